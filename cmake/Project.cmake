@@ -1,0 +1,24 @@
+# Helpers that every folder's CMakeLists uses, so that each library and test is declared alike.
+
+set(DT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+
+# dt_library(NAME SOURCES... [DEPS targets...]): one folder, one library.
+function(dt_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(dt_${name} STATIC ${ARG_SOURCES})
+    target_include_directories(dt_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(dt_${name} PRIVATE ${DT_WARNINGS})
+    target_link_libraries(dt_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# dt_test(FOLDER NAME SOURCES... [DEPS targets...]): a GoogleTest binary labelled with its folder.
+function(dt_test folder name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    set(target test_${folder}_${name})
+    add_executable(${target} ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE ${DT_WARNINGS})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    include(GoogleTest)
+    gtest_discover_tests(${target} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
+endfunction()
