@@ -18,3 +18,8 @@ string(LENGTH "${DREAMTRAIL_ARCHIVE_PASSWORD}" _dt_password_length)
 if(_dt_password_length EQUAL 0)
     message(FATAL_ERROR "DREAMTRAIL_ARCHIVE_PASSWORD must not be empty")
 endif()
+
+# The values above as constants, for records/ (the key) and app/ (everything else).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/build/BuildSettings.h @ONLY)
+add_library(dt_settings INTERFACE)
+target_include_directories(dt_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "app/BuildSettings.h"
+#include "build/BuildSettings.h"
 
 namespace {
 
