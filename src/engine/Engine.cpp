@@ -119,7 +119,7 @@ Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()) {
     });
     impl_->timer.setTimerType(Qt::PreciseTimer);
     SetFrameRate(kDefaultFrameRate);
-    if (options.runTimer) impl_->timer.start();
+    SetTimerRunning(options.runTimer);
 }
 
 Engine::~Engine() {
@@ -190,6 +190,16 @@ float Engine::DeltaTime() const {
 void Engine::SetFrameRate(int framesPerSecond) {
     impl_->frameRate = std::clamp(framesPerSecond, 1, 240);
     impl_->timer.setInterval(1000 / impl_->frameRate);
+}
+
+void Engine::SetTimerRunning(bool running) {
+    if (running == impl_->timer.isActive()) return;
+    if (running) {
+        impl_->sinceTick.restart();
+        impl_->timer.start();
+    } else {
+        impl_->timer.stop();
+    }
 }
 
 int Engine::FrameRate() const {

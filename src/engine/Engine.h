@@ -95,6 +95,8 @@ public:
     float DeltaTime() const;
     void SetFrameRate(int framesPerSecond);
     int FrameRate() const;
+    // The frame loop runs on a timer, not on drawing, so a minimised window keeps playing.
+    void SetTimerRunning(bool running);
 
     // Scenes by build index.
     using SceneBuilder = std::function<void(Scene&)>;

@@ -64,7 +64,11 @@ void Screen::SetActive(bool shown) {
         }
     } else {
         const bool hadFocus = root_ && root_->hasActiveFocus();
-        if (root_) root_->setVisible(false);
+        if (root_) {
+            root_->setVisible(false);
+            // Else the parent's focus scope would hand the keys straight back to this screen.
+            root_->setFocus(false);
+        }
         NotifyHidden();
         // Keys go back to the screen below.
         if (hadFocus && parent_ && parent_->IsShown()) parent_->root_->forceActiveFocus();

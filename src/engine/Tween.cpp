@@ -11,6 +11,9 @@
 namespace dt {
 
 namespace {
+// Frame times add up with rounding; a tenth of a millisecond is taken as on time.
+constexpr float kSlack = 1e-4f;
+
 Tween Make(Widget target, TweenProperty property, float to, float seconds) {
     Tween tween;
     tween.target = target;
@@ -97,7 +100,7 @@ void TweenState::Advance(float dt) {
     if (finished) return;
     elapsed += dt;
     for (auto& track : tracks) {
-        if (track.ended || elapsed + 1e-6f < track.start) continue;
+        if (track.ended || elapsed + kSlack < track.start) continue;
         if (track.callback) {
             track.ended = true;
             track.callback();
@@ -114,11 +117,11 @@ void TweenState::Advance(float dt) {
         }
         const float duration = track.tween.duration;
         const float t = duration <= 0 ? 1.0f : (elapsed - track.start) / duration;
-        if (t >= 1.0f - 1e-6f) track.ended = true;
+        if (t >= 1.0f - kSlack) track.ended = true;
         const float eased = track.ended ? 1.0f : ApplyEase(track.tween.ease, t);
         WriteProperty(track.target, track.tween.property, track.from + (track.tween.to - track.from) * eased);
     }
-    if (elapsed + 1e-6f >= duration &&
+    if (elapsed + kSlack >= duration &&
         std::all_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.ended; })) {
         finished = true;
         if (complete) complete();

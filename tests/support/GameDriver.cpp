@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -87,10 +88,17 @@ QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
     return nullptr;
 }
 
+// A widget by its name, or the screen whose ground it is.
 std::string Describe(QQuickItem* item) {
     if (!item) return "nothing";
-    for (QQuickItem* up = item; up; up = up->parentItem())
+    for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
         if (!up->objectName().isEmpty()) return "'" + up->objectName().toStdString() + "'";
+        if (up->parentItem()->property("dtHost").toBool() || up->property("full").isValid()) {
+            const QQmlContext* context = qmlContext(up);
+            return "screen " +
+                   (context ? context->baseUrl().fileName().section('.', 0, 0).toStdString() : "?");
+        }
+    }
     return std::string(item->metaObject()->className());
 }
 }  // namespace
@@ -151,6 +159,8 @@ std::string GameDriver::WhyNotTappable(std::string_view name) {
     std::vector<QQuickItem*> all;
     Collect(&engine_->Canvas(), Name(name), all);
     if (all.empty()) return "there is no widget " + std::string(name);
+    // As the player sees it: laid out and drawn.
+    Grab();
     QQuickItem* item = Find(name);
     if (!item) return std::string(name) + " is hidden";
     QQuickItem& canvas = engine_->Canvas();
