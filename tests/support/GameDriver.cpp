@@ -92,11 +92,13 @@ QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
 std::string Describe(QQuickItem* item) {
     if (!item) return "nothing";
     for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
-        if (!up->objectName().isEmpty()) return "'" + up->objectName().toStdString() + "'";
+        // Built as Qt texts: g++ 12 at -O3 warns wrongly on a literal added to a std::string.
+        if (!up->objectName().isEmpty()) return QStringLiteral("'%1'").arg(up->objectName()).toStdString();
         if (up->parentItem()->property("dtHost").toBool() || up->property("full").isValid()) {
             const QQmlContext* context = qmlContext(up);
-            return "screen " +
-                   (context ? context->baseUrl().fileName().section('.', 0, 0).toStdString() : "?");
+            const QString file = context ? context->baseUrl().fileName().section(QLatin1Char('.'), 0, 0)
+                                         : QStringLiteral("?");
+            return QStringLiteral("screen %1").arg(file).toStdString();
         }
     }
     return std::string(item->metaObject()->className());
