@@ -30,7 +30,8 @@ struct EngineOptions {
     bool runTimer = true;
 };
 
-// Progress of an asynchronous scene load; a routine may await it.
+// Progress of an asynchronous scene load. A routine may await it; it resumes once the new scene
+// is active, if it lives on (a routine of the old scene ends with it).
 class SceneLoad {
 public:
     struct State {
@@ -41,6 +42,12 @@ public:
     // From 0 to 1; the scene switches once it is done.
     float Progress() const { return state_->progress; }
     bool Done() const { return state_->done; }
+
+    bool await_ready() const { return Done(); }
+    void await_suspend(Routine::Handle handle) const {
+        handle.promise().wake = [state = state_] { return state->done; };
+    }
+    void await_resume() const {}
 
 private:
     std::shared_ptr<State> state_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQuickItem>
 
 #include "app/StartScenes.h"
@@ -43,6 +44,19 @@ TEST(StartScene, PrivacyStatementCoversThePanelUntilClosed) {
     game.PressKey(Qt::Key_Escape);
     EXPECT_FALSE(game.IsShown("statement"));
     EXPECT_EQ(game.WhyNotTappable("startBtn"), "");
+}
+
+TEST(StartScene, IsDrawnAtTheWindowsSize) {
+    GameDriver game;
+    game.Wait(2.1f);
+    const QImage picture = game.Grab();
+    EXPECT_EQ(picture.size(), QSize(1280, 720));
+    // The start button's cinnabar stands out from the night ground.
+    QQuickItem* start = game.Find("startBtn");
+    const QPoint centre = start->mapToScene(QPointF(start->width() / 2, 8)).toPoint();
+    const QColor colour = picture.pixelColor(centre * picture.devicePixelRatio());
+    EXPECT_GT(colour.red(), 150);
+    EXPECT_LT(colour.blue(), 120);
 }
 
 TEST(StartScene, ExitQuitsTheGame) {

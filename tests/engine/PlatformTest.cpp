@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -69,8 +71,19 @@ TEST(Platform, DataFolderIsTheOneGivenAndResourcesAreFoundByPath) {
     ProbeGame game;
     EXPECT_EQ(game.driver.Game().DataFolder(), game.driver.DataFolder());
     EXPECT_TRUE(QDir(QString::fromStdString(game.driver.DataFolder())).exists());
+    EXPECT_EQ(LoadResourceText("test/ZH_TEST"), "greeting=你好\n");
+    EXPECT_TRUE(ResourceExists("test/star.svg"));
     EXPECT_EQ(LoadResourceText("no/such/thing"), std::nullopt);
     EXPECT_FALSE(ResourceExists("no/such/thing"));
+}
+
+TEST(Platform, TheGameWritesInItsOwnTypeFace) {
+    ProbeGame game;
+    const std::string family = LoadTypeFace();
+    EXPECT_EQ(family, "LXGW WenKai");
+    EXPECT_EQ(QGuiApplication::font().family().toStdString(), family);
+    const QFontInfo used(QGuiApplication::font());
+    EXPECT_EQ(used.family().toStdString(), family);
 }
 
 }  // namespace

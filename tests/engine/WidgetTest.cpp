@@ -19,6 +19,26 @@ TEST(TextWidget, ShowsColourTagsAsColourAndOtherMarkupAsTyped) {
               "获得<font color=\"#ff0000\">神器</font> &lt;b&gt;x&lt;/b&gt;");
 }
 
+TEST(ImageWidget, ShowsAPackedPictureAndAMissingOneFailsTheTest) {
+    ProbeGame game;
+    Image icon = game.probe->Find<Image>("icon");
+    icon.SetSource("test/star");
+    EXPECT_EQ(icon.Source(), "qrc:/assets/test/star.svg");
+    EXPECT_EQ(icon.Item()->property("status").toInt(), 1);  // ready
+    EXPECT_TRUE(game.driver.TakeQmlWarnings().empty());
+
+    icon.SetSource("test/no-such-picture");
+    game.driver.Grab();
+    const auto warnings = game.driver.TakeQmlWarnings();
+    ASSERT_FALSE(warnings.empty());
+    for (const std::string& warning : warnings)
+        EXPECT_NE(warning.find("Cannot open: qrc:/assets/test/no-such-picture.svg"), std::string::npos);
+    // The image tries again as it is laid out; a good picture ends that.
+    icon.SetSource("test/star");
+    game.driver.Grab();
+    game.driver.TakeQmlWarnings();
+}
+
 TEST(InputFieldWidget, TakesChineseTextAndSubmitsOnEnter) {
     ProbeGame game;
     InputField field = game.probe->Find<InputField>("field");

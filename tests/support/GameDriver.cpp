@@ -96,8 +96,8 @@ std::string Describe(QQuickItem* item) {
         if (!up->objectName().isEmpty()) return QStringLiteral("'%1'").arg(up->objectName()).toStdString();
         if (up->parentItem()->property("dtHost").toBool() || up->property("full").isValid()) {
             const QQmlContext* context = qmlContext(up);
-            const QString file = context ? context->baseUrl().fileName().section(QLatin1Char('.'), 0, 0)
-                                         : QStringLiteral("?");
+            const QString file =
+                context ? context->baseUrl().fileName().section(QLatin1Char('.'), 0, 0) : QStringLiteral("?");
             return QStringLiteral("screen %1").arg(file).toStdString();
         }
     }
@@ -118,12 +118,9 @@ void GameDriver::Start(const Setup& setup) {
     folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/踏梦 存档-XXXXXX"));
     dataFolder_ = folder_->path().toStdString();
     activeWarnings = &warnings_;
+    // The QML engine writes its warnings to Qt's message log, where they are caught.
     previousHandler = qInstallMessageHandler(CatchQmlWarnings);
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = dataFolder_, .runTimer = false});
-    QObject::connect(&engine_->Qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            warnings_.push_back(error.toString().toStdString());
-    });
     setup(*engine_);
     QCoreApplication::processEvents();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -56,7 +57,8 @@ public:
 
     QImage Grab();
     void SavePicture(const std::string& path);
-    const std::vector<std::string>& QmlWarnings() const { return warnings_; }
+    // The QML warnings so far, which then no longer fail the test (for tests that expect one).
+    std::vector<std::string> TakeQmlWarnings() { return std::exchange(warnings_, {}); }
 
 private:
     void Start(const Setup& setup);
