@@ -25,9 +25,6 @@ void SceneControl::Created() {
     startBtn_.OnClick([this] { GoScene(); });
     exitBtn_.OnClick([] { Engine::Current()->Quit(); });
     privacyBtn_.OnClick([this] { ReadAccact(); });
-    toggle_.OnChanged([this](bool on) {
-        if (on) errTxt_.Set("");
-    });
 }
 
 void SceneControl::GoScene() {

@@ -127,6 +127,9 @@ Engine::~Engine() {
     impl_->pending.reset();
     impl_->active.reset();
     impl_->tweens.clear();
+    // Screens that outlive the engine keep no pointer into the window that goes now.
+    for (Screen* screen : impl_->screens)
+        if (screen) screen->host_ = screen->root_ = nullptr;
     impl_->view.reset();
     impl_->components.clear();
     current = nullptr;
@@ -174,7 +177,6 @@ void Engine::Tick(float dt) {
     for (auto& item : d.removals)
         delete item.data();
     d.removals.clear();
-    frameEnded();
 }
 
 double Engine::Time() const {

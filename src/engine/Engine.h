@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Signal.h"
 #include "engine/Screen.h"
 
 class QQmlEngine;
@@ -111,7 +110,7 @@ public:
     // Makes the scene active at once (the first scene of the game).
     void StartScene(int index);
     // Loads the scene in the background and switches to it when ready; throws when the game has
-    // no scene of that index.
+    // no scene of that index. Asked again while a load is under way, it gives that load.
     SceneLoad LoadScene(int index);
     int ActiveScene() const;
 
@@ -119,9 +118,6 @@ public:
     const std::string& DataFolder() const;
     void Quit();
     bool QuitRequested() const;
-
-    // Called when a frame has ended, after its removals (tests watch it).
-    Signal<> frameEnded;
 
     // For the engine's own parts.
     QQmlEngine& Qml();

@@ -29,7 +29,6 @@ TEST(StartScene, StartIsRefusedUntilTheAgreementIsAccepted) {
     EXPECT_FALSE(game.IsShown("image"));
 
     game.Tap("toggle");
-    EXPECT_EQ(game.TextOf("errTxt"), "");
     game.Tap("startBtn");
     // No scene follows the start scene yet, so starting fails and says so.
     EXPECT_EQ(game.TextOf("errTxt"), SceneControl::kStartFailed);

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -99,10 +100,15 @@ TEST(Screen, TheTopScreenTakesEveryTapAndOthersAreRefused) {
     game.panel->Show();
     EXPECT_EQ(game.driver.WhyNotTappable("okBtn"), "okBtn is covered by screen ProbePanel");
     EXPECT_EQ(game.driver.WhyNotTappable("panelBtn"), "");
+    EXPECT_NONFATAL_FAILURE(game.driver.Tap("okBtn"), "cannot tap: okBtn is covered by screen ProbePanel");
+    EXPECT_NONFATAL_FAILURE(game.driver.Press("okBtn"),
+                            "cannot press: okBtn is covered by screen ProbePanel");
+    EXPECT_EQ(presses, 1);
     game.driver.Tap("closeBtn");
     EXPECT_FALSE(game.panel->IsShown());
     game.driver.Tap("okBtn");
-    EXPECT_EQ(presses, 2);
+    game.driver.Press("okBtn");
+    EXPECT_EQ(presses, 3);
 }
 
 TEST(Screen, EscapeClosesTheTopScreenOnly) {

@@ -155,11 +155,15 @@ QQuickItem* GameDriver::Find(std::string_view name) {
 }
 
 std::string GameDriver::WhyNotTappable(std::string_view name) {
+    // As the player sees it: laid out and drawn.
+    Grab();
+    return Refusal(name);
+}
+
+std::string GameDriver::Refusal(std::string_view name) {
     std::vector<QQuickItem*> all;
     Collect(&engine_->Canvas(), Name(name), all);
     if (all.empty()) return "there is no widget " + std::string(name);
-    // As the player sees it: laid out and drawn.
-    Grab();
     QQuickItem* item = Find(name);
     if (!item) return std::string(name) + " is hidden";
     QQuickItem& canvas = engine_->Canvas();
@@ -186,6 +190,14 @@ void GameDriver::Tap(std::string_view name) {
     const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(&engine_->Window(), Qt::LeftButton, Qt::NoModifier, point);
     QCoreApplication::processEvents();
+}
+
+void GameDriver::Press(std::string_view name) {
+    if (const std::string why = Refusal(name); !why.empty()) {
+        ADD_FAILURE() << "cannot press: " << why;
+        return;
+    }
+    if (!QMetaObject::invokeMethod(Find(name), "clicked")) ADD_FAILURE() << name << " is not a button";
 }
 
 void GameDriver::Type(std::string_view name, std::string_view text) {

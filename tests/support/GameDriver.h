@@ -43,6 +43,9 @@ public:
     std::string WhyNotTappable(std::string_view name);
     // Taps the widget's centre; one a player could not tap fails the test instead.
     void Tap(std::string_view name);
+    // Presses a button as Tap does, but without drawing first or a pointer, for long runs; it
+    // trusts the layout as last drawn.
+    void Press(std::string_view name);
     // Taps the field, then types the text as an input method commits it.
     void Type(std::string_view name, std::string_view text);
     // An input method's unfinished text (pinyin being composed) in the focused field.
@@ -62,6 +65,7 @@ public:
 
 private:
     void Start(const Setup& setup);
+    std::string Refusal(std::string_view name);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::string dataFolder_;
