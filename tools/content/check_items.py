@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the item catalogue, the recipes, the shop offers and the drop table.
 
-Usage: tools/content/check_items.py [data folder]   (default: assets/data next to this script's repo)
+Usage: tools/content/check_items.py [data folder] [enemy templates]
+The data folder defaults to the repository's assets/data, the enemy templates to enemies.json in it; without
+enemy templates the drop rows are checked against the enemy ids the game itself names.
 
 Prints a summary and every problem found; exits with 1 when there is an error. Warnings do not fail.
 """
@@ -13,6 +15,7 @@ from collections import Counter, defaultdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets", "data")
+ENEMIES = sys.argv[2] if len(sys.argv) > 2 else os.path.join(DATA, "enemies.json")
 
 errors = []
 warnings = []
@@ -494,7 +497,10 @@ def check_drops(items, raw, enemies):
                 error("drop rows for enemy %d, which has no template" % eid)
         dungeon = [709, 715, 718, 724, 730, 733, 739, 745, 748, 754, 760, 763, 769, 775, 778, 784, 790, 793, 799,
                    800]
-        expected |= {i for i in dungeon if i in by_id}
+        expected |= {i for i in dungeon + [907] if i in by_id}
+        for eid in expected - {1000}:
+            if eid not in by_id:
+                error("enemy %d has no template" % eid)
     for eid in sorted(expected):
         if eid not in rows:
             error("enemy %d rolls no drops" % eid)
@@ -507,7 +513,10 @@ def main():
     check_roles(items)
     products, used = check_recipes(items, load("recipes.json") or [])
     sold = check_offers(items, load("offers.json") or {})
-    enemies = load("enemies.json", required=False)
+    enemies = None
+    if os.path.exists(ENEMIES):
+        with open(ENEMIES, encoding="utf-8") as f:
+            enemies = json.load(f)
     rows = check_drops(items, load("drops.json") or [], enemies)
 
     # references of the game rules themselves
