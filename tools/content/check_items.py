@@ -10,6 +10,8 @@ Prints a summary and every problem found; exits with 1 when there is an error. W
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
 from collections import Counter, defaultdict
 
@@ -98,12 +100,34 @@ def ranged(rows):
     return out
 
 
+FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf"
+
+
+def font_charset():
+    """Code points of the game's type face, or None when the face or fc-query is not installed."""
+    if not (os.path.exists(FONT) and shutil.which("fc-query")):
+        return None
+    out = subprocess.run(["fc-query", "--format=%{charset}", FONT], capture_output=True, text=True).stdout
+    chars = set()
+    for part in out.split():
+        a, _, b = part.partition("-")
+        chars.update(range(int(a, 16), int(b or a, 16) + 1))
+    return chars or None
+
+
+CHARSET = font_charset()
+
+
 def text_ok(where, text):
-    try:
-        text.encode("gb2312")
-    except UnicodeEncodeError:
-        bad = "".join(sorted({c for c in text if not c.isascii() and not _gb(c)}))
-        warn("%s: characters outside GB2312 (check the type face): %s" % (where, bad))
+    """Every character of a text must be drawable: in the type face, or in GB2312 when the face is absent."""
+    if CHARSET is not None:
+        bad = sorted({c for c in text if ord(c) > 127 and ord(c) not in CHARSET})
+        if bad:
+            error("%s: characters missing from the type face: %s" % (where, "".join(bad)))
+        return
+    bad = sorted({c for c in text if ord(c) > 127 and not _gb(c)})
+    if bad:
+        warn("%s: characters outside GB2312 (the type face was not found to check them): %s" % (where, "".join(bad)))
 
 
 def _gb(c):
@@ -352,6 +376,8 @@ def check_recipes(items, raw):
         products[p] = n
         if not r.get("makeName"):
             error("%s: no name" % where)
+        else:
+            text_ok(where, r["makeName"])
         for k in ("glod", "silver"):
             if r.get(k, 0) < 0:
                 error("%s: negative %s" % (where, k))
@@ -571,6 +597,7 @@ def main():
     print("drop rows: %d for %d enemies (ladder rows: %d)" % (
         sum(len(r) for r in rows.values()), len(rows), len(rows.get(1000, []))))
     print("enemy templates: %s" % ("%d read" % len(enemies) if enemies else "none beside the items"))
+    print("type face: %s" % ("%d characters" % len(CHARSET) if CHARSET else "not found, GB2312 used instead"))
     for w in warnings:
         print("warning: " + w)
     for e in errors:
