@@ -402,6 +402,9 @@ def check_recipes(items, raw):
                 warn("%s: material %d icon is not ItemPics/Item%d" % (where, m, mid))
             if mid == p:
                 error("%s: a product cannot be its own material" % where)
+            if mid in [r.get("item%dID" % k, 0) for k in range(1, m)]:
+                error("%s: material %d repeats an earlier material (each is checked and taken on its own)"
+                      % (where, m))
             used[mid].append("recipe %d" % n)
     return products, used
 
