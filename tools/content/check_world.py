@@ -433,6 +433,19 @@ def simulate(h, e, n=300, seed=7):
     return rounds[n // 2], wins, left
 
 
+def mirror_boss(e, h, kind, grade):
+    """A boss as the game scales it from the hero: boss challenge or bonus boss, difficulty 1..3."""
+    e = dict(e, level=h["level"])
+    if kind == "boss":
+        hpm, up, rate = {1: (2, 0.10, 0.15), 2: (2.5, 0.15, 0.25), 3: (3, 0.20, 0.35)}[grade]
+        e.update(hp=h["hp"] * hpm, ak=h["ak"] * (1 + up), bk=h["bk"] * (1 + up))
+    else:
+        hpm, rate = {1: (3, 0.15), 2: (6, 0.25), 3: (9, 0.35)}[grade]
+        e.update(hp=h["hp"] * hpm, ak=2 * h["bk"], bk=0.5 * h["ak"])
+    e.update(bob=rate, zoz=rate, miss=rate)
+    return e
+
+
 def balance(enemies):
     print("stage enemies against a reference hero of the same level")
     print(" id  name          lvl  rounds  win   hp left   (hero 3 levels below: rounds  win)")
@@ -460,6 +473,12 @@ def balance(enemies):
             r, w, left = simulate(TOP_HERO, e)
             print(f"tier {tier} {e['objName']:<8} hp {e['hp']:>9.0f} ak {e['ak']:>7.0f} bk {e['bk']:>7.0f}"
                   f"  rounds {r:2d}  win {w:4.2f}  hp left {left:4.2f}")
+    print("\nbosses scaled from the hero (wins at difficulty 1 / 2 / 3)")
+    for name, h in (("ready for the rebirth", REBIRTH_HERO), ("strongest", TOP_HERO)):
+        for n in BOSS_IDS + list(BONUS_BOSSES):
+            kind = "boss" if n in BOSS_IDS else "bonus"
+            wins = [simulate(h, mirror_boss(enemies[f"Enemy{n}"], h, kind, g), n=200)[1] for g in (1, 2, 3)]
+            print(f"{name:<22} {enemies[f'Enemy{n}']['objName']:<6} " + " / ".join(f"{w:.2f}" for w in wins))
     print("\na hero ready for the rebirth against ladder floor 380 (five fights, every template drawn)")
     worst = []
     for n in range(1, 102):

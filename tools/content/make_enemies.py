@@ -45,8 +45,8 @@ SKILL_NAMES = {
     984: "收钱", 985: "铁甲护财", 986: "年轮回春",
 }
 SECOND_SKILL = {  # bosses alternate two skills: (name, archetype of the effect)
-    904: ("龙息", "A"), 905: ("狐火", "D"), 906: ("黑炎", "P"), 907: ("吞天", "V"),
-    984: ("撒钱", "B"), 985: ("貔貅吞金", "V"), 986: ("落叶归根", "W"),
+    904: ("龙息", "W"), 905: ("狐火", "D"), 906: ("黑炎", "S"), 907: ("吞天", "V"),
+    984: ("撒钱", "B"), 985: ("貔貅吞金", "G"), 986: ("落叶归根", "W"),
 }
 
 KIND_WORDS = {"B": "均衡", "D": "闪避", "A": "重击", "T": "坚甲", "H": "治疗", "S": "眩晕",
@@ -203,7 +203,11 @@ def build():
     for tid, pay, level, name, kind, line in wt.BOSSES:
         e = template(tid, pay, level, name, kind, line, mult=(2.0, 1.2, 1.2), second=SECOND_SKILL[tid])
         e["addExp"], e["addSilver"] = boss_pay.get(tid, (exp_yield(level), silver_yield(level)))
-        e["hpNAdd"] = 34.0
+        # The bosses copy the hero's own numbers, so they already fight on even terms: a slow gauge
+        # and no extra cut, lifesteal or piercing keep them beatable by a hero with good rates.
+        e["hpNAdd"] = 20.0
+        for k in ("diffKills", "akrun", "nobk", "fullHPN"):
+            e.pop(k, None)
         out[f"Enemy{tid:03d}"] = e
     for e in out.values():
         for sk in e["skills"]:
