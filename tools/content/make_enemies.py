@@ -49,8 +49,8 @@ SECOND_SKILL = {  # bosses alternate two skills: (name, archetype of the effect)
     984: ("撒钱", "B"), 985: ("貔貅吞金", "G"), 986: ("落叶归根", "W"),
 }
 
-KIND_WORDS = {"B": "均衡", "D": "闪避", "A": "重击", "T": "坚甲", "H": "治疗", "S": "眩晕",
-              "V": "吸血", "W": "削弱", "G": "噬怒", "P": "破甲"}
+# Weakeners that sap the hero's attack; the others wear down its defence.
+WEAKEN_ATTACK = {6, 16, 62, 69, 85, 95, 790, 906}
 
 # Stat shape of each archetype: multipliers of hp, ak, bk and the gauge gained per plain strike.
 SHAPE = {
@@ -101,7 +101,7 @@ def effects(kind, level, base_id):
                  "finxedPerc": round(p, 2)}]
     if kind == "H":
         p = 0.06 + 0.04 * f
-        return [{"ID": base_id + 1, "info": f"恢复自身{p * 100:.0f}%当前生命与60%攻击的生命",
+        return [{"ID": base_id + 1, "info": f"恢复当前生命{p * 100:.0f}%外加攻击60%的生命",
                  "descName": "疗伤", "isAttack": True, "isMi": True, "attr": "hp",
                  "finxedPerc": round(p, 2), "damageCoe": 0.6}]
     if kind == "S":
@@ -115,7 +115,7 @@ def effects(kind, level, base_id):
                        addHPPerc=0.6)]
     if kind == "W":
         p = 0.20 + 0.10 * f
-        attr, word = ("bk", "防御") if (base_id // 10) % 2 else ("ak", "攻击")
+        attr, word = ("ak", "攻击") if base_id // 100 in WEAKEN_ATTACK else ("bk", "防御")
         return [strike(base_id + 1, 1.3, "造成130%攻击的伤害"),
                 {"ID": base_id + 2, "info": f"降低目标{p * 100:.0f}%{word},持续3回合",
                  "descName": "削弱", "attr": attr, "round": 3, "finxedPerc": round(p, 2)}]
