@@ -492,8 +492,20 @@ def balance(enemies):
     print("hardest templates:", ", ".join(f"{name} {w:.2f}" for w, _, name in worst[:5]))
 
 
+def check_drops(enemies):
+    """Once the drop table sits beside the enemies, its rows must name enemies that exist."""
+    path = os.path.join(DATA, "drops.json")
+    if not os.path.exists(path):
+        return
+    ids = {e.get("id") for e in enemies.values()} | {1000}
+    for row in load_json("drops.json"):
+        if row.get("EnemyID") not in ids:
+            err(f"drops.json: row {row.get('ID')} names enemy {row.get('EnemyID')}, which no template has")
+
+
 def main():
     enemies = check_enemies()
+    check_drops(enemies)
     check_titles()
     check_table()
     check_stages_and_chapters()
