@@ -465,6 +465,15 @@ def balance(enemies):
         e = enemies[f"Enemy{n}"]
         r, w, left = simulate(hero(min(100, e["level"] + 2)), e)
         print(f"{n}  {e['objName']:<10}  rounds {r:2d}  win {w:4.2f}  hp left {left:4.2f}")
+    print("\nhidden enemies, 1.2 times the stage's strongest, against the hero of its level (wins)")
+    for strongest in (15, 50, 101):
+        st = enemies[f"Enemy{strongest:03d}"]
+        line = []
+        for n in HIDDEN_IDS:
+            e = dict(enemies[f"Enemy{n}"], level=st["level"])
+            e.update({k: int(st[k]) * 1.2 for k in ("hp", "ak", "bk")})
+            line.append(f"{e['objName']} {simulate(hero(strongest), e)[1]:.2f}")
+        print(f"stage of {st['objName']}: " + ", ".join(line))
     e101 = enemies["Enemy101"]
     print("\nthe strongest hero against the top of each tier")
     for tier in range(1, 6):
