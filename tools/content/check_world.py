@@ -353,6 +353,7 @@ def fight(h, e, rng, max_rounds=40):
     hak, hbk, ebk, eak = h["ak"], h["bk"], e["bk"], e["ak"]
     hg, eg = 0.0, 0.0
     stun_hero = 0
+    cast = 0  # the enemy's skill rotation
     timed = []  # (rounds left, target, attr, amount)
     for rnd in range(1, max_rounds + 1):
         # timed effects in force this round
@@ -367,7 +368,8 @@ def fight(h, e, rng, max_rounds=40):
                 return raw * 2
             return raw
         if eg >= 100 and e.get("skills"):
-            sk = e["skills"][0]
+            sk = e["skills"][cast % len(e["skills"])]
+            cast += 1
             eg = 0
             value = 0
             for a in sk["skillactions"]:

@@ -205,8 +205,9 @@ def build():
         e = template(tid, pay, level, name, kind, line, mult=(2.0, 1.2, 1.2), second=SECOND_SKILL[tid])
         e["addExp"], e["addSilver"] = boss_pay.get(tid, (exp_yield(level), silver_yield(level)))
         # The bosses copy the hero's own numbers, so they already fight on even terms: a slow gauge
-        # and no extra cut, lifesteal or piercing keep them beatable by a hero with good rates.
-        e["hpNAdd"] = 20.0
+        # and no extra cut, lifesteal or piercing keep them beatable by a hero with good rates. The
+        # world boss, paid by the damage it takes, is slowest of all, so the hero stands longer.
+        e["hpNAdd"] = 15.0 if tid == 907 else 20.0
         for k in ("diffKills", "akrun", "nobk", "fullHPN"):
             e.pop(k, None)
         out[f"Enemy{tid:03d}"] = e
