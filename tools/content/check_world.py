@@ -514,6 +514,22 @@ def check_drops(enemies):
             err(f"drops.json: row {row.get('ID')} names enemy {row.get('EnemyID')}, which no template has")
 
 
+def pace(enemies):
+    """Kills a level takes, the climb to level 102 and the rebirth's silver."""
+    print("\nkills per level against an enemy of the hero's level")
+    line = []
+    for lv in (1, 10, 30, 50, 70, 79, 80, 90, 100):
+        rate = 2.0 if lv < 80 else 1.3
+        e = enemies[f"Enemy{lv:03d}"]
+        line.append(f"{lv}: {curves.next_exp(lv) / (e['addExp'] * rate):.0f}")
+    print(", ".join(line))
+    e101 = enemies["Enemy101"]
+    for tier in (1, 2, 5):
+        gain = (int((tier - 0.8) * e101["addExp"]) + e101["addExp"]) if tier >= 2 else e101["addExp"]
+        print(f"level 101 to 102 on stage 34, tier {tier}: {999999999 / (gain * 1.3):.0f} fights at a rate of 1.3")
+    print(f"rebirth silver from stage 34 at a rate of 1.3: {1e10 / (e101['addSilver'] * 1.3):.0f} fights")
+
+
 def main():
     enemies = check_enemies()
     check_drops(enemies)
@@ -526,6 +542,7 @@ def main():
     print(f"{len(errors)} errors")
     if "--balance" in sys.argv and enemies:
         balance(enemies)
+        pace(enemies)
     return 1 if errors else 0
 
 
