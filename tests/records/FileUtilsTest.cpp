@@ -365,5 +365,18 @@ TEST_F(FileUtilsTest, VanishedItemFoldersAndEquipmentFileAreMadeAgain) {
     EXPECT_EQ(restarted.ReadBag("Equip")->bagDic->Size(), 5U);
 }
 
+TEST(DropTable, PackedByTheBuildUnderItsKeyAndParsedRowByRow) {
+    std::ifstream in(DT_DROP_SAMPLE, std::ios::binary);
+    std::ostringstream packed;
+    packed << in.rdbuf();
+    ASSERT_FALSE(packed.str().empty());
+    EXPECT_EQ(packed.str().find('{'), std::string::npos);
+    const EnemyDropList rows =
+        FileUtils::ConvertToDropList(SecurityHelper::AESDecrypt(packed.str(), Content::KEY));
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1], (EnemyDropEntity{2, 1000, 121, 5, 2}));
+    EXPECT_THROW(FileUtils::ConvertToDropList(R"([{"ID":"one"}])"), RecordError);
+}
+
 }  // namespace
 }  // namespace dt
