@@ -10,6 +10,7 @@
 #include "records/ConvertEntity.h"
 #include "records/Json.h"
 #include "records/PlayerUtils.h"
+#include "records/RecordCopy.h"
 #include "records/SecurityHelper.h"
 #include "records/SkillUtils.h"
 
@@ -84,31 +85,10 @@ protected:
     Templates templates;
 };
 
+// The JSON of an in-memory record's plain form, to compare records member by member.
 template <typename Memory>
-std::string Plain(const Memory& record);
-template <>
-std::string Plain(const PlayerDataEntity& r) {
-    return ToJson(ConvertEntity::Convert2PlayerDataEntityCom(r));
-}
-template <>
-std::string Plain(const SkillEntity& r) {
-    return ToJson(ConvertEntity::Convert2SkillEntityCom(r));
-}
-template <>
-std::string Plain(const SkillDescriptionEntity& r) {
-    return ToJson(ConvertEntity::Convert2SkillDescriptionEntityCom(r));
-}
-template <>
-std::string Plain(const SkillUseCountEntity& r) {
-    return ToJson(ConvertEntity::Convert2SkillUseCountEntityCom(r));
-}
-template <>
-std::string Plain(const CountManager& r) {
-    return ToJson(ConvertEntity::Convert2CountManagerCom(r));
-}
-template <>
-std::string Plain(const ADXEntity& r) {
-    return ToJson(ConvertEntity::Convert2ADXEntityCom(r));
+std::string Plain(const Memory& record) {
+    return ToJson(copy::Record<typename Memory::Forms::Plain>(record));
 }
 
 std::vector<std::string> FilesBelow(const fs::path& root) {
