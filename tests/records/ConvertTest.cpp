@@ -139,11 +139,11 @@ TEST(ConvertEntity, SlotNumbersFindTheirMembers) {
         {6, &EquipingEntity::filed1Item}, {7, &EquipingEntity::filed2Item}, {8, &EquipingEntity::filed3Item},
     };
     for (const auto& [number, member] : slots) {
-        worn.Slot(number) = std::make_shared<ItemEntity>();
-        EXPECT_EQ(worn.Slot(number), worn.*member) << number;
+        EquipSlot(worn, number) = std::make_shared<ItemEntity>();
+        EXPECT_EQ(EquipSlot(worn, number), worn.*member) << number;
     }
-    EXPECT_THROW(worn.Slot(9), std::out_of_range);
-    EXPECT_THROW(worn.Slot(-1), std::out_of_range);
+    EXPECT_THROW(EquipSlot(worn, 9), std::out_of_range);
+    EXPECT_THROW(EquipSlot(worn, -1), std::out_of_range);
 }
 
 }  // namespace
