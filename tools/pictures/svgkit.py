@@ -70,7 +70,9 @@ class Svg:
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         gid = self._id("g")
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        s = "".join('<stop offset="%s" stop-color="%s"/>' % (num(o), c) for o, c in stops)
+        s = "".join('<stop offset="%s" stop-color="%s"%s/>'
+                    % (num(st[0]), st[1], (' stop-opacity="%s"' % num(st[2])) if len(st) > 2 else "")
+                    for st in stops)
         self.defs.append(
             '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
             % (gid, num(x1), num(y1), num(x2), num(y2), units, s))
