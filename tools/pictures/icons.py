@@ -1,13 +1,17 @@
 """Writes every item, skill and menu icon (64 x 64, transparent ground).
 
-The slot of each equipment id comes from the item catalogue when it is
-present; otherwise the id's hundreds digit names the family.
+Equipment is drawn from the item catalogue (assets/data/items.json, or the
+path given on the command line): its slot and name choose the shape, the
+theme and the ornament.
+
+    python3 icons.py [items.json]
 """
 
 import json
 import os
 import sys
 
+import companions
 import equipment
 import menu
 import props
@@ -16,51 +20,32 @@ from svgkit import Svg, root
 HERE = os.path.dirname(os.path.abspath(__file__))
 CATALOGUE = os.path.join(HERE, "..", "..", "assets", "data", "items.json")
 
-# Fallback families by hundreds digit: slot, and the ids of the family.
-FAMILY_IDS = {
-    0: range(100, 122),  # helmets
-    1: range(200, 222),  # clothes
-    2: range(300, 322),  # weapons
-    4: range(400, 422),  # shields
-    5: range(500, 512),  # shoes
-    3: range(600, 612),  # necklaces
-    6: range(700, 712),  # wings
-}
-
-
-def equipment_families(catalogue=None):
-    """slot -> sorted ids, from the catalogue when given."""
-    if not catalogue:
-        return {slot: list(ids) for slot, ids in FAMILY_IDS.items()}
-    fams = {}
-    for item in catalogue:
-        if item.get("itemType") == 1:
-            fams.setdefault(item.get("itemEquipType", 0), []).append(int(item["itemID"]))
-    return {slot: sorted(ids) for slot, ids in fams.items()}
-
 
 def load_catalogue(path):
-    if not os.path.exists(path):
-        return None
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
-    if isinstance(data, dict):
-        data = data.get("items", list(data.values()))
-    return data
+    return data["items"] if isinstance(data, dict) else data
+
+
+def equipment_families(catalogue):
+    """slot -> [(id, name)] in id order."""
+    fams = {}
+    for item in catalogue:
+        if item.get("itemType", 0) == 1:
+            fams.setdefault(item.get("itemEquipType", 0), []).append((int(item["itemID"]), item["itemName"]))
+    return {slot: sorted(ids) for slot, ids in fams.items()}
 
 
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else CATALOGUE
     out = os.path.join(root(), "icons", "items")
-    fams = equipment_families(load_catalogue(path))
-    for slot, ids in fams.items():
-        # ids of one family ordered by the hundreds they fall in
-        for i, item_id in enumerate(ids):
-            equipment.draw(slot, i, len(ids)).save(os.path.join(out, "item%d.svg" % item_id))
+    for slot, pieces in equipment_families(load_catalogue(path)).items():
+        for i, (item_id, name) in enumerate(pieces):
+            equipment.draw(item_id, slot, name, i, len(pieces)).save(os.path.join(out, "item%d.svg" % item_id))
     for item_id in props.PROPS:
         props.draw_prop(item_id).save(os.path.join(out, "item%d.svg" % item_id))
-    for item_id in [810 + 10 * k + g for k in range(3) for g in range(4)]:
-        props.draw_companion(item_id).save(os.path.join(out, "item%d.svg" % item_id))
+    for item_id in companions.COMPANIONS:
+        companions.draw(item_id).save(os.path.join(out, "item%d.svg" % item_id))
     for item_id, *_ in props.fragment_ids():
         props.draw_fragment(item_id).save(os.path.join(out, "item%d.svg" % item_id))
     props.draw_star().save(os.path.join(out, "item999.svg"))

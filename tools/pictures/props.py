@@ -60,6 +60,8 @@ def glyph(s, kind, cx, cy, r, colour=PAPER):
     elif kind == "mask":
         s.path("M-9 -8 L-5 -4 H5 L9 -8 L9 2 C9 7 4 10 0 10 C-4 10 -9 7 -9 2 Z", colour, stroke=INK, sw=sw)
         s.path("M-6 0 L-2 2 M6 0 L2 2", None, stroke=INK, sw=sw)
+    elif kind == "flag":
+        s.path("M-6 10 V-10 M-6 -9 C-1 -12 3 -6 9 -8 V2 C3 4 -1 -2 -6 1", colour, stroke=INK, sw=sw)
     elif kind == "exp":  # rising arrow
         s.path("M0 -10 L9 0 H4 V10 H-4 V0 H-9 Z", colour, stroke=INK, sw=sw)
     s.end()
@@ -108,54 +110,125 @@ def pill(s, colour, mark, grade):
     glyph(s, mark, 32, cy + 1, r * 0.55, colour=GOLD_LIGHT if grade >= 1 else PAPER)
 
 
-def book(s, colour, grade):
-    """Experience scroll or book: more gold and a glow as it grows."""
-    c = COLOURS[colour]
-    if grade == 0:  # a rolled scroll
-        s.rect(12, 18, 40, 28, s.linear([(0, PAPER), (1, PAPER_DARK)]), rx=2)
-        for y in (25, 31, 37):
-            s.path("M18 %d H46" % y, None, stroke="#8a7a5a", sw=1.6)
-        s.rect(8, 14, 6, 36, vgrad(s, c), rx=3)
-        s.rect(50, 14, 6, 36, vgrad(s, c), rx=3)
-        glyph(s, "exp", 32, 31, 7, GOLD)
-        return
-    if grade == 2:
-        rays(s, 32, 32, 18, 30)
-    s.path("M10 14 L30 10 V54 L10 58 Z", vgrad(s, c))
-    s.path("M54 14 L34 10 V54 L54 58 Z", vgrad(s, c))
-    s.path("M14 16 L30 13 V50 L14 54 Z", s.linear([(0, PAPER), (1, PAPER_DARK)]), sw=1.6)
-    s.path("M50 16 L34 13 V50 L50 54 Z", s.linear([(0, PAPER), (1, PAPER_DARK)]), sw=1.6)
-    s.rect(29, 9, 6, 47, s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]), rx=2)
-    glyph(s, "exp", 22, 33, 6.5, GOLD)
-    glyph(s, "exp", 42, 33, 6.5, GOLD)
-    if grade == 2:
-        rivets(s, [(12, 16), (52, 16), (12, 56), (52, 56)], 2)
+def ingot_bar(s, x, y, w, h, c):
+    """A cast bar seen from above the long side."""
+    s.path("M%.0f %.0f L%.0f %.0f H%.0f L%.0f %.0f Z" % (x, y + h, x + h * 0.6, y, x + w - h * 0.6, x + w, y + h),
+           vgrad(s, c))
+    s.path("M%.0f %.0f H%.0f" % (x + h * 0.7, y + 3, x + w - h * 0.7), None, stroke="#ffffff", sw=2, opacity=0.6)
 
 
-def fruit(s, grade):
-    """Spirit peach: one, two or three on a branch."""
-    count = grade + 1
-    s.path("M14 16 C24 10 40 10 52 16", None, stroke="#6a4326", sw=4)
-    places = {1: [(32, 36)], 2: [(22, 36), (42, 38)], 3: [(18, 38), (46, 38), (32, 44)]}[count]
-    r = {1: 16, 2: 13, 3: 12}[count]
-    for x, y in places:
-        s.path("M%d %d C%d %d %d %d %d %d" % (x, y - r, x + 2, y - r - 6, x + 8, y - r - 8, x + 12, y - r - 6),
-               None, stroke="#6a4326", sw=2.5)
-        s.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
-            x, y - r, x + r * 1.1, y - r, x + r, y + r * 0.6, x, y + r, x - r, y + r * 0.6, x - r * 1.1, y - r,
-            x, y - r), s.radial([(0, "#fff0e0"), (0.4, "#ffb0a0"), (1, CINNABAR)], 0.35, 0.35, 0.8))
-        s.path("M%d %d Q%d %d %d %d" % (x, y - r + 2, x + 3, y, x, y + r - 2), None, stroke=CINNABAR_DARK, sw=1.4)
-        s.path("M%d %d C%d %d %d %d %d %d Z" % (x, y - r, x - 10, y - r - 10, x - 14, y - r, x - 4, y - r + 2),
-               vgrad(s, GREEN), sw=1.8)
+def hide(s):  # a stretched pelt
+    s.path("M20 8 C26 12 38 12 44 8 C46 14 50 16 56 16 C54 24 54 30 58 36 C52 38 50 44 50 52 C44 52 40 56 38 60 "
+           "C34 56 30 56 26 60 C24 56 20 52 14 52 C14 44 12 38 6 36 C10 30 10 24 8 16 C14 16 18 14 20 8 Z",
+           s.radial([(0, "#f0c890"), (0.6, "#c08048"), (1, "#7a4a24")], 0.45, 0.4, 0.7))
+    for x, y in ((24, 26), (38, 22), (32, 38), (42, 42), (22, 44)):
+        s.ellipse(x, y, 3.5, 2.5, "#6a3e1e", stroke=None, opacity=0.7)
 
 
-def token(s):
-    """A jade tally with a gold cord."""
-    s.path("M22 6 C28 2 36 2 42 6", None, stroke=CINNABAR, sw=3)
-    s.path("M18 12 H46 L50 18 V52 L44 58 H20 L14 52 V18 Z", vgrad(s, GREEN))
-    s.path("M20 17 H44 V51 H20 Z", None, stroke=JADE_DARK, sw=2)
-    glyph(s, "star", 32, 34, 9, GOLD_LIGHT)
-    highlight(s, "M18 16 H24 L20 50 H18 Z", 0.4)
+def iron(s, dark):  # refined iron: two bars; black iron: one heavy bar with a violet gleam
+    if dark:
+        c = ("#8a8aa8", "#3a3a4e", "#16161e")
+        ingot_bar(s, 6, 26, 52, 26, c)
+        s.path("M14 50 L20 30", None, stroke="#b090ff", sw=2.5, opacity=0.8)
+        s.poly(star_points(46, 30, 6, 1.6, 4), "#d8c8ff", stroke=None)
+    else:
+        c = ("#e0e6ee", "#9aa4b2", "#566072")
+        ingot_bar(s, 14, 18, 40, 18, c)
+        ingot_bar(s, 6, 38, 44, 18, c)
+
+
+def spirit_wood(s):
+    s.path("M8 30 C8 24 12 22 16 22 H48 V50 H16 C12 50 8 48 8 42 Z", s.linear([(0, "#c89060"), (1, "#6a4024")]))
+    s.ellipse(48, 36, 10, 14, s.radial([(0, "#f8e0b0"), (1, "#c89060")]))
+    for r in (4, 8):
+        s.ellipse(48, 36, r * 0.7, r, None, stroke="#8a5a30", sw=1.5)
+    s.path("M20 28 H40 M16 42 H38", None, stroke="#8a5a30", sw=1.8)
+    s.path("M24 22 C22 14 26 8 34 6 C34 12 30 18 24 22 Z", vgrad(s, GREEN), sw=2)
+    s.circle(48, 36, 2, GOLD_LIGHT, stroke=None)
+
+
+def cold_jade(s):  # a jade disc rimed with frost
+    s.path("M32 8 A24 24 0 1 1 31.9 8 Z M32 24 A8 8 0 1 0 32.1 24 Z",
+           s.radial([(0, "#ffffff"), (0.4, "#b8f0d8"), (0.85, "#4aa88a"), (1, "#1e6a50")], 0.4, 0.35, 0.75))
+    highlight(s, "M14 28 C16 20 22 14 30 12 C24 16 19 22 18 30 Z", 0.6)
+    for x, y, r in ((46, 18, 7), (18, 46, 5)):  # snowflakes
+        for a in (0, 60, 120):
+            s.begin("rotate(%d %d %d)" % (a, x, y))
+            s.path("M%d %d V%d" % (x, y - r, y + r), None, stroke="#ffffff", sw=2)
+            s.end()
+
+
+def mithril(s):
+    glow = s.radial([(0, "#ffffff", 0.9), (1, "#c8e8ff", 0)])
+    s.circle(32, 34, 28, glow, stroke=None)
+    ingot_bar(s, 8, 26, 48, 24, ("#ffffff", "#c8d4e4", "#7888a8"))
+    for x, y in ((48, 20), (14, 22)):
+        s.poly(star_points(x, y, 7, 1.6, 4), "#ffffff", stroke=None)
+
+
+def star_sand(s):  # a heap of night-blue sand shot with stars
+    s.path("M6 54 C12 40 22 24 32 22 C42 24 52 40 58 54 Z", vgrad(s, ("#6a6ad0", "#2a2a7a", "#12124a")))
+    for x, y, r in ((26, 34, 4), (38, 40, 5), (20, 46, 3.5), (44, 50, 3), (32, 28, 3)):
+        s.poly(star_points(x, y, r, r * 0.4), GOLD_LIGHT, stroke=None)
+    s.path("M40 14 L44 8 M48 18 L54 14 M46 26 L52 26", None, stroke=GOLD_LIGHT, sw=2)
+
+
+def purple_gold(s):  # a lumpy nugget
+    s.path("M10 40 C8 30 16 24 22 26 C24 18 34 14 40 20 C46 18 54 24 52 32 C58 36 56 48 48 50 "
+           "C44 56 32 56 26 52 C18 54 10 48 10 40 Z",
+           s.radial([(0, "#fff0b0"), (0.35, "#e0a8e8"), (0.75, "#9a4ab8"), (1, "#4a1a6a")], 0.4, 0.35, 0.75))
+    s.path("M22 26 C26 30 30 30 32 36 M40 20 C40 26 44 30 48 32", None, stroke=GOLD_LIGHT, sw=2.5)
+    for x, y in ((20, 44), (44, 42), (34, 48)):
+        s.circle(x, y, 2.2, GOLD_LIGHT, stroke=GOLD_DARK, sw=1)
+    highlight(s, "M18 34 C18 30 21 28 24 28 C22 31 21 33 21 37 Z", 0.7)
+
+
+def ice_soul(s):
+    for a, h, c in ((-28, 34, ("#e8f8ff", "#80c0f0", "#2a5a9a")), (28, 30, ("#e8f8ff", "#80c0f0", "#2a5a9a")),
+                    (0, 46, ("#ffffff", "#a8e0ff", "#3a7ac0"))):
+        s.begin("rotate(%d 32 56)" % a)
+        s.path("M26 56 V%d L32 %d L38 %d V56 Z" % (56 - h + 8, 56 - h, 56 - h + 8), vgrad(s, c))
+        s.path("M32 %d V56" % (56 - h + 2), None, stroke="#ffffff", sw=1.5, opacity=0.7)
+        s.end()
+    s.circle(32, 40, 6, s.radial([(0, "#ffffff"), (1, "#60c0ff", 0)]), stroke=None)
+
+
+def phoenix_feather(s):
+    s.path("M12 60 C16 40 28 18 48 6 C54 4 58 6 56 12 C50 30 34 48 12 60 Z",
+           s.linear([(0, GOLD_LIGHT), (0.5, CINNABAR_LIGHT), (1, CINNABAR_DARK)], 1, 0, 0, 1))
+    s.path("M12 60 C24 42 36 24 54 8", None, stroke=CINNABAR_DARK, sw=2)
+    for t in range(4):
+        x, y = 20 + t * 8, 48 - t * 10
+        s.path("M%d %d c4 2 8 0 10 -4" % (x, y), None, stroke=GOLD_LIGHT, sw=1.5)
+    s.path("M48 6 C50 2 56 0 60 2 C58 4 57 6 56 8", GOLD_LIGHT, sw=1.5)
+
+
+def qilin_horn(s):
+    s.path("M16 58 C14 40 20 22 40 10 C46 6 52 4 56 4 C50 10 44 18 40 28 C36 38 36 48 38 58 Z",
+           s.linear([(0, "#e8fff0"), (0.5, JADE), (1, JADE_DARK)], 0, 0, 1, 1))
+    for y, w in ((50, 20), (40, 18), (30, 14), (21, 10)):
+        s.path("M%d %d q%d -3 %d -2" % (17 + (58 - y) * 0.25, y, w / 2, w), None, stroke=JADE_DARK, sw=2)
+    s.rect(14, 54, 26, 6, s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]), rx=2)
+
+
+def silk(s):  # a spool of heaven's silk
+    s.rect(14, 8, 36, 7, vgrad(s, ("#f0c090", "#a06a3a", "#5a3a1e")), rx=2)
+    s.rect(14, 49, 36, 7, vgrad(s, ("#f0c090", "#a06a3a", "#5a3a1e")), rx=2)
+    s.rect(18, 15, 28, 34, s.linear([(0, "#ffffff"), (0.5, "#dce8f4"), (1, "#98a8c8")], 0, 0, 1, 0))
+    for y in range(19, 47, 5):
+        s.path("M19 %d H45" % y, None, stroke="#a8b8d0", sw=1.2)
+    s.path("M46 30 C54 34 56 42 60 46", None, stroke="#dce8f4", sw=2)
+    s.poly(star_points(24, 22, 4, 1, 4), "#ffffff", stroke=None)
+
+
+def yuanbao(s, gold_):
+    c = AMBER if gold_ else ("#ffffff", "#c8d0dc", "#6a7488")
+    if gold_:
+        s.circle(32, 36, 28, s.radial([(0, GOLD_LIGHT, 0.8), (1, GOLD_LIGHT, 0)]), stroke=None)
+    s.path("M6 30 C10 30 14 34 18 36 H46 C50 34 54 30 58 30 C58 44 48 54 32 54 C16 54 6 44 6 30 Z", vgrad(s, c))
+    s.path("M18 36 C18 26 24 20 32 20 C40 20 46 26 46 36 Z", vgrad(s, c))
+    highlight(s, "M22 32 C22 27 26 23 30 23 C27 26 25 29 25 33 Z", 0.6)
+    s.path("M12 40 C20 46 44 46 52 40", None, stroke=c[2], sw=1.6)
 
 
 def ticket(s, colour, mark):
@@ -168,44 +241,44 @@ def ticket(s, colour, mark):
     highlight(s, "M10 18 H54 V22 H10 Z", 0.3)
 
 
-def potion(s, colour, shape):
+def potion(s, colour, mark, medium):
+    """A permanent-gain potion: a small vial, or a round flask with a gold collar."""
     c = COLOURS[colour]
     liquid = s.radial([(0, "#ffffff"), (0.3, c[0]), (0.75, c[1]), (1, c[2])], 0.4, 0.45, 0.7)
-    if shape == 0:  # round flask
+    cork = s.linear([(0, "#c99462"), (1, "#6b4125")])
+    if medium:
         s.rect(27, 8, 10, 14, s.linear([(0, "#e8f4f4"), (1, "#9ab0b8")]), rx=2)
-        s.circle(32, 40, 18, liquid)
-        s.path("M15 38 C20 34 26 40 32 36 C38 32 44 38 49 36", None, stroke="#ffffff", sw=1.5, opacity=0.7)
-        s.rect(25, 5, 14, 6, s.linear([(0, "#c99462"), (1, "#6b4125")]), rx=2)
-        highlight(s, "M20 32 C22 27 26 24 30 23 C27 27 24 31 23 36 Z", 0.7)
-    elif shape == 1:  # tall vial
-        s.path("M24 12 H40 V18 L44 24 V54 C44 58 40 60 32 60 C24 60 20 58 20 54 V24 L24 18 Z", liquid)
-        s.rect(22, 5, 20, 8, s.linear([(0, "#c99462"), (1, "#6b4125")]), rx=2)
-        highlight(s, "M24 26 H28 V54 H24 Z", 0.6)
-        s.path("M20 34 H44", None, stroke=GOLD, sw=2)
-    else:  # gourd
-        s.circle(32, 22, 10, liquid)
-        s.circle(32, 44, 16, liquid)
-        s.path("M24 31 C28 33 36 33 40 31", None, stroke=GOLD, sw=3)
-        s.rect(28, 6, 8, 7, s.linear([(0, "#c99462"), (1, "#6b4125")]), rx=2)
-        highlight(s, "M21 42 C22 36 25 33 28 32 C26 36 25 40 25 45 Z", 0.6)
-        s.path("M36 30 C44 30 48 34 46 40", None, stroke=CINNABAR, sw=2)
+        s.circle(32, 40, 19, liquid)
+        s.path("M14 38 C20 34 26 40 32 36 C38 32 44 38 50 36", None, stroke="#ffffff", sw=1.5, opacity=0.7)
+        s.rect(24, 18, 16, 5, s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]), rx=2, sw=2)
+        s.rect(25, 4, 14, 6, cork, rx=2)
+        highlight(s, "M19 32 C21 27 25 24 29 23 C26 27 23 31 22 36 Z", 0.7)
+        glyph(s, mark, 32, 44, 8, GOLD_LIGHT)
+    else:
+        s.path("M25 14 H39 V20 L43 26 V52 C43 56 39 58 32 58 C25 58 21 56 21 52 V26 L25 20 Z", liquid)
+        s.rect(23, 7, 18, 8, cork, rx=2)
+        highlight(s, "M25 28 H28 V52 H25 Z", 0.6)
+        glyph(s, mark, 33, 41, 7, PAPER)
 
 
-def chest(s, gold):
-    body = vgrad(s, AMBER) if gold else s.linear([(0, "#c99462"), (0.5, "#9a6538"), (1, "#5e3a1e")])
-    band = s.linear([(0, CINNABAR_LIGHT), (1, CINNABAR_DARK)]) if gold else s.linear([(0, "#b8c0cc"), (1, "#5c6678")])
-    if gold:
+def chest(s, gold_):
+    body = vgrad(s, AMBER) if gold_ else s.linear([(0, "#c99462"), (0.5, "#9a6538"), (1, "#5e3a1e")])
+    band = (s.linear([(0, CINNABAR_LIGHT), (1, CINNABAR_DARK)]) if gold_ else
+            s.linear([(0, "#f0f4f8"), (0.5, "#b8c0cc"), (1, "#5c6678")]))
+    if gold_:
         rays(s, 32, 30, 20, 31)
     s.path("M8 28 C8 16 16 10 32 10 C48 10 56 16 56 28 Z", body)
     s.rect(8, 28, 48, 26, body)
     for x in (16, 44):
-        s.rect(x - 3, 11 if x else 0, 6, 43, band, sw=2)
+        s.rect(x - 3, 11, 6, 43, band, sw=2)
     s.path("M8 28 H56", None, stroke=INK, sw=2.5)
-    s.rect(27, 24, 10, 12, s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]) if not gold else vgrad(s, RED), rx=2)
+    s.rect(27, 24, 10, 12, vgrad(s, RED) if gold_ else s.linear([(0, "#f0f4f8"), (1, "#7888a0")]), rx=2)
     s.circle(32, 30, 2, INK, stroke=None)
     highlight(s, "M12 26 C12 19 17 14 26 13 C20 17 16 21 16 26 Z", 0.45)
-    if gold:
-        gem(s, 32, 45, 4, 4)
+    if gold_:
+        gem(s, 32, 45, 4, 1)
+    else:
+        rivets(s, [(12, 50), (52, 50), (12, 32), (52, 32)], 1.8)
 
 
 def rebirth(s):
@@ -218,74 +291,18 @@ def rebirth(s):
     glyph(s, "star", 32, 32, 5, CINNABAR)
 
 
-def soul_lamp(s):
-    s.path("M32 4 C36 10 40 12 40 18 C40 22 36 24 32 24 C28 24 24 22 24 18 C24 12 28 10 32 4 Z",
-           s.radial([(0, "#ffffff"), (0.4, CINNABAR_LIGHT), (1, CINNABAR)], 0.5, 0.6, 0.6))
-    s.path("M16 26 H48 L44 46 H20 Z", vgrad(s, AMBER))
-    s.path("M18 46 H46 L50 54 H14 Z", s.linear([(0, GOLD), (1, GOLD_DARK)]))
-    s.path("M22 32 H42", None, stroke=GOLD_DARK, sw=2)
-    gem(s, 32, 38, 3.5, 4)
-
-
 PROPS = {
-    1: (stone,), 17: (scale_,), 18: (crystal,), 20: (token,),
-    2: (pill, "red", "sword", 0), 3: (pill, "red", "sword", 1), 4: (pill, "red", "sword", 2),
-    5: (pill, "blue", "shield", 0), 6: (pill, "blue", "shield", 1), 7: (pill, "blue", "shield", 2),
-    8: (pill, "green", "heart", 0), 9: (pill, "green", "heart", 1), 10: (pill, "green", "heart", 2),
-    11: (book, "amber", 0), 12: (book, "aqua", 1), 13: (book, "red", 2),
-    14: (fruit, 0), 15: (fruit, 1), 16: (fruit, 2),
-    21: (ticket, "aqua", "gate"), 30: (ticket, "red", "mask"), 34: (ticket, "amber", "star"),
-    22: (potion, "red", 0), 23: (potion, "blue", 1), 24: (potion, "green", 2),
-    25: (potion, "amber", 0), 26: (potion, "violet", 1), 27: (potion, "aqua", 2),
-    28: (chest, False), 29: (chest, True), 31: (soul_lamp,), 32: (rebirth,),
+    1: (stone,), 2: (pill, "amber", "exp", 0), 3: (pill, "amber", "exp", 1), 4: (pill, "amber", "exp", 2),
+    5: (hide,), 6: (iron, False), 7: (spirit_wood,), 8: (iron, True),
+    9: (cold_jade,),
+    10: (mithril,), 11: (star_sand,), 12: (purple_gold,), 13: (ice_soul,), 14: (phoenix_feather,),
+    15: (qilin_horn,), 16: (silk,), 17: (scale_,), 18: (crystal,), 20: (yuanbao, False), 31: (yuanbao, True),
+    21: (ticket, "aqua", "gate"), 30: (ticket, "red", "mask"), 34: (ticket, "amber", "flag"),
+    22: (potion, "red", "sword", True), 23: (potion, "blue", "shield", True), 24: (potion, "green", "heart", True),
+    25: (potion, "red", "sword", False), 26: (potion, "blue", "shield", False),
+    27: (potion, "green", "heart", False),
+    28: (chest, False), 29: (chest, True), 32: (rebirth,),
 }
-
-
-# -- companions: three small spirits, four grades each -------------------------
-
-def companion(s, kind, grade):
-    gold = s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)])
-    if grade >= 3:
-        rays(s, 32, 34, 18, 31)
-    if grade >= 2:
-        s.ellipse(32, 10, 12, 3.5, None, stroke=GOLD_LIGHT, sw=2.5)
-    if kind == 1:  # lantern wisp: a flame with a face
-        body = s.radial([(0, "#fffbe0"), (0.45, "#ffd070"), (1, "#e0702a")], 0.5, 0.6, 0.6)
-        s.path("M32 6 C36 16 50 22 50 40 C50 52 42 58 32 58 C22 58 14 52 14 40 C14 30 20 26 22 18 "
-               "C26 22 28 26 28 30 C30 22 30 14 32 6 Z", body)
-        eye_y = 42
-    elif kind == 2:  # jade rabbit
-        body = s.radial([(0, "#ffffff"), (0.5, "#e6f4ee"), (1, "#9cc8b8")], 0.4, 0.35, 0.75)
-        for x, a in ((24, -12), (40, 12)):
-            s.path("M%d 30 C%d 20 %d 8 %d 6 C%d 8 %d 20 %d 30 Z" % (x - 5, x - 6 + a // 4, x - 3 + a // 3, x + a // 4,
-                                                                   x + 3 + a // 3, x + 6 + a // 4, x + 5), body)
-            s.path("M%d 26 C%d 18 %d 12 %d 10" % (x, x, x + a // 6, x + a // 4), None, stroke="#f0a0a8", sw=2.5)
-        s.ellipse(32, 42, 18, 16, body)
-        eye_y = 40
-    else:  # koi dragonlet
-        body = s.radial([(0, "#fff0e0"), (0.5, CINNABAR_LIGHT), (1, CINNABAR)], 0.4, 0.35, 0.75)
-        s.path("M46 44 C54 40 58 46 60 54 C54 52 50 54 46 56 C48 52 48 48 46 44 Z", body)
-        s.path("M20 18 C26 12 38 12 44 20 C50 28 50 40 44 48 C38 56 26 56 20 48 C14 40 14 26 20 18 Z", body)
-        for x in (24, 40):
-            s.path("M%d 18 C%d 10 %d 6 %d 4" % (x, x - 2 if x < 32 else x + 2, x - 6 if x < 32 else x + 6,
-                                               x - 8 if x < 32 else x + 8), None, stroke=GOLD, sw=2.5)
-        s.path("M22 44 C28 48 36 48 42 44", None, stroke=GOLD_LIGHT, sw=2)
-        eye_y = 32
-    # face
-    for x in (26, 38):
-        s.ellipse(x, eye_y, 2.6, 3.4, INK, stroke=None)
-        s.circle(x + 0.9, eye_y - 1.2, 1, "#ffffff", stroke=None)
-    s.path("M29 %d Q32 %d 35 %d" % (eye_y + 6, eye_y + 8, eye_y + 6), None, stroke=INK, sw=1.8)
-    s.ellipse(21, eye_y + 5, 3, 1.8, "#f48c8c", stroke=None, opacity=0.6)
-    s.ellipse(43, eye_y + 5, 3, 1.8, "#f48c8c", stroke=None, opacity=0.6)
-    if grade >= 1:  # a bell on a cord
-        y = {1: 54, 2: 54, 3: 50}[kind]
-        s.path("M22 %d C28 %d 36 %d 42 %d" % (y - 3, y + 1, y + 1, y - 3), None, stroke=CINNABAR, sw=2.5)
-        s.circle(32, y + 2, 3.6, gold, sw=1.6)
-    if grade >= 3:
-        s.path("M24 %d L26 %d L29 %d L32 %d L35 %d L38 %d L40 %d Z" % (
-            eye_y - 12, eye_y - 20, eye_y - 15, eye_y - 22, eye_y - 15, eye_y - 20, eye_y - 12), gold, sw=1.8)
-        gem(s, 32, eye_y - 14, 2, 4)
 
 
 # -- skill fragments -------------------------------------------------------------
@@ -294,8 +311,6 @@ FRAGMENT_FAMILIES = [  # first id, count, colour, glyph
     (901, 3, "red", "sword"), (904, 3, "violet", "drop"), (907, 3, "blue", "crack"),
     (910, 1, "amber", "spiral"), (911, 3, "aqua", "flame_up"), (914, 3, "green", "flame_down"),
 ]
-
-
 def fragment(s, colour, mark, grade):
     c = COLOURS[colour]
     if grade >= 2:
@@ -323,12 +338,6 @@ def draw_prop(item_id):
     spec = PROPS[item_id]
     s = Svg(64, 64)
     spec[0](s, *spec[1:])
-    return s
-
-
-def draw_companion(item_id):
-    s = Svg(64, 64)
-    companion(s, item_id // 10 % 10, item_id % 10)
     return s
 
 
