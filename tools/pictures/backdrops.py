@@ -14,7 +14,7 @@ import os
 import random
 import re
 
-from svgkit import Svg, INK, GOLD, GOLD_LIGHT, CINNABAR, CINNABAR_LIGHT, PAPER, root, star_points
+from svgkit import Svg, INK, GOLD, GOLD_LIGHT, CINNABAR, CINNABAR_LIGHT, PAPER, TEAL_LIGHT, root, star_points
 
 W, H = 960, 540
 HORIZON = 360
@@ -183,6 +183,45 @@ def bamboo(s, rng, x, y_bottom, w, lean, tones, outline=True, leaves_to=1):
         y -= rng.uniform(65, 95)
 
 
+def pavilion(s, x, deck, w, roof_fill="#2a2440", wood="#4a2e2a"):
+    """An open pavilion on stilts: posts, a railed deck and a tall curved roof."""
+    for px in (x - w * 0.42, x, x + w * 0.42):
+        s.rect(px - 4, deck, 8, 50, "#2a1e1e", stroke=INK, sw=2)
+        s.path("M%.0f %.0f h20" % (px - 10, deck + 52), None, stroke="#9ab8e0", sw=2, opacity=0.5)
+    s.rect(x - w / 2, deck - 8, w, 12, wood, stroke=INK, sw=2.5)
+    for px in (x - w * 0.4, x - w * 0.14, x + w * 0.14, x + w * 0.4):
+        s.rect(px - 5, deck - 88, 10, 80, s.linear([(0, "#a04a3a"), (1, "#5a2420")], 0, 0, 1, 0), stroke=INK,
+               sw=2)
+    s.path("M%.0f %.0f H%.0f M%.0f %.0f H%.0f" % (x - w * 0.4, deck - 30, x + w * 0.4, x - w * 0.4, deck - 22,
+                                                x + w * 0.4), None, stroke=wood, sw=3)
+    top = deck - 150
+    s.path("M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f L%.0f %.0f "
+           "C%.0f %.0f %.0f %.0f %.0f %.0f Z" % (
+               x - w * 0.62, deck - 92, x - w * 0.45, deck - 92, x - w * 0.2, top + 40, x, top,
+               x + w * 0.2, top + 40, x + w * 0.45, deck - 92, x + w * 0.62, deck - 92, x + w * 0.5, deck - 84,
+               x, deck - 96, x - w * 0.3, deck - 84, x - w * 0.5, deck - 84), roof_fill, stroke=INK, sw=2.5)
+    s.path("M%.0f %.0f V%.0f" % (x, top, top - 18), None, stroke=GOLD, sw=4)
+    s.circle(x, top - 20, 4, GOLD, stroke=INK, sw=1.5)
+    lantern(s, x - w * 0.27, deck - 60, 10)
+    lantern(s, x + w * 0.27, deck - 60, 10)
+
+
+def crag(s, rng, x, flip, top, base, width, fill, light):
+    """A rock face rising at one edge, its inner edge broken into ledges, lit along the rim."""
+    edge = []
+    y = top
+    while y < base:
+        edge.append((x + flip * width * rng.uniform(0.7, 1.0), y))
+        y += rng.uniform(45, 80)
+    edge.append((x + flip * width * 0.95, base))
+    s.poly([(x, base), (x, top)] + edge, fill, stroke=INK, sw=2.5)
+    rim = [(px - flip * 16, py + 6) for px, py in edge]
+    s.line(rim, stroke=light, sw=5, opacity=0.45)
+    for px, py in edge[1:-1]:  # cracks running in from the ledges
+        s.path("M%.0f %.0f l%.0f %.0f" % (px - flip * 10, py + 4, -flip * rng.uniform(30, 70), rng.uniform(4, 14)),
+               None, stroke=INK, sw=2, opacity=0.6)
+
+
 def fireflies(s, rng, n, colour, y0=120, y1=380):
     for _ in range(n):
         x = rng.choice((rng.uniform(0, 260), rng.uniform(700, W)))
@@ -218,27 +257,57 @@ def bamboo_ford(s, rng):
         bamboo(s, rng, x, 475, w, rng.uniform(-14, 6), near, leaves_to=-1)
 
 
+def stall(s, x, base, w, cloth):
+    """A market stall: posts, a striped awning, goods on the counter."""
+    for px in (x - w / 2 + 6, x + w / 2 - 6):
+        s.rect(px - 3, base - 110, 6, 110, "#4a3226", stroke=INK, sw=2)
+    s.rect(x - w / 2, base - 40, w, 40, s.linear([(0, "#8a5a3a"), (1, "#4a2e1e")]), stroke=INK, sw=2.5)
+    n = 5
+    for i in range(n):
+        x0 = x - w / 2 - 8 + i * (w + 16) / n
+        s.path("M%.0f %d H%.0f V%d C%.0f %d %.0f %d %.0f %d Z" % (
+            x0, base - 130, x0 + (w + 16) / n, base - 108, x0 + (w + 16) / n, base - 98, x0, base - 98, x0,
+            base - 108), cloth if i % 2 == 0 else PAPER, stroke=INK, sw=2)
+    for i in range(4):  # jars and fruit on the counter
+        gx = x - w / 2 + 14 + i * (w - 28) / 3
+        s.ellipse(gx, base - 48, 9, 9, ["#e0a040", CINNABAR_LIGHT, "#8ad07a", "#e0c8a0"][i], stroke=INK, sw=2)
+
+
 def lantern_market(s, rng):
     sky(s, "#141a3a", "#5a3a5a", "#2c2a5a")
     stars(s, rng, 50, 200)
-    for x, w in ((60, 150), (200, 120), (770, 130), (900, 160)):
-        roof(s, x, 250 + (x % 50), w, "#2a2440", body="#4a3a4a", bh=80, windows="#ffcc70")
-    ridge(s, rng, 330, 30, "#241c34", step=50)
+    for x, w in ((300, 110), (400, 90), (560, 90), (660, 110)):  # the street's far end
+        roof(s, x, 262 + (x % 40) / 2, w, "#2a2440", body="#4a3a4a", bh=60, windows="#ffcc70")
+    ridge(s, rng, 330, 20, "#241c34", step=50)
+    glow(s, 480, 330, 200, "#ffb070", 0.3)
     ground(s, "#5a4a52", "#2a2030")
     for i in range(1, 8):  # paving converging to the centre
         x = i * 120
-        s.path("M%d %d L%d %d" % (480 + (x - 480) * 0.3, HORIZON, x - (480 - x) * 0.4, H), None, stroke="#3a3040",
-               sw=2, opacity=0.6)
+        s.path("M%d %d L%d %d" % (480 + (x - 480) * 0.3, HORIZON, max(0, min(W, x - (480 - x) * 0.4)), H),
+               None, stroke="#3a3040", sw=2, opacity=0.6)
     for yy in (400, 450, 510):
         s.path("M0 %d H960" % yy, None, stroke="#3a3040", sw=2, opacity=0.6)
-    for x0, x1, sag in ((0, 420, 60), (540, 960, 60), (0, 960, 110)):
-        y0 = 40 if sag < 100 else 20
+    # the houses along both sides of the street, and a stall before each
+    for x, flip in ((0, 1), (W, -1)):
+        s.rect(min(x, x + flip * 200), 120, 200, 300, s.linear([(0, "#6a5048"), (1, "#3a2a2e")]), stroke=INK, sw=2.5)
+        s.path("M%d 130 L%d 100 L%d 70 L%d 100 Z" % (x, x + flip * 150, x + flip * 230, x + flip * 210), "#2a2440",
+               stroke=INK, sw=2.5)
+        for wy in (160, 250):
+            s.rect(min(x + flip * 40, x + flip * 100), wy, 60, 50, "#ffcc70", stroke=INK, sw=2.5)
+            s.path("M%d %d v50 M%d %d h60" % (x + flip * 70, wy, min(x + flip * 40, x + flip * 100), wy + 25), None,
+                   stroke="#8a5a2a", sw=2)
+        s.rect(min(x + flip * 150, x + flip * 180), 150, 30, 120, CINNABAR, stroke=INK, sw=2)  # a hanging banner
+        s.path("M%d 170 h14 M%d 190 h14 M%d 210 h14" % ((min(x + flip * 150, x + flip * 180) + 8,) * 3), None,
+               stroke=GOLD_LIGHT, sw=3)
+        stall(s, x + flip * 100, 408, 110, CINNABAR if flip > 0 else TEAL_LIGHT)
+    for x0, x1, sag in ((200, 760, 60), (200, 760, 110)):
+        y0 = 70 if sag < 100 else 40
         s.path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) / 2, y0 + sag * 2, x1, y0), None, stroke=INK, sw=2)
-        for k in range(1, 7):
-            t = k / 7.0
+        for k in range(1, 8):
+            t = k / 8.0
             x = x0 + (x1 - x0) * t
             y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + sag * 2) + t * t * y0
-            if 300 < x < 660 and sag > 100:
+            if 340 < x < 620 and sag > 100:
                 continue
             lantern(s, x, y + 16, 11)
 
@@ -291,21 +360,19 @@ def moonlit_lake(s, rng):
         w = 20 + i * 7
         s.path("M%.0f %.0f h%.0f" % (690 - w / 2 + rng.uniform(-8, 8), y, w), None, stroke="#fff3cf", sw=2,
                opacity=0.7 - i * 0.04)
-    # pavilion on its stilts at the left
-    s.rect(30, 290, 200, 10, "#2a2030", stroke=INK, sw=2.5)
-    for x in (50, 130, 210):
-        s.rect(x - 4, 230, 8, 130, "#3a2a2a", stroke=INK, sw=2)
-    roof(s, 130, 190, 220, "#2a2440")
-    lantern(s, 130, 260, 12)
+    pavilion(s, 140, 330, 200)
     for x in range(760, 960, 14):  # reeds
         h = rng.uniform(60, 130)
         s.path("M%d 470 Q%.0f %.0f %.0f %.0f" % (x, x + 6, 470 - h / 2, x + rng.uniform(-12, 12), 470 - h), None,
                stroke="#1a2a2a", sw=3)
-    s.rect(0, 465, W, 90, s.linear([(0, "#1a2a3a", 0), (1, "#0a1020")]), stroke=None)
+    s.rect(0, 465, W, 75, s.linear([(0, "#1a2a3a", 0), (1, "#0a1020")]), stroke=None)
 
 
 def paper_city(s, rng):
     sky(s, "#2a2a4a", "#d8b890", "#8a6a7a")
+    glow(s, 620, 120, 120, "#fff0d0", 0.4)  # a moon folded from paper
+    s.poly([(620, 62), (670, 92), (670, 148), (620, 178), (570, 148), (570, 92)], "#fff4dc", stroke=INK, sw=2.5)
+    s.path("M620 62 V178 M570 92 L670 148 M670 92 L570 148", None, stroke="#d8c094", sw=1.5)
     for x, w, h in ((40, 70, 230), (130, 90, 170), (230, 60, 120), (730, 70, 140), (820, 90, 200), (920, 70, 250)):
         base = HORIZON + 10
         s.path("M%d %d V%d L%d %d L%d %d V%d Z" % (x - w / 2, base, base - h, x, base - h - 30, x + w / 2,
@@ -318,7 +385,8 @@ def paper_city(s, rng):
     ground(s, "#c8b08a", "#6a5440", y=370)
     for i in range(8):  # creases of a folded sheet
         x = 60 + i * 120
-        s.path("M%d 370 L%d 540" % (x, x + (x - 480) * 0.6), None, stroke="#8a7050", sw=2, opacity=0.4)
+        s.path("M%d 370 L%d 540" % (x, max(0, min(W, x + (x - 480) * 0.6))), None, stroke="#8a7050", sw=2,
+               opacity=0.4)
     for x, y, k in ((330, 90, 1.0), (420, 60, 0.7), (620, 110, 0.85), (560, 50, 0.6)):  # paper cranes
         s.path("M%.0f %.0f l%.0f %.0f l%.0f %.0f l%.0f %.0f l%.0f %.0f Z" % (
             x, y, -30 * k, -14 * k, 24 * k, 10 * k, 20 * k, -22 * k, -2 * k, 26 * k), "#fff6e0", stroke=INK, sw=1.8)
@@ -343,10 +411,15 @@ def bone_desert(s, rng):
                None, stroke="#f0e0c8", sw=10)
     s.path("M690 384 L960 350", None, stroke=INK, sw=18)
     s.path("M690 384 L960 350", None, stroke="#f0e0c8", sw=12)
-    s.path("M40 390 C30 340 70 310 110 316 C150 320 170 350 160 380 L150 392 H60 Z", "#f0e0c8", stroke=INK,
-           sw=3)  # skull
-    s.ellipse(85, 350, 12, 10, "#3a2020", stroke=None)
-    s.ellipse(128, 352, 11, 10, "#3a2020", stroke=None)
+    # a horned skull half sunk in the sand
+    s.path("M52 330 C30 320 20 300 24 280 C34 298 46 306 62 312 Z M148 330 C170 320 180 300 176 280 "
+           "C166 298 154 306 138 312 Z", "#e0d0b0", stroke=INK, sw=3)
+    s.path("M60 312 C60 296 80 290 100 290 C120 290 140 296 140 312 C140 330 128 340 122 360 C118 376 110 388 100 388 "
+           "C90 388 82 376 78 360 C72 340 60 330 60 312 Z", s.linear([(0, "#fff4e0"), (1, "#c8b490")]), stroke=INK, sw=3)
+    s.path("M76 318 C80 312 92 314 92 324 C88 330 80 330 76 318 Z M124 318 C120 312 108 314 108 324 "
+           "C112 330 120 330 124 318 Z", "#3a2020", stroke=None)
+    s.path("M92 364 L96 374 M108 364 L104 374", None, stroke="#3a2020", sw=3)
+    s.ellipse(100, 392, 60, 8, "#c0804a", stroke=None)
 
 
 def coral_palace(s, rng):
@@ -387,8 +460,9 @@ def coral_palace(s, rng):
 def storm_peaks(s, rng):
     sky(s, "#0e1222", "#4a5a6a", "#22283a")
     for _ in range(7):  # clouds
-        x, y = rng.uniform(-50, 1000), rng.uniform(20, 130)
-        s.ellipse(x, y, rng.uniform(120, 220), rng.uniform(26, 44), "#2a3042", stroke=None, opacity=0.85)
+        rx = rng.uniform(110, 160)
+        x, y = rng.uniform(rx, W - rx), rng.uniform(45, 130)
+        s.ellipse(x, y, rx, rng.uniform(26, 44), "#2a3042", stroke=None, opacity=0.85)
     s.path("M780 60 L740 150 L770 150 L720 270 L800 130 L765 130 L800 60 Z", "#fff6c8", stroke=None)
     glow(s, 760, 160, 140, "#d0e0ff", 0.35)
     ridge(s, rng, 300, 120, "#3a4050", step=80, jag=True)
@@ -399,9 +473,7 @@ def storm_peaks(s, rng):
         x, y = rng.uniform(0, W), rng.uniform(0, 360)
         s.path("M%.0f %.0f l-8 22" % (x, y), None, stroke="#a0b0c8", sw=1.5, opacity=0.4)
     for x, flip in ((0, 1), (W, -1)):
-        s.path("M%d 540 L%d 120 L%d 200 L%d 90 L%d 260 L%d 540 Z" % (
-            x, x + 40 * flip, x + 90 * flip, x + 130 * flip, x + 200 * flip, x + 240 * flip), "#1a1c26",
-            stroke=INK, sw=2.5)
+        crag(s, rng, x, flip, 90, 470, 170, "#23262f", "#5a6478")
 
 
 def star_temple(s, rng):
@@ -439,6 +511,10 @@ def plum_garden(s, rng):
     s.circle(190, 300, 90, "#2a2240", stroke=INK, sw=3)  # moon gate
     s.rect(100, 300, 180, 60, "#2a2240", stroke=None)
     s.path("M100 300 V360 M280 300 V360", None, stroke=INK, sw=3)
+    for wx in (700, 840):  # lattice windows in the wall
+        s.rect(wx - 34, 266, 68, 60, "#2a2240", stroke=INK, sw=2.5)
+        s.path("M%d 266 V326 M%d 266 V326 M%d 286 H%d M%d 306 H%d" % (
+            wx - 11, wx + 11, wx - 34, wx + 34, wx - 34, wx + 34), None, stroke="#8a6a5a", sw=3)
     ground(s, "#6a5a6a", "#2a2232")
     ground_lines(s, rng, "#a08a9a", 5)
     for bx, flip in ((W, -1), (0, 1)):
@@ -484,12 +560,12 @@ def waterfall_gorge(s, rng):
     sky(s, "#10203a", "#4a7a8a", "#20405a")
     stars(s, rng, 30, 150)
     ridge(s, rng, 300, 60, "#2a4a5a", step=100, opacity=0.8)
-    for x, w in ((0, 240), (W - 240, 240)):  # cliffs
-        s.rect(x, 0, w, 410, s.linear([(0, "#3a4a5a"), (1, "#1a2430")], 0, 0, 1, 0), stroke=INK, sw=3)
-        for k in range(5):
-            yy = 40 + k * 80
-            s.path("M%d %d h%d" % (x + 20, yy, w - 60), None, stroke="#4e6070", sw=3, opacity=0.6)
-    for x in (200, 740):  # falls
+    for x, flip in ((0, 1), (W, -1)):  # cliffs, moss along their tops
+        crag(s, rng, x, flip, 0, 410, 250, "#2e3c4c", "#6a8aa0")
+        s.path("M%d 0 V30 C%d 40 %d 20 %d 34 C%d 44 %d 20 %d 0 Z" % (
+            x, x + flip * 60, x + flip * 120, x + flip * 170, x + flip * 200, x + flip * 230, x + flip * 240),
+            "#3e7a52", stroke=INK, sw=2.5)
+    for x in (190, 770):  # falls
         s.rect(x - 30, 0, 60, 390, s.linear([(0, "#e0f4ff"), (0.5, "#8ac8e0"), (1, "#e0f4ff")], 0, 0, 1, 0),
                stroke=INK, sw=2.5)
         for k in range(6):
@@ -535,7 +611,8 @@ def ember_forge(s, rng):
         for k in range(3):
             bx = x + flip * (30 + k * 60)
             h = 330 - k * 70
-            s.path("M%d 460 L%d %d L%d 460 Z" % (bx - 28, bx + flip * 8, 460 - h, bx + 28), "#1a0a10", stroke=INK,
+            s.path("M%d 460 L%d %d L%d %d L%d 460 Z" % (bx - 34, bx - flip * 10, 460 - h * 0.7, bx + flip * 8, 460 - h,
+                                                    bx + 34), "#1a0a10", stroke=INK,
                    sw=2.5)
             s.path("M%d 460 L%d %d" % (bx + 6, bx + flip * 8, 460 - h), None, stroke="#ff6a3a", sw=2, opacity=0.6)
     for _ in range(40):
@@ -551,7 +628,7 @@ def ghost_forest(s, rng):
     mist(s, 330, 60, "#a0e8d0", 0.3)
     ground(s, "#1a3a34", "#081614", y=370)
     mist(s, 400, 50, "#a0e8d0", 0.25)
-    for x, flip in ((70, 1), (200, 1), (760, -1), (890, -1)):  # twisted trees
+    for x, flip in ((90, 1), (210, 1), (750, -1), (870, -1)):  # twisted trees
         d = "M%d 440 C%d 360 %d 300 %d 200 C%d 150 %d 110 %d 80" % (x, x + 20 * flip, x - 30 * flip, x + 10 * flip,
                                                                  x + 40 * flip, x + 80 * flip, x + 130 * flip)
         s.path(d, None, stroke=INK, sw=26)
