@@ -120,10 +120,18 @@ def roof(s, x, y, w, fill, body=None, bh=60, windows=None):
         if windows:
             for i in (-1, 1):
                 s.rect(x + i * w * 0.18 - 7, y + 30, 14, 16, windows, stroke=INK, sw=2)
-    s.path("M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f L%.0f %.0f L%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f Z" % (
-        x - w / 2 - 10, y + 12, x - w * 0.42, y + 20, x - w * 0.3, y + 10, x - w * 0.24, y,
-        x + w * 0.24, y, x + w * 0.3, y + 10, x + w * 0.3, y + 10, x + w * 0.42, y + 20, x + w / 2 + 10, y + 12),
-        fill, stroke=INK, sw=2.5)
+    rise = w * 0.16
+    s.path("M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f L%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f L%.0f %.0f "
+           "L%.0f %.0f Z" % (
+               x - w / 2 - 10, y + 8, x - w * 0.44, y + 18, x - w * 0.34, y + 8, x - w * 0.26, y - rise,
+               x + w * 0.26, y - rise, x + w * 0.34, y + 8, x + w * 0.44, y + 18, x + w / 2 + 10, y + 8,
+               x + w * 0.42, y + 20, x - w * 0.42, y + 20), fill, stroke=INK, sw=2.5)
+    for i in range(-3, 4):  # rows of tiles
+        s.path("M%.0f %.0f L%.0f %.0f" % (x + i * w * 0.075, y - rise + 3, x + i * w * 0.12, y + 18), None,
+               stroke="#ffffff", sw=1.5, opacity=0.18)
+    s.path("M%.0f %.0f H%.0f" % (x - w * 0.28, y - rise, x + w * 0.28), None, stroke=INK, sw=4)
+    for m in (-1, 1):
+        s.circle(x + m * w * 0.28, y - rise - 2, 3, GOLD, stroke=INK, sw=1.2)
 
 
 def pine(s, x, y, h, fill, trunk="#2a1e1a", snow=None):

@@ -58,8 +58,8 @@ def home():
         y = 350 + k * 38
         s.path("M0 %d Q480 %d 960 %d" % (y, y - 12, y), None, stroke="#6a5040", sw=2, opacity=0.35)
     # near houses framing the plaza
-    house(s, 90, 380, 150, 110)
-    house(s, 870, 380, 150, 110, wall="#e0cca8")
+    house(s, 100, 380, 140, 110)
+    house(s, 860, 380, 140, 110, wall="#e0cca8")
     # the old tree at the left, lanterns on a cord to the right-hand house
     d = "M205 390 C200 330 215 290 190 240 C175 210 150 200 120 190"
     s.path(d, None, stroke=INK, sw=26)
