@@ -37,12 +37,10 @@ def halo(s):
 
 def wolf(s):
     f = fur(s, "#e0e8f0", "#8a98ac", "#4a566a")
-    for m in (1, -1):
-        s.begin(None if m == 1 else "translate(64 0) scale(-1 1)")
+    for _ in s.both_sides():
         s.path("M12 26 L14 4 L28 16 Z", f)
         s.path("M15 20 L16 9 L23 16 Z", "#e8b0b0", stroke=None)
         s.path("M12 34 L4 40 L12 42 L6 48 L16 46", f, sw=2)
-        s.end()
     s.path("M12 32 C12 18 22 13 32 13 C42 13 52 18 52 32 C52 40 48 46 42 50 L36 58 H28 L22 50 C16 46 12 40 12 32 Z",
            f)
     s.path("M23 40 C23 34 41 34 41 40 C41 48 37 57 32 57 C27 57 23 48 23 40 Z", "#eef2f6", sw=2)
@@ -85,12 +83,10 @@ def wood_spirit(s):
 def qilin(s):
     halo(s)
     flame = s.linear([(0, GOLD_LIGHT), (1, CINNABAR)])
-    for m in (1, -1):
-        s.begin(None if m == 1 else "translate(64 0) scale(-1 1)")
+    for _ in s.both_sides():
         s.path("M14 28 C6 26 2 32 4 40 C8 36 10 38 10 42 C6 44 6 50 10 54 C12 48 16 48 18 50 Z", flame)
         s.path("M24 16 C20 10 20 4 24 0 M22 8 L16 6 M22 12 L15 13", None, stroke=INK, sw=5)
         s.path("M24 16 C20 10 20 4 24 0 M22 8 L16 6 M22 12 L15 13", None, stroke=GOLD_LIGHT, sw=2.5)
-        s.end()
     s.path("M14 32 C14 18 22 14 32 14 C42 14 50 18 50 32 C50 42 46 48 40 52 H24 C18 48 14 42 14 32 Z",
            fur(s, "#e8fff0", JADE, JADE_DARK))
     for x, y in ((24, 20), (32, 18), (40, 20)):
@@ -107,11 +103,9 @@ def qilin(s):
 
 def fox(s):
     f = fur(s, "#ffffff", "#f0ece4", "#b8b0a0")
-    for m in (1, -1):
-        s.begin(None if m == 1 else "translate(64 0) scale(-1 1)")
+    for _ in s.both_sides():
         s.path("M10 30 L8 2 L28 18 Z", f)
         s.path("M13 24 L12 9 L23 18 Z", "#f4b0b8", stroke=None)
-        s.end()
     s.path("M8 30 C8 20 20 15 32 15 C44 15 56 20 56 30 C56 38 46 44 40 50 L32 60 L24 50 C18 44 8 38 8 30 Z", f)
     s.path("M32 18 C28 22 30 28 32 30 C34 28 36 22 32 18 Z", CINNABAR, sw=1.5)  # the mark on the brow
     s.ellipse(32, 55, 3.5, 2.6, INK, stroke=None)
@@ -155,12 +149,10 @@ def panther(s):
 
 def baize(s):
     halo(s)
-    for m in (1, -1):
-        s.begin(None if m == 1 else "translate(64 0) scale(-1 1)")
+    for _ in s.both_sides():
         s.path("M22 18 C14 16 6 8 8 2 C12 8 18 10 26 12 Z", s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
         s.path("M12 26 C4 28 2 36 6 42 C8 38 12 38 14 40 C10 44 12 50 16 52 C18 46 20 44 22 44 Z",
                s.linear([(0, TEAL_LIGHT), (1, TEAL)]))
-        s.end()
     s.path("M14 30 C14 18 22 12 32 12 C42 12 50 18 50 30 C50 40 44 46 40 48 H24 C20 46 14 40 14 30 Z",
            fur(s, "#ffffff", "#eef0f0", "#a8b0b8"))
     s.path("M22 44 C24 52 28 60 32 62 C36 60 40 52 42 44 Z", fur(s, "#ffffff", "#e0e4e8", "#98a0a8"), sw=2)
@@ -199,11 +191,9 @@ def fire_crow(s):
 
 def thunder_beast(s):
     bolt = s.linear([(0, "#ffffff"), (1, GOLD)])
-    for m in (1, -1):
-        s.begin(None if m == 1 else "translate(64 0) scale(-1 1)")
+    for _ in s.both_sides():
         s.path("M20 18 L12 8 L18 8 L10 0 L24 10 L18 10 L24 16 Z", bolt, sw=1.8)
         s.path("M10 32 L2 30 L8 36 L2 40 L10 42 L4 48 L14 46", fur(s, "#c8e0ff", "#4a78c8", "#1c3a7a"), sw=2)
-        s.end()
     s.path("M10 34 C10 20 20 14 32 14 C44 14 54 20 54 34 C54 46 44 56 32 56 C20 56 10 46 10 34 Z",
            fur(s, "#c8e0ff", "#4a78c8", "#1c3a7a"))
     s.path("M18 44 C22 50 42 50 46 44 C44 54 20 54 18 44 Z", INK)

@@ -46,6 +46,11 @@ def theme_of(name, fallback):
     return fallback
 
 
+def kind_of(name, table, default):
+    """The kind of the first (word, kind) pair whose word the name contains."""
+    return next((kind for word, kind in table if word in name), default)
+
+
 def shaded(s, base, shade, light):
     """A top-left lit vertical gradient."""
     return s.linear([(0, light), (0.45, base), (1, shade)], 0.2, 0, 0.8, 1)
@@ -127,11 +132,11 @@ def emblem(s, theme, cx, cy, r, colour=None):
 
 # -- helmets -----------------------------------------------------------------------
 
+HELMET_KINDS = (("头巾", "wrap"), ("帽", "cap"), ("铁面", "mask"), ("冠", "crown"), ("盔", "helm"))
+
+
 def helmet_kind(name):
-    for word, kind in (("头巾", "wrap"), ("帽", "cap"), ("铁面", "mask"), ("冠", "crown"), ("盔", "helm")):
-        if word in name:
-            return kind
-    return "helm"
+    return kind_of(name, HELMET_KINDS, "helm")
 
 
 def helmet(s, kind, th, o):
@@ -141,10 +146,8 @@ def helmet(s, kind, th, o):
     if o >= 5:
         rays(s, 32, 30, 18, 31)
     if o >= 4 and kind != "crown":  # horns
-        for m in (1, -1):
-            s.begin("translate(64 0) scale(-1 1)" if m < 0 else None)
+        for _ in s.both_sides():
             s.path("M16 34 C8 28 5 18 8 8 C12 16 16 20 22 24 Z", s.linear([(0, PAPER), (1, GOLD_DARK)]))
-            s.end()
     if kind == "cap":  # soft cloth cap with a knot
         s.path("M12 44 C10 26 20 14 32 14 C44 14 54 26 52 44 Z", fill)
         s.path("M32 14 C28 22 28 34 30 44", None, stroke=shade, sw=2)
@@ -172,10 +175,8 @@ def helmet(s, kind, th, o):
         s.path("M18 42 L16 18 C22 22 26 14 32 6 C38 14 42 22 48 18 L46 42 Z", fill)
         s.path("M24 36 L24 22 M40 36 L40 22", None, stroke=shade, sw=2)
         if o >= 4:  # phoenix wings at the sides
-            for m in (1, -1):
-                s.begin("translate(64 0) scale(-1 1)" if m < 0 else None)
+            for _ in s.both_sides():
                 s.path("M16 24 C10 18 4 16 2 8 C8 10 12 10 16 14 C12 8 12 4 14 0 C18 6 20 12 20 20 Z", gold(s), sw=2)
-                s.end()
         s.rect(10, 42, 44, 8, trim, rx=2)
         emblem(s, th, 32, 26, 7) if th >= 7 else gem(s, 32, 26, 4, th)
         highlight(s, "M20 38 L19 22 C21 22 22 21 23 20 L23 38 Z", 0.45)
@@ -223,12 +224,12 @@ def helmet(s, kind, th, o):
 
 # -- clothes --------------------------------------------------------------------------
 
+CLOTHES_KINDS = (("羽衣", "feather"), ("袍", "robe"), ("鳞", "scale"), ("锁", "chain"), ("软甲", "hide"),
+                       ("衣", "shirt"), ("衫", "shirt"), ("铠", "armor"), ("战甲", "armor"), ("甲", "scale"))
+
+
 def clothes_kind(name):
-    for word, kind in (("羽衣", "feather"), ("袍", "robe"), ("鳞", "scale"), ("锁", "chain"), ("软甲", "hide"),
-                       ("衣", "shirt"), ("衫", "shirt"), ("铠", "armor"), ("战甲", "armor"), ("甲", "scale")):
-        if word in name:
-            return kind
-    return "armor"
+    return kind_of(name, CLOTHES_KINDS, "armor")
 
 
 def clothes(s, kind, th, o):
@@ -267,10 +268,8 @@ def clothes(s, kind, th, o):
     if kind == "armor":
         s.path("M20 24 C26 21 38 21 44 24 L43 44 C38 48 26 48 21 44 Z", shaded(s, light, base, "#ffffff"))
         highlight(s, "M23 26 C26 24 29 24 31 24 L27 40 L23 38 Z", 0.45)
-        for m in (1, -1):  # pauldrons
-            s.begin("translate(64 0) scale(-1 1)" if m < 0 else None)
+        for _ in s.both_sides():  # pauldrons
             s.path("M6 12 C20 10 22 20 18 24 C16 24 8 22 6 19 Z", shaded(s, base, shade, light))
-            s.end()
     if long_:
         s.path("M23 9 L32 30 L41 9", None, stroke=INK, sw=5)
         s.path("M23 9 L32 30 L41 9", None, stroke=GOLD if o >= 2 else light, sw=2.6)
@@ -298,12 +297,12 @@ def clothes(s, kind, th, o):
 
 # -- weapons ---------------------------------------------------------------------------
 
+WEAPON_KINDS = (("木剑", "wood"), ("弓", "bow"), ("偃月", "glaive"), ("戟", "halberd"), ("枪", "spear"),
+                       ("斧", "axe"), ("重剑", "heavy"), ("刃", "blade"), ("刀", "dao"), ("剑", "sword"))
+
+
 def weapon_kind(name):
-    for word, kind in (("木剑", "wood"), ("弓", "bow"), ("偃月", "glaive"), ("戟", "halberd"), ("枪", "spear"),
-                       ("斧", "axe"), ("重剑", "heavy"), ("刃", "blade"), ("刀", "dao"), ("剑", "sword")):
-        if word in name:
-            return kind
-    return "sword"
+    return kind_of(name, WEAPON_KINDS, "sword")
 
 
 def weapon(s, kind, th, o):
@@ -397,11 +396,11 @@ def weapon(s, kind, th, o):
 
 # -- shields -----------------------------------------------------------------------------
 
+SHIELD_KINDS = (("木", "wood"), ("藤", "rattan"), ("圆", "round"), ("塔", "tower"), ("龟", "hex"))
+
+
 def shield_kind(name, index):
-    for word, kind in (("木", "wood"), ("藤", "rattan"), ("圆", "round"), ("塔", "tower"), ("龟", "hex")):
-        if word in name:
-            return kind
-    return ("round", "kite", "heater", "kite")[index % 4]
+    return kind_of(name, SHIELD_KINDS, ("round", "kite", "heater", "kite")[index % 4])
 
 
 def shield(s, kind, th, o):
@@ -484,11 +483,11 @@ def shield(s, kind, th, o):
 
 # -- shoes -------------------------------------------------------------------------------
 
+SHOES_KINDS = (("草鞋", "sandal"), ("履", "shoe"), ("云", "cloud"))
+
+
 def shoes_kind(name):
-    for word, kind in (("草鞋", "sandal"), ("履", "shoe"), ("云", "cloud")):
-        if word in name:
-            return kind
-    return "boot"
+    return kind_of(name, SHOES_KINDS, "boot")
 
 
 def shoes(s, kind, th, o):
@@ -539,12 +538,12 @@ def shoes(s, kind, th, o):
 
 # -- necklaces ---------------------------------------------------------------------------
 
+NECKLACE_KINDS = (("木珠", "beads"), ("牙", "tooth"), ("明珠", "pearl"), ("青玉", "disc"), ("护符", "amulet"),
+                       ("链", "lock"), ("坠", "drop"))
+
+
 def necklace_kind(name):
-    for word, kind in (("木珠", "beads"), ("牙", "tooth"), ("明珠", "pearl"), ("青玉", "disc"), ("护符", "amulet"),
-                       ("链", "lock"), ("坠", "drop")):
-        if word in name:
-            return kind
-    return "drop"
+    return kind_of(name, NECKLACE_KINDS, "drop")
 
 
 def necklace(s, kind, th, o):
@@ -617,15 +616,13 @@ def wings(s, slot, rank, light, dark):
     if slot == 6:
         s.begin("translate(32 32) scale(1.12) translate(-32 -31)")
         s.sw = 2.5 / 1.12
-        for side in (1, -1):
-            s.begin(None if side == 1 else "translate(64 0) scale(-1 1)")
+        for _ in s.both_sides():
             s.path("M30 30 C24 16 14 8 2 6 C4 12 6 16 10 18 C6 19 4 22 3 25 C8 26 10 27 12 28 "
                    "C9 30 8 33 8 36 C14 36 18 37 22 40 C20 43 20 46 22 50 C26 46 29 40 30 30 Z", fill)
             for d in ("M28 28 C20 20 14 16 8 14", "M27 32 C20 28 16 26 10 24", "M26 37 C22 35 18 34 14 33"):
                 s.path(d, None, stroke=dark, sw=1.5)
             if rank >= 1:
                 s.path("M30 30 C24 18 16 12 6 9", None, stroke=GOLD, sw=1.8)
-            s.end()
         s.ellipse(32, 32, 3.5, 9, gold(s))
         if rank >= 2:
             gem(s, 32, 28, 3, 1)

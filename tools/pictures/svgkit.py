@@ -138,6 +138,13 @@ class Svg:
     def end(self):
         self.body.append("</g>")
 
+    def both_sides(self):
+        """Runs the loop body twice: as drawn, then mirrored about the picture's middle."""
+        for transform in (None, "translate(%d 0) scale(-1 1)" % self.width):
+            self.begin(transform)
+            yield transform is not None
+            self.end()
+
     # -- output ----------------------------------------------------------
     def text(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
