@@ -262,7 +262,7 @@ def city(s, rng, far="#1e2444", near="#141830", lit="#ffd890"):
             h = rng.uniform(hmin, hmax)
             s.rect(x, base - h, min(w, W - x), h + (H - base), colour, stroke=INK if layer else None, sw=2)
             for wy in range(int(base - h + 12), base - 10, 22):
-                for wx in range(int(x + 8), int(x + w - 12), 16):
+                for wx in range(int(x + 8), int(min(x + w, W) - 12), 16):
                     if rng.random() < 0.22:
                         s.rect(wx, wy, 8, 10, lit, stroke=None, opacity=0.8 if layer else 0.5)
             x += w + (0 if layer else 6)
@@ -301,25 +301,35 @@ def story2():  # the stranger carries her off through a rift in the sky
     rng = random.Random(102)
     sky(s, "#100a28", "#4a2a5a", "#24163e")
     stars(s, rng, 40, 250)
-    rift(s, 560, 160, 130)
+    rift(s, 640, 170, 130)
     for _ in range(16):  # shards of the torn night
-        x, y = 560 + rng.uniform(-160, 160), 160 + rng.uniform(-120, 120)
+        x, y = 640 + rng.uniform(-160, 160), 170 + rng.uniform(-120, 120)
         s.poly([(x, y), (x + rng.uniform(4, 12), y + rng.uniform(6, 16)), (x - rng.uniform(2, 8), y + 10)],
                "#e0b0ff", stroke=None, opacity=0.8)
     city(s, rng, far="#1a1434", near="#100c22", lit="#e0a0ff")
     s.rect(0, 430, W, 110, s.linear([(0, "#2e2a42"), (1, "#14121e")]), stroke=INK, sw=2.5)
     s.rect(0, 420, W, 14, "#4a4660", stroke=INK, sw=2.5)
-    # the cloaked figure with the girl, one dark shape flying into the light
-    s.begin("translate(-10 -60) rotate(-20 470 230)")
-    s.path("M430 220 C440 190 460 176 476 180 C492 176 504 190 500 214 C530 228 566 262 590 330 "
-           "C556 312 520 306 496 322 C470 306 430 312 380 330 C404 280 414 240 430 220 Z",
-           s.linear([(0, "#2a1440"), (1, "#0a0614")]), stroke=INK, sw=2.5)
-    s.path("M476 164 C462 164 456 176 458 186 C462 196 490 196 494 186 C496 176 490 164 476 164 Z", "#140a20",
+    # the hooded stranger flies into the rift, the girl in his arms
+    s.begin("translate(560 190) scale(1.4) translate(-470 -215)")
+    cloak = s.linear([(0, "#5a3088"), (0.5, "#2e1848"), (1, "#0a0614")], 1, 0, 0, 1)
+    s.path("M468 178 C440 190 410 230 380 250 C360 262 340 262 318 258 C334 272 350 276 366 274 C352 288 336 294 318 296 "
+           "C340 306 364 302 384 292 C378 306 368 316 354 324 C384 326 410 312 428 290 C440 276 452 262 470 250 Z",
+           cloak, stroke=INK, sw=2.5)
+    s.path("M466 176 C476 168 496 170 504 184 L510 212 C500 232 484 248 466 252 C458 232 456 200 466 176 Z",
+           "#1a0e28", stroke=INK, sw=2.5)  # the body
+    s.path("M470 178 C462 160 470 142 488 140 C504 140 512 152 510 166 C508 176 500 182 490 182 C482 182 474 182 470 178 Z"
+           " M472 150 C462 144 452 146 444 152 C454 154 462 158 468 164 Z", "#1a0e28", stroke=INK, sw=2.5)  # hood
+    s.path("M494 160 h6 M503 159 h5", None, stroke=CINNABAR_LIGHT, sw=2.5)
+    # the girl: a pale dress, dark hair, a small flower
+    s.path("M500 196 C516 188 538 190 552 200 C548 214 536 222 520 222 C510 220 502 212 500 196 Z", "#f2e5c4",
            stroke=INK, sw=2.5)
-    s.path("M470 180 h6 M482 180 h6", None, stroke=CINNABAR_LIGHT, sw=2.5)
-    s.path("M500 230 C530 222 552 232 556 248 C540 246 524 252 512 266 Z", "#f2e5c4", stroke=INK, sw=2.5)
-    s.path("M520 238 C534 236 548 244 556 258", None, stroke="#4a2a1e", sw=7)
-    s.path("M520 250 C516 262 520 272 528 280", None, stroke="#f2e5c4", sw=5)
+    s.path("M552 200 L570 212 M550 206 L566 222", None, stroke="#f2e5c4", sw=5)
+    s.circle(496, 190, 11, "#f4dcc4", stroke=INK, sw=2.5)
+    s.path("M486 186 C486 176 496 172 504 178 C500 184 496 192 488 196 C484 204 478 206 474 204 C480 200 484 194 486 186 Z",
+           "#3a2218", stroke=INK, sw=2)
+    s.circle(502, 178, 4, "#f48ca8", stroke=INK, sw=1.5)
+    s.circle(502, 178, 1.5, GOLD_LIGHT, stroke=None)
+    s.path("M506 204 C512 198 520 198 526 204", None, stroke="#1a0e28", sw=6)  # his arm under her
     s.end()
     return s
 
