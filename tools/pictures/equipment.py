@@ -185,10 +185,10 @@ def helmet(s, kind, th, o):
         if o >= 3:
             gem(s, 32, 46, 3.5, th)
         return
-    spire = th in (6, 10, 16)
+    spire = th in (5, 10, 16)
     dome = ("M14 42 C14 28 24 18 32 6 C40 18 50 28 50 42 Z" if spire else
             "M13 42 C13 23 22 13 32 13 C42 13 51 23 51 42 Z")
-    guards = th in (5, 12, 13, 17) or kind == "mask"
+    guards = th in (3, 6, 12, 13, 17) or kind == "mask"
     if guards:
         s.path("M13 40 L11 56 L22 58 L24 44 Z", fill)
         s.path("M51 40 L53 56 L42 58 L40 44 Z", fill)
@@ -255,6 +255,9 @@ def clothes(s, kind, th, o):
         for row in range(4):
             for i in range(5):
                 s.circle(22 + i * 5 + (row % 2) * 2.5, 26 + row * 6, 2.2, None, stroke=shade, sw=1.3)
+    elif kind == "shirt" and th == 1:  # patched hemp with a rope belt
+        s.rect(36, 30, 8, 8, "#8a7a58", sw=1.5)
+        s.rect(21, 22, 6, 6, "#c8b88e", sw=1.5)
     elif kind == "hide":
         for x, y in ((22, 30), (40, 36), (28, 48)):
             s.path("M%d %d l3 -3 l3 3 l3 -3" % (x, y), None, stroke=shade, sw=1.6)
@@ -297,7 +300,7 @@ def clothes(s, kind, th, o):
 
 # -- weapons ---------------------------------------------------------------------------
 
-WEAPON_KINDS = (("木剑", "wood"), ("弓", "bow"), ("偃月", "glaive"), ("戟", "halberd"), ("枪", "spear"),
+WEAPON_KINDS = (("木剑", "wood"), ("短剑", "short"), ("弓", "bow"), ("偃月", "glaive"), ("戟", "halberd"), ("枪", "spear"),
                        ("斧", "axe"), ("重剑", "heavy"), ("刃", "blade"), ("刀", "dao"), ("剑", "sword"))
 
 
@@ -336,12 +339,17 @@ def weapon(s, kind, th, o):
     s.begin("rotate(45 32 32) translate(32 0) scale(1.35 1) translate(-32 0)")
     s.sw = 2.5 / 1.35
     long_grip = kind in ("spear", "glaive", "halberd", "axe")
-    if kind in ("sword", "wood", "heavy"):
-        w = 4.8 if kind == "heavy" else 3.5
+    if kind in ("sword", "wood", "heavy", "short"):
+        w = {"heavy": 4.8, "short": 4.2}.get(kind, 3.5)
+        tip = 16 if kind == "short" else 2
         if o >= 4:
             s.path("M32 0 C38 10 39 28 37 44 L27 44 C25 28 26 10 32 0 Z", GOLD_LIGHT, stroke=None, opacity=0.45)
-        s.path("M%.1f 44 L%.1f 8 L32 2 L%.1f 8 L%.1f 44 Z" % (32 - w, 32 - w, 32 + w, 32 + w), blade)
-        s.path("M32 6 L32 42", None, stroke=bs, sw=1.2)
+        s.path("M%.1f 44 L%.1f %d L32 %d L%.1f %d L%.1f 44 Z" % (32 - w, 32 - w, tip + 6, tip, 32 + w, tip + 6, 32 + w),
+               blade)
+        s.path("M32 %d L32 42" % (tip + 4), None, stroke=bs, sw=1.2)
+        if kind == "short":  # rust eating the edge
+            for y, r in ((26, 1.6), (33, 2.2), (39, 1.4)):
+                s.circle(31 + (y % 3), y, r, "#a0522d", stroke=None, opacity=0.85)
         s.path("M20 43 C24 41 40 41 44 43 L44 47 C40 49 24 49 20 47 Z", guard)
         s.rect(30, 48, 4, 9, "#3a2a22", sw=2)
         s.circle(32, 59.5, 3, guard)
