@@ -159,8 +159,16 @@ def ink_pine(s, x, y, h, fill, flip=1):
     s.path(d, None, stroke="#3a2a26", sw=7)
     for fx, fy, w in ((0.9, 1.0, 0.5), (1.6, 0.72, 0.45), (0.2, 0.55, 0.35), (1.3, 0.42, 0.3)):
         cx, cy = x + (fx * 30 - 10) * flip, y - h * fy
-        s.path("M%.0f %.0f q%.0f %.0f %.0f 0 q%.0f %.0f %.0f 0 Z" % (
-            cx - h * w / 2, cy, h * w / 2, -h * 0.14, h * w, -h * w / 2, h * 0.05, -h * w), fill, stroke=INK, sw=2)
+        span = h * w
+        n = 3
+        r = span / n / 2
+        d = "M%.0f %.0f" % (cx - span / 2, cy)
+        for _ in range(n):  # a scalloped crown of needles over a flat underside
+            d += " a%.1f %.1f 0 0 1 %.1f 0" % (r, r * 1.1, 2 * r)
+        d += " Q%.0f %.0f %.0f %.0f Z" % (cx, cy + r * 0.9, cx - span / 2, cy)
+        s.path(d, fill, stroke=INK, sw=2)
+        s.path("M%.0f %.0f h%.0f" % (cx - span * 0.3, cy - r * 0.4, span * 0.6), None, stroke="#6a9a7a", sw=1.5,
+               opacity=0.6)
 
 
 def bamboo(s, rng, x, y_bottom, w, lean, tones, outline=True, leaves_to=1):
@@ -323,21 +331,28 @@ def lantern_market(s, rng):
 def misty_terraces(s, rng):
     sky(s, "#24305a", "#e0b080", "#8a6a8a")
     glow(s, 480, 330, 300, "#ffd8a0", 0.45)
-    ridge(s, rng, 250, 60, "#6a6a8a", step=120, opacity=0.8)
-    mist(s, 270, 70, "#f0e0d0", 0.5)
-    for k, (y, c) in enumerate(((300, "#4a6a6a"), (340, "#3a5a52"))):
-        ridge(s, rng, y, 50, c, step=100)
-        for j in range(6):
-            yy = y + 10 + j * 12
-            s.path("M0 %d Q240 %d 480 %d T960 %d" % (yy, yy - 14, yy, yy - 6), None, stroke="#8ab09a",
-                   sw=2, opacity=0.5)
-        mist(s, y + 30, 40, "#e8e0d8", 0.35)
+    ridge(s, rng, 230, 60, "#6a6a8a", step=120, opacity=0.8)
+    mist(s, 250, 70, "#f0e0d0", 0.5)
+    # two hillsides cut into stepped paddies, each step holding a strip of sky
+    for side in (0, 1):
+        for k in range(7):
+            top = 190 + k * 26
+            x_in = 420 - k * 22 if side == 0 else 540 + k * 22
+            x0, x1 = (0, x_in) if side == 0 else (x_in, W)
+            bulge = 10 + k * 2
+            shade = ["#5a7a5a", "#4e7050", "#466a4a", "#3e6244", "#385a3e", "#325238", "#2c4a32"][k]
+            s.path("M%d %d Q%.0f %d %d %d L%d %d Q%.0f %d %d %d Z" % (
+                x0, top + 30, (x0 + x1) / 2, top - bulge, x1, top + 30, x1, top + 60, (x0 + x1) / 2, top + 60 - bulge,
+                x0, top + 60), shade, stroke=INK, sw=2)
+            s.path("M%d %d Q%.0f %d %d %d" % (x0 + 6, top + 33, (x0 + x1) / 2, top - bulge + 5, x1 - 6, top + 33),
+                   None, stroke="#f4d8b8", sw=2.5, opacity=0.55)
+    mist(s, 330, 60, "#f0e4d8", 0.45)
     ground(s, "#4a6a4a", "#22382a", y=380)
     for j in range(4):
         yy = 400 + j * 34
         s.path("M0 %d Q480 %d 960 %d" % (yy, yy - 8, yy), None, stroke="#6a9a6a", sw=3, opacity=0.45)
-    ink_pine(s, 40, 440, 200, "#2a4a38")
-    ink_pine(s, 920, 440, 180, "#2a4a38", flip=-1)
+    ink_pine(s, 50, 440, 210, "#2a4a38")
+    ink_pine(s, 910, 440, 190, "#2a4a38", flip=-1)
 
 
 def ink_mountains(s, rng):
