@@ -278,16 +278,15 @@ def shield_break(s):
 
 def bone_crush(s):
     skill_ground(s, "#6a5a7a", "#221a30")
-    bone = PAPER
-    s.begin("rotate(-35 32 32)")
-    s.path("M10 28 C6 24 10 18 14 22 C14 16 22 18 20 24 L28 28 L26 36 L20 36 C22 42 14 44 14 38 "
-           "C10 42 6 36 10 32 Z", s.linear([(0, "#ffffff"), (1, PAPER_DARK)]))
-    s.path("M54 28 C58 24 54 18 50 22 C50 16 42 18 44 24 L36 28 L38 36 L44 36 C42 42 50 44 50 38 "
-           "C54 42 58 36 54 32 Z", s.linear([(0, "#ffffff"), (1, PAPER_DARK)]))
-    s.end()
-    for p in ((30, 20), (36, 44), (26, 40)):
-        s.poly([(p[0], p[1] - 3), (p[0] + 3, p[1]), (p[0], p[1] + 3), (p[0] - 3, p[1])], bone, sw=1.5)
-    s.poly(star_points(32, 32, 7, 2.5, 6), CINNABAR_LIGHT, stroke=None)
+    bone = s.linear([(0, "#ffffff"), (1, PAPER_DARK)])
+    for flip, angle in ((1, -30), (-1, -30)):
+        s.begin("rotate(%d 32 32)%s" % (angle, "" if flip > 0 else " translate(64 0) scale(-1 1)"))
+        s.path("M29 29 L20 29 C19 23 11 22 10 27 C6 27 6 33 10 33 C11 38 19 37 20 35 L29 35 L27 33 L30 32 "
+               "L27 30 Z", bone)
+        s.end()
+    for p in ((32, 18), (36, 46), (27, 44)):
+        s.poly([(p[0], p[1] - 3), (p[0] + 3, p[1]), (p[0], p[1] + 3), (p[0] - 3, p[1])], PAPER, sw=1.5)
+    s.poly(star_points(32, 32, 8, 3, 6), CINNABAR_LIGHT, stroke=None)
 
 
 def stomp(s):
@@ -333,14 +332,18 @@ SKILLS = {101: heal, 1: heavy, 2: shield_break, 3: bone_crush, 4: stomp, 5: bloo
 def app():
     s = Svg(64, 64)
     s.rect(2, 2, 60, 60, s.linear([(0, DUSK), (0.55, INDIGO), (1, TEAL)]), rx=12)
-    s.circle(44, 18, 9, s.radial([(0, "#fffbe8"), (1, GOLD_LIGHT)]), stroke=None)
-    s.circle(48, 15, 8, s.linear([(0, DUSK), (1, INDIGO)], 0, 0, 0, 1), stroke=None)
-    s.path("M2 44 L14 30 L22 36 L34 22 L50 40 L62 34 V50 H2 Z", "#1a2a4a", stroke=None)
-    s.path("M20 62 C26 52 44 52 36 44 C30 38 40 34 46 34", None, stroke=PAPER, sw=4)
-    s.path("M16 20 V28", None, stroke=GOLD_LIGHT, sw=1.5)
-    s.ellipse(16, 34, 6, 7.5, s.radial([(0, "#fff0c0"), (0.5, CINNABAR_LIGHT), (1, CINNABAR)], 0.5, 0.45, 0.6),
+    s.circle(44, 16, 9, s.radial([(0, "#fffbe8"), (1, GOLD_LIGHT)]), stroke=None)
+    s.circle(48, 13, 8, s.linear([(0, DUSK), (1, INDIGO)], 0, 0, 0, 1), stroke=None)
+    s.path("M2 40 L14 28 L22 33 L34 20 L48 34 L62 28 V50 H2 Z", "#1a2a4a", stroke=None)
+    s.path("M2 46 C16 40 44 42 62 44 V50 A12 12 0 0 1 50 62 H14 A12 12 0 0 1 2 50 Z", "#16403e", stroke=None)
+    # the road, wide at the viewer's feet and narrowing into the pass
+    s.path("M18 62 C22 54 40 52 38 46 C36 42 30 42 33 37 L36 37 C35 41 42 42 44 46 C48 54 36 56 40 62 Z",
+           s.linear([(0, "#f2e5c4"), (1, "#b8a480")], 0, 0, 0, 1), stroke=INK, sw=1.5)
+    s.path("M16 20 V26", None, stroke=GOLD_LIGHT, sw=1.5)
+    s.ellipse(16, 33, 6, 7.5, s.radial([(0, "#fff0c0"), (0.5, CINNABAR_LIGHT), (1, CINNABAR)], 0.5, 0.45, 0.6),
               sw=2)
-    s.rect(13, 25.5, 6, 2.5, GOLD, sw=1.2)
-    s.rect(13, 40.5, 6, 2.5, GOLD, sw=1.2)
+    s.rect(13, 24.5, 6, 2.5, GOLD, sw=1.2)
+    s.rect(13, 39.5, 6, 2.5, GOLD, sw=1.2)
+    s.path("M16 42 V47", None, stroke=CINNABAR, sw=2)
     s.rect(2, 2, 60, 60, None, stroke=GOLD, sw=2.5, rx=12)
     return s
