@@ -139,6 +139,20 @@ def helmet_kind(name):
     return kind_of(name, HELMET_KINDS, "helm")
 
 
+# The front plate of a crown, cut to its theme: flames, clouds, waves, stars, a crescent, the sun.
+CROWN_PLATES = {
+    None: "M18 42 L16 18 C22 22 26 14 32 6 C38 14 42 22 48 18 L46 42 Z",
+    8: "M18 42 L16 20 C20 22 22 16 24 10 C27 16 29 14 32 4 C35 14 37 16 40 10 C42 16 44 22 48 20 L46 42 Z",
+    9: "M18 42 L16 22 C14 16 20 12 24 16 C24 8 32 6 34 12 C38 6 46 10 44 16 C50 16 50 22 48 24 L46 42 Z",
+    11: "M18 42 L16 22 C18 12 28 8 36 10 C44 12 48 20 44 26 C42 20 36 18 34 22 C40 22 46 26 48 30 L46 42 Z",
+    14: "M18 42 L14 14 C20 18 24 20 26 24 L28 6 C30 14 31 18 32 22 C33 18 34 14 36 6 L38 24 C40 20 44 18 50 14 "
+        "L46 42 Z",
+    15: "M18 42 L16 24 L12 16 L22 20 L32 4 L42 20 L52 16 L48 24 L46 42 Z",
+    19: "M18 42 L16 26 C10 20 10 10 16 4 C16 14 22 20 32 20 C42 20 48 14 48 4 C54 10 54 20 48 26 L46 42 Z",
+    20: "M18 42 L17 28 C17 18 24 10 32 10 C40 10 47 18 47 28 L46 42 Z",
+}
+
+
 def helmet(s, kind, th, o):
     base, shade, light = THEMES[th][1]
     fill = shaded(s, base, shade, light)
@@ -172,13 +186,18 @@ def helmet(s, kind, th, o):
     if kind == "crown":  # a tall front plate on a band, pins through it
         s.path("M6 30 L20 34 M58 30 L44 34", None, stroke=GOLD_DARK if o < 2 else GOLD, sw=4)
         s.path("M14 50 C12 36 18 26 32 26 C46 26 52 36 50 50 Z", s.linear([(0, "#3a3050"), (1, "#1a1428")]))
-        s.path("M18 42 L16 18 C22 22 26 14 32 6 C38 14 42 22 48 18 L46 42 Z", fill)
-        s.path("M24 36 L24 22 M40 36 L40 22", None, stroke=shade, sw=2)
+        s.path(CROWN_PLATES.get(th, CROWN_PLATES[None]), fill)
+        s.path("M24 38 L24 26 M40 38 L40 26", None, stroke=shade, sw=2)
         if o >= 4:  # phoenix wings at the sides
             for _ in s.both_sides():
                 s.path("M16 24 C10 18 4 16 2 8 C8 10 12 10 16 14 C12 8 12 4 14 0 C18 6 20 12 20 20 Z", gold(s), sw=2)
+        if th == 20:  # the sun crown's rays
+            for i in range(7):
+                s.begin("rotate(%d 32 28)" % (-72 + i * 24))
+                s.path("M30 12 L32 2 L34 12 Z", GOLD_LIGHT, sw=1.5)
+                s.end()
         s.rect(10, 42, 44, 8, trim, rx=2)
-        emblem(s, th, 32, 26, 7) if th >= 7 else gem(s, 32, 26, 4, th)
+        emblem(s, th, 32, 28, 7) if th >= 7 else gem(s, 32, 28, 4, th)
         highlight(s, "M20 38 L19 22 C21 22 22 21 23 20 L23 38 Z", 0.45)
         if o >= 1:
             rivets(s, [(16, 46), (48, 46)])
