@@ -285,6 +285,19 @@ def story1():  # the real world at night: a rooftop where the two friends sit
     s.path("M110 420 V300 M100 300 H150", None, stroke="#6a6e80", sw=5)  # aerial
     glow(s, 180, 350, 60, "#ffd890", 0.5)
     s.ellipse(180, 350, 8, 10, GOLD_LIGHT, stroke=INK, sw=2)  # a lamp
+    # a bench and a potted flower on the ledge
+    s.rect(560, 384, 150, 12, s.linear([(0, "#a07050"), (1, "#5a3a24")]), stroke=INK, sw=2.5)
+    s.rect(560, 366, 150, 10, s.linear([(0, "#a07050"), (1, "#5a3a24")]), stroke=INK, sw=2.5)
+    for x in (572, 698):
+        s.rect(x - 4, 396, 8, 26, "#3a3e52", stroke=INK, sw=2)
+    s.path("M740 420 L744 398 H772 L776 420 Z", s.linear([(0, "#c86a4a"), (1, "#7a3a2a")]), stroke=INK, sw=2.5)
+    s.path("M758 398 C756 386 760 376 758 366", None, stroke="#3e7a52", sw=3)
+    s.path("M758 386 C750 384 746 378 746 374 C752 374 756 378 758 384 Z", "#5aa06a", stroke=INK, sw=1.5)
+    for a in range(0, 360, 72):
+        s.begin("rotate(%d 758 362)" % a)
+        s.ellipse(758, 355, 4, 7, "#f4a0b8", stroke=INK, sw=1.5)
+        s.end()
+    s.circle(758, 362, 3.5, GOLD_LIGHT, stroke=INK, sw=1.2)
     return s
 
 
