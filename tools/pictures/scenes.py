@@ -3,7 +3,6 @@
     python3 scenes.py     writes scenes/*.svg and scenes/map-landmarks.json
 """
 
-import json
 import math
 import os
 import random
@@ -413,10 +412,9 @@ def main():
     home().save(os.path.join(out, "home.svg"))
     s, pts = map_scene()
     s.save(os.path.join(out, "map.svg"))
+    rows = ",\n".join('  {"stage": %d, "x": %d, "y": %d}' % (i + 1, x, y) for i, (x, y) in enumerate(pts))
     with open(os.path.join(out, "map-landmarks.json"), "w", encoding="utf-8") as f:
-        json.dump({"canvas": [W, H], "landmarks": [{"stage": i + 1, "x": x, "y": y} for i, (x, y) in enumerate(pts)]},
-                  f, indent=1)
-        f.write("\n")
+        f.write('{\n "canvas": [%d, %d],\n "origin": "top-left, y down",\n "landmarks": [\n%s\n ]\n}\n' % (W, H, rows))
     title().save(os.path.join(out, "title.svg"))
     for i, fn in enumerate((story1, story2, story3, story4), start=1):
         fn().save(os.path.join(out, "story%d.svg" % i))
