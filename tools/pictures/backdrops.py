@@ -490,7 +490,7 @@ def storm_peaks(s, rng):
     glow(s, 760, 160, 140, "#d0e0ff", 0.35)
     ridge(s, rng, 300, 120, "#3a4050", step=80, jag=True)
     ridge(s, rng, 340, 80, "#262a38", step=70, jag=True)
-    ground(s, "#3a3e48", "#181a22", y=370)
+    ground(s, "#4a505c", "#22252e", y=370)
     ground_lines(s, rng, "#6a7080", 6, y=380)
     for _ in range(60):  # rain
         x, y = rng.uniform(0, W), rng.uniform(0, 360)
@@ -649,7 +649,7 @@ def ghost_forest(s, rng):
     for k in range(3):
         ridge(s, rng, 300 + k * 20, 40, ["#163a36", "#12302c", "#0e2624"][k], step=40, jag=True)
     mist(s, 330, 60, "#a0e8d0", 0.3)
-    ground(s, "#1a3a34", "#081614", y=370)
+    ground(s, "#24483f", "#0e201c", y=370)
     mist(s, 400, 50, "#a0e8d0", 0.25)
     for x, flip in ((90, 1), (210, 1), (750, -1), (870, -1)):  # twisted trees
         d = "M%d 440 C%d 360 %d 300 %d 200 C%d 150 %d 110 %d 80" % (x, x + 20 * flip, x - 30 * flip, x + 10 * flip,
