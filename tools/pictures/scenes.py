@@ -353,21 +353,24 @@ def story3():  # falling into the dream: a funnel of stars, lanterns and paper
                                 480, 230, 560, user=True), stroke=None)
     for k in range(9):  # spiral arms
         a0 = k * 40
-        d = "M480 230"
+        arm = [(480, 230)]
         for j in range(1, 14):
             a = math.radians(a0 + j * 22)
             r = j * j * 3.2
             x, y = 480 + r * math.cos(a), 230 + r * math.sin(a) * 0.7
             if not (8 < x < W - 8 and 8 < y < H - 8):
                 break
-            d += " L%.0f %.0f" % (x, y)
+            arm.append((x, y))
+        d = "M480 230"  # a smooth curve through the midpoints, the points themselves as controls
+        for p, q in zip(arm[1:], arm[2:]):
+            d += " Q%.0f %.0f %.0f %.0f" % (p[0], p[1], (p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
         s.path(d, None, stroke=["#f8e0a0", "#a0d8f0", "#e0b0ff"][k % 3], sw=2 + k % 3, opacity=0.45)
     stars(s, rng, 60, 540)
     for _ in range(12):
         a = rng.uniform(0, math.tau)
         r = rng.uniform(160, 420)
         x, y = 480 + r * math.cos(a), 230 + r * math.sin(a) * 0.7
-        if 0 < x < W and 0 < y < H:
+        if 30 < x < W - 30 and 30 < y < H - 30:
             lantern(s, x, y, rng.uniform(6, 12), cord=False)
     # the falling hero, small against the light
     s.begin("rotate(-25 470 200)")
