@@ -1,0 +1,3 @@
+"""The one-off masters and bosses."""
+
+BOSSES = {}

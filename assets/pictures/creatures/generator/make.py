@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes the creature pictures: enemy001..050, their darker second-dream forms
+enemy051..100 (same drawing, darkened palette, ornament layers), and the
+one-off masters and bosses.
+
+    python3 make.py            # writes into the folder above this one
+"""
+
+import os
+import sys
+
+import ornament
+from ink import Pic, darken_text
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.dirname(HERE)
+
+
+def render_dark(number):
+    from creatures import CREATURES
+
+    fn, palette = CREATURES[number]
+    p = palette.dark()
+    inner = Pic()
+    anchors = fn(inner, p)
+    inner.defs = [darken_text(d) for d in inner.defs]
+    for key in inner.layers:
+        inner.layers[key] = [darken_text(d) for d in inner.layers[key]]
+    ornament.dress(inner, anchors, number)
+    body = "".join(inner.layers["back"] + inner.layers["main"] + inner.layers["front"])
+    out = Pic()
+    out.defs = inner.defs
+    out.add(f'<g transform="translate(12,22) scale(0.88)">{body}</g>')
+    return out.svg()
+
+
+def render_light(number):
+    from creatures import CREATURES
+
+    fn, palette = CREATURES[number]
+    pic = Pic()
+    fn(pic, palette)
+    return pic.svg()
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), "w", encoding="utf-8") as fh:
+        fh.write(text)
+
+
+def main():
+    sys.path.insert(0, HERE)
+    from creatures import CREATURES
+    from bosses import BOSSES
+
+    for number in sorted(CREATURES):
+        write(f"enemy{number:03d}.svg", render_light(number))
+        write(f"enemy{number + 50:03d}.svg", render_dark(number))
+    for name, fn in BOSSES.items():
+        write(f"{name}.svg", fn())
+
+
+if __name__ == "__main__":
+    main()
