@@ -213,3 +213,23 @@ def rot(points, cx, cy, deg):
 
 def mirror(points, cx):
     return [(2 * cx - q[0], q[1]) + tuple(q[2:]) for q in points]
+
+
+def scallop(cx, cy, rx, ry, n, depth=0.15, start=0.0):
+    """A cloud or mane outline: n bumps round an ellipse."""
+    out = []
+    for i in range(n * 2):
+        a = start + math.pi * i / n
+        k = 1.0 if i % 2 == 0 else 1.0 - depth
+        out.append((cx + math.cos(a) * rx * k, cy + math.sin(a) * ry * k) + (() if i % 2 == 0 else (0,)))
+    return out
+
+
+def star(cx, cy, r1, r2, n, start=-math.pi / 2):
+    """Points alternating between two radii, sharp at every point."""
+    out = []
+    for i in range(n * 2):
+        a = start + math.pi * i / n
+        r = r1 if i % 2 == 0 else r2
+        out.append((cx + math.cos(a) * r, cy + math.sin(a) * r, 0))
+    return out
