@@ -1,16 +1,18 @@
-"""The fifty creatures of the first dream, weakest first. Each draws itself
-facing left into a 200 x 200 box, standing on the bottom edge, and returns
-the anchor points its darker form hangs ornament on.
+"""Creature drawings. Each draws itself facing left into a 200 x 200 box,
+standing on the bottom edge, and returns the anchor points a darker form
+hangs ornament on. Which enemy uses which drawing is in roster.py.
 """
 
 from ink import FINE, INK, LINE, Palette, mirror, mix, poly, scallop, smooth, star
 
-CREATURES = {}
+DRAWINGS = {}
 
 
-def creature(number, palette):
+def drawing(palette):
+    """Registers a drawing under its function name with its usual colours."""
+
     def wrap(fn):
-        CREATURES[number] = (fn, palette)
+        DRAWINGS[fn.__name__] = (fn, palette)
         return fn
 
     return wrap
@@ -23,13 +25,14 @@ def legs(s, p, xs, top, foot=9, bottom=196, sw=6):
 
 
 # 1 ---------------------------------------------------------------- lantern
-@creature(1, Palette("#e8593a", "#ffd27a", "#a8321f", "#5a2e22", "#2a1010"))
+@drawing(Palette("#e8593a", "#ffd27a", "#a8321f", "#5a2e22", "#2a1010"))
 def paper_lantern(s, p):
     s.shadow(100, 40)
     legs(s, p, (88, 114), 160)
     s.line("M46 118 L32 132", sw=5)
     s.line("M154 118 L166 108", sw=5)
-    s.line("M84 54 Q100 28 116 54", sw=LINE)
+    flame = s.lin([(0, "#fff4b0"), (0.5, "#ffb030"), (1, "#e0401a")])
+    s.path(smooth([(84, 52), (78, 30), (90, 14, 0), (96, 30), (106, 4, 0), (112, 28), (122, 18, 0), (118, 52)]), flame)
     glow = s.rad([(0, "#fff2b0"), (0.45, p.l), (0.8, p.b), (1, p.s)], 0.42, 0.45, 0.6)
     s.ell(100, 108, 52, 48, glow)
     for d in ("M74 64 Q56 108 74 152", "M126 64 Q144 108 126 152", "M100 60 L100 70", "M100 146 L100 156"):
@@ -42,14 +45,16 @@ def paper_lantern(s, p):
     s.ell(108, 100, 6, 8, INK, sw=0)
     s.circ(80, 97, 2.2, "#fff", sw=0)
     s.circ(106, 97, 2.2, "#fff", sw=0)
-    s.path("M80 118 Q94 136 108 118 Q94 124 80 118Z", INK, sw=FINE)
+    s.path("M76 116 Q94 140 112 116 Q94 124 76 116Z", INK, sw=FINE)
+    s.path("M82 119 L85 126 L88 120Z M100 120 L103 126 L106 119Z", "#ffffff", sw=0)
+    s.line("M74 88 L88 94 M116 88 L102 94", sw=3.5)
     s.ell(70, 116, 6, 3.5, "#ff8a70", sw=0, op=0.8)
     s.ell(120, 116, 6, 3.5, "#ff8a70", sw=0, op=0.8)
     return {"head": (100, 48, 40), "body": (100, 108, 48), "plate": (100, 150, 22), "chain": (52, 80, 150, 140)}
 
 
 # 2 ---------------------------------------------------------------- ink blot
-@creature(2, Palette("#2c3160", "#5a6aa0", "#14162e", "#7fd6c8", "#ffffff"))
+@drawing(Palette("#2c3160", "#5a6aa0", "#14162e", "#7fd6c8", "#ffffff"))
 def ink_blot(s, p):
     s.shadow(100, 56)
     for x, y, r in ((38, 190, 6), (160, 188, 8), (172, 176, 4), (28, 178, 3.5)):
@@ -73,7 +78,7 @@ def ink_blot(s, p):
 
 
 # 3 ---------------------------------------------------------------- firefly
-@creature(3, Palette("#4a3a30", "#8a7058", "#231a16", "#d4f070", "#ffe58a"))
+@drawing(Palette("#4a3a30", "#8a7058", "#231a16", "#d4f070", "#ffe58a"))
 def firefly(s, p):
     s.shadow(105, 36)
     halo = s.rad([(0, "#f8ffb0", 0.9), (0.5, "#d4f070", 0.35), (1, "#d4f070", 0)])
@@ -101,7 +106,7 @@ def firefly(s, p):
 
 
 # 4 ---------------------------------------------------------------- paper crane
-@creature(4, Palette("#f4ead2", "#fffaf0", "#c8b48a", "#d8402a", "#1b1426"))
+@drawing(Palette("#f4ead2", "#fffaf0", "#c8b48a", "#d8402a", "#1b1426"))
 def paper_crane(s, p):
     s.shadow(104, 44)
     shade = p.s
@@ -121,7 +126,7 @@ def paper_crane(s, p):
 
 
 # 5 ---------------------------------------------------------------- mushroom
-@creature(5, Palette("#c8452e", "#f08a60", "#7a2418", "#f4e4c0", "#1b1426"))
+@drawing(Palette("#c8452e", "#f08a60", "#7a2418", "#f4e4c0", "#1b1426"))
 def mushroom(s, p):
     s.shadow(100, 40)
     stem = s.lin([(0, "#fff6e0"), (0.6, "#e8d4b0"), (1, "#b89a74")], 0, 0, 1, 0)
@@ -142,7 +147,7 @@ def mushroom(s, p):
 
 
 # 6 ---------------------------------------------------------------- lotus frog
-@creature(6, Palette("#6aa84f", "#b8e08a", "#2e5a28", "#3f8a6a", "#ffd84a"))
+@drawing(Palette("#6aa84f", "#b8e08a", "#2e5a28", "#3f8a6a", "#ffd84a"))
 def lotus_frog(s, p):
     s.shadow(104, 60)
     s.path(smooth([(120, 160), (160, 150), (176, 176), (170, 194), (120, 194)]), s.body(p))
@@ -166,7 +171,7 @@ def lotus_frog(s, p):
 
 
 # 7 ---------------------------------------------------------------- fox-fire kit
-@creature(7, Palette("#e0883a", "#ffc27a", "#9a4a1a", "#7fe0d0", "#7fe0d0"))
+@drawing(Palette("#e0883a", "#ffc27a", "#9a4a1a", "#7fe0d0", "#7fe0d0"))
 def fox_kit(s, p):
     s.shadow(110, 48)
     fire = s.lin([(0, "#e8fff8"), (0.4, p.a), (1, "#2a8a9a")])
@@ -189,7 +194,7 @@ def fox_kit(s, p):
 
 
 # 8 ---------------------------------------------------------------- scarecrow
-@creature(8, Palette("#8a7a4a", "#c8b47a", "#4a3e22", "#c04a2a", "#ffb040"))
+@drawing(Palette("#8a7a4a", "#c8b47a", "#4a3e22", "#c04a2a", "#ffb040"))
 def scarecrow(s, p):
     s.shadow(100, 30)
     s.path("M96 120h8v76h-8z", "#6a4a2a")
@@ -216,31 +221,31 @@ def scarecrow(s, p):
 
 
 # 9 ---------------------------------------------------------------- bamboo shoot imp
-@creature(9, Palette("#8a9a4a", "#c8d88a", "#4a5a22", "#a86a3a", "#fff0a0"))
-def bamboo_imp(s, p):
+@drawing(Palette("#8a9a4a", "#c8d88a", "#4a5a22", "#a86a3a", "#fff0a0"))
+def shoot_child(s, p):
     s.shadow(100, 40)
-    s.line("M40 60 L56 196", sw=5, stroke="#5a6a2a")
-    s.line("M40 60 L56 196", sw=2, stroke="#b8d070")
-    s.path(poly([(40, 60), (30, 38), (44, 30), (48, 56)]), "#c8c8c0")
     s.line("M84 174 L80 194 M116 174 L120 194", sw=6)
     s.ell(74, 195, 9, 4, p.s, sw=FINE)
     s.ell(126, 195, 9, 4, p.s, sw=FINE)
     bark = s.lin([(0, "#e8c890"), (0.5, p.t), (1, "#5a3a1a")], 0, 0, 1, 0)
     s.path(smooth([(100, 30, 0), (120, 80), (140, 140), (132, 180), (68, 180), (60, 140), (80, 80)]), bark)
-    for y, w in ((80, 26), (112, 36), (146, 42)):
+    for y, w in ((80, 26), (146, 42)):
         s.path(smooth([(100 - w, y + 30), (100 - w * 0.6, y), (100, y - 10, 0), (100 + w * 0.6, y), (100 + w, y + 30, 0), (100, y + 18)]), s.body(p), sw=FINE)
     s.path(smooth([(100, 34, 0), (86, 10, 0), (98, 24)]), "#6a9a3a", sw=FINE)
     s.path(smooth([(100, 34, 0), (120, 14, 0), (106, 26)]), "#6a9a3a", sw=FINE)
-    s.eye(88, 118, 6, p.e, slant=-1)
-    s.eye(108, 118, 6, p.e, slant=-1)
-    s.line("M80 106 L94 112 M116 106 L102 112", sw=3)
-    s.path("M88 134 Q98 128 108 134 Q98 140 88 134Z", INK, sw=FINE)
-    s.line("M68 140 Q52 130 46 120", sw=5)
+    s.circ(98, 124, 24, "#f8e0c0", sw=FINE)
+    s.line("M84 120 Q89 113 94 120 M102 120 Q107 113 112 120", sw=3)
+    s.path("M86 128 Q98 144 110 128Z", "#c03040", sw=FINE)
+    s.ell(80, 130, 4, 2.5, "#ff8a8a", sw=0)
+    s.ell(116, 130, 4, 2.5, "#ff8a8a", sw=0)
+    s.line("M66 146 Q48 132 46 112", sw=5)
+    s.line("M134 146 Q150 136 156 120", sw=5)
+    s.path(smooth([(156, 120), (168, 96, 0), (160, 118)]), "#6a9a3a", sw=FINE)
     return {"head": (100, 30, 36), "body": (100, 130, 40), "plate": (100, 150, 22), "spikes": [(70, 100, -40), (130, 100, 40), (136, 140, 60)]}
 
 
 # 10 --------------------------------------------------------------- lantern koi
-@creature(10, Palette("#f08a3a", "#ffe0b0", "#b84a1a", "#fff4e8", "#1b1426"))
+@drawing(Palette("#f08a3a", "#ffe0b0", "#b84a1a", "#fff4e8", "#1b1426"))
 def lantern_koi(s, p):
     s.shadow(110, 50)
     fin = "#ffb888"
@@ -270,7 +275,7 @@ def thick(s, d, color, w=9):
 
 
 # 11 --------------------------------------------------------------- paper tiger
-@creature(11, Palette("#f0a848", "#ffe0a0", "#a8601a", "#1b1426", "#fff0a0"))
+@drawing(Palette("#f0a848", "#ffe0a0", "#a8601a", "#1b1426", "#fff0a0"))
 def paper_tiger(s, p):
     s.shadow(104, 66)
     thick(s, "M164 122 Q190 110 184 80 Q180 64 192 56", p.b, 8)
@@ -298,7 +303,7 @@ def paper_tiger(s, p):
 
 
 # 12 --------------------------------------------------------------- moth lady
-@creature(12, Palette("#b8a0c8", "#efe4f4", "#6a5088", "#e0b04a", "#fff4c0"))
+@drawing(Palette("#b8a0c8", "#efe4f4", "#6a5088", "#e0b04a", "#fff4c0"))
 def moth_lady(s, p):
     s.shadow(100, 40)
     wing = s.lin([(0, p.l), (0.5, p.b), (1, p.s)], 0.5, 0, 0.5, 1)
@@ -327,7 +332,7 @@ def moth_lady(s, p):
 
 
 # 13 --------------------------------------------------------------- stone lion
-@creature(13, Palette("#a8a8a0", "#e0e0d8", "#5a6068", "#4a8a7a", "#e0c050"))
+@drawing(Palette("#a8a8a0", "#e0e0d8", "#5a6068", "#4a8a7a", "#e0c050"))
 def stone_lion(s, p):
     s.path("M42 178h124v18h-124z", s.lin([(0, "#8a8a90"), (1, "#4a4a58")]))
     s.line("M42 184h124", stroke="#3a3a48")
@@ -355,7 +360,7 @@ def stone_lion(s, p):
 
 
 # 14 --------------------------------------------------------------- fox wraith
-@creature(14, Palette("#c8b8f0", "#f8f4ff", "#6a58a8", "#d83a4a", "#ff5a6a"))
+@drawing(Palette("#c8b8f0", "#f8f4ff", "#6a58a8", "#d83a4a", "#ff5a6a"))
 def fox_wraith(s, p):
     s.shadow(104, 44)
     mist = s.lin([(0, p.l), (0.5, p.b), (1, p.s)])
@@ -378,7 +383,7 @@ def fox_wraith(s, p):
 
 
 # 15 --------------------------------------------------------------- drowned scholar
-@creature(15, Palette("#5a8a8a", "#a8d0c8", "#23444a", "#3a6a4a", "#d8fff0"))
+@drawing(Palette("#5a8a8a", "#a8d0c8", "#23444a", "#3a6a4a", "#d8fff0"))
 def drowned_scholar(s, p):
     s.ell(100, 194, 60, 6, "#4a90a0", sw=FINE, op=0.7)
     robe = smooth([(76, 76), (120, 74), (138, 110), (150, 190, 0), (126, 184), (110, 194, 0), (92, 184), (70, 194, 0), (56, 184), (64, 120)])
@@ -404,7 +409,7 @@ def drowned_scholar(s, p):
 
 
 # 16 --------------------------------------------------------------- shadow cat
-@creature(16, Palette("#3a3058", "#7a6ab0", "#16122a", "#ffd040", "#ffd040"))
+@drawing(Palette("#3a3058", "#7a6ab0", "#16122a", "#ffd040", "#ffd040"))
 def shadow_cat(s, p):
     s.shadow(104, 56)
     for d in ("M160 150 Q196 130 180 90 Q172 70 186 56", "M156 160 Q190 160 196 128"):
@@ -426,7 +431,7 @@ def shadow_cat(s, p):
 
 
 # 17 --------------------------------------------------------------- bat demon
-@creature(17, Palette("#6a4a6a", "#a888a8", "#2e1a30", "#e8c0a0", "#ff4040"))
+@drawing(Palette("#6a4a6a", "#a888a8", "#2e1a30", "#e8c0a0", "#ff4040"))
 def bat_demon(s, p):
     s.shadow(100, 40)
     wing = s.lin([(0, p.b), (1, p.s)])
@@ -452,7 +457,7 @@ def bat_demon(s, p):
 
 
 # 18 --------------------------------------------------------------- umbrella ghost
-@creature(18, Palette("#d85a3a", "#ffb080", "#8a2a1a", "#f4e4c0", "#fff4c0"))
+@drawing(Palette("#d85a3a", "#ffb080", "#8a2a1a", "#f4e4c0", "#fff4c0"))
 def umbrella_ghost(s, p):
     s.shadow(100, 34)
     s.line("M100 150 L100 186", sw=7)
@@ -474,7 +479,7 @@ def umbrella_ghost(s, p):
 
 
 # 19 --------------------------------------------------------------- terracotta soldier
-@creature(19, Palette("#b07a50", "#e8b88a", "#6a4028", "#7a8a6a", "#ffd060"))
+@drawing(Palette("#b07a50", "#e8b88a", "#6a4028", "#7a8a6a", "#ffd060"))
 def terracotta(s, p):
     s.shadow(104, 46)
     s.line("M46 20 L56 196", sw=6)
@@ -506,7 +511,7 @@ def terracotta(s, p):
 
 
 # 20 --------------------------------------------------------------- snake spirit
-@creature(20, Palette("#4a9a5a", "#a8e08a", "#1e4a2a", "#f0e0a0", "#ffe040"))
+@drawing(Palette("#4a9a5a", "#a8e08a", "#1e4a2a", "#f0e0a0", "#ffe040"))
 def snake_spirit(s, p):
     s.shadow(104, 64)
     belly = p.a

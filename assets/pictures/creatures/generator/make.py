@@ -16,10 +16,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
 
 
-def render_dark(number):
-    from creatures import CREATURES
+def pick(entry):
+    from creatures import DRAWINGS
 
-    fn, palette = CREATURES[number]
+    name, palette = entry
+    fn, own = DRAWINGS[name]
+    return fn, palette or own
+
+
+def render_dark(entry, number):
+    fn, palette = pick(entry)
     p = palette.dark()
     inner = Pic()
     anchors = fn(inner, p)
@@ -34,10 +40,8 @@ def render_dark(number):
     return out.svg()
 
 
-def render_light(number):
-    from creatures import CREATURES
-
-    fn, palette = CREATURES[number]
+def render_light(entry):
+    fn, palette = pick(entry)
     pic = Pic()
     fn(pic, palette)
     return pic.svg()
@@ -50,12 +54,14 @@ def write(name, text):
 
 def main():
     sys.path.insert(0, HERE)
-    from creatures import CREATURES
+    import drawings  # noqa: F401  (registers the drawings)
     from bosses import BOSSES
+    from roster import FIRST, SECOND
 
-    for number in sorted(CREATURES):
-        write(f"enemy{number:03d}.svg", render_light(number))
-        write(f"enemy{number + 50:03d}.svg", render_dark(number))
+    for number, entry in FIRST.items():
+        write(f"enemy{number:03d}.svg", render_light(entry))
+        second = SECOND.get(number + 50, entry)
+        write(f"enemy{number + 50:03d}.svg", render_dark(second, number + 50))
     for name, fn in BOSSES.items():
         write(f"{name}.svg", fn())
 

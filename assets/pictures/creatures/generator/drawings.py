@@ -1,0 +1,4 @@
+"""Loads every drawing module so that each registers its drawings."""
+
+import creatures  # noqa: F401
+import coast  # noqa: F401
