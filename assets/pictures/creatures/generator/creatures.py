@@ -247,8 +247,12 @@ def shoot_child(s, p):
 # 10 --------------------------------------------------------------- lantern koi
 @drawing(Palette("#f08a3a", "#ffe0b0", "#b84a1a", "#fff4e8", "#1b1426"))
 def lantern_koi(s, p):
+    return koi(s, p, lure=True)
+
+
+def koi(s, p, lure):
     s.shadow(110, 50)
-    fin = "#ffb888"
+    fin = mix(p.b, p.l, 0.45)
     s.path(smooth([(150, 110), (186, 70), (196, 96), (180, 118), (194, 146), (176, 160), (150, 124)]), fin, op=0.8)
     s.path(smooth([(110, 130), (124, 168), (104, 176), (96, 140)]), fin, op=0.8)
     s.path(smooth([(100, 84), (116, 54), (140, 64), (128, 90)]), fin, op=0.8)
@@ -260,6 +264,8 @@ def lantern_koi(s, p):
     s.line("M58 92 Q66 112 58 130", stroke=p.s)
     s.eye(44, 104, 6, "#fff8d0")
     s.line("M30 116 Q18 130 24 146 M34 120 Q30 136 40 148", sw=FINE)
+    if not lure:
+        return {"head": (50, 84, 30), "body": (100, 112, 44), "spikes": [(80, 84, -10), (110, 88, 10), (134, 96, 25)], "chain": (60, 130, 140, 124)}
     s.line("M50 90 Q40 56 18 50", sw=3)
     glow = s.rad([(0, "#fff8c0", 1), (0.6, "#ffd060", 0.5), (1, "#ffd060", 0)])
     s.circ(18, 62, 22, glow, sw=0)

@@ -2,3 +2,4 @@
 
 import creatures  # noqa: F401
 import coast  # noqa: F401
+import town  # noqa: F401

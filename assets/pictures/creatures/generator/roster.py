@@ -21,6 +21,21 @@ FIRST = {
     8: ("shoot_child", None),
     9: ("snake_spirit", Palette("#5ab84a", "#c8f08a", "#1e5a2a", "#e8f0a0", "#ff4030")),
     10: ("paper_lantern", None),
+    11: ("shadow_puppet", None),
+    12: ("sugar_baby", None),
+    13: ("lotus_frog", Palette("#7a9a6a", "#c0d8a8", "#34503a", "#5a7a6a", "#ffb040")),
+    14: ("mud_doll", None),
+    15: ("firefly", Palette("#3a4a5a", "#7a8aa0", "#1a2230", "#8af0e0", "#a8fff0")),
+    16: ("bookworm", None),
+    17: ("ink_blot", None),
+    18: ("painted_lady", None),
+    19: ("mirror_carp", None),
+    20: ("reflection_man", None),
+    21: ("lake_demon", None),
+    22: ("scarecrow", None),
+    23: ("windmill", None),
+    24: ("rat_king", None),
+    25: ("peach_blossom", None),
 }
 
 SECOND = {}
