@@ -3,3 +3,4 @@
 import creatures  # noqa: F401
 import coast  # noqa: F401
 import town  # noqa: F401
+import temple  # noqa: F401

@@ -36,6 +36,18 @@ FIRST = {
     23: ("windmill", None),
     24: ("rat_king", None),
     25: ("peach_blossom", None),
+    26: ("drunk_monkey", None),
+    27: ("peach_puppet", None),
+    28: ("wooden_fish", None),
+    29: ("bell_monk", None),
+    30: ("incense_ghost", None),
+    31: ("star_scorpion", None),
+    32: ("sand_worm", None),
+    33: ("mirage", None),
+    34: ("camel_traveller", None),
+    35: ("sand_wolf", None),
+    36: ("mummy", None),
+    37: ("snow_rabbit", None),
 }
 
 SECOND = {}
