@@ -4,3 +4,4 @@ import creatures  # noqa: F401
 import coast  # noqa: F401
 import town  # noqa: F401
 import temple  # noqa: F401
+import north  # noqa: F401

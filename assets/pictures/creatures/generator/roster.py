@@ -48,6 +48,19 @@ FIRST = {
     35: ("sand_wolf", None),
     36: ("mummy", None),
     37: ("snow_rabbit", None),
+    38: ("ice_fox", None),
+    39: ("ice_whale", None),
+    40: ("fog_horn", None),
+    41: ("lighthouse_keeper", None),
+    42: ("ice_crow", None),
+    43: ("clockwork_mouse", None),
+    44: ("tin_soldier", None),
+    45: ("steam_furnace", None),
+    46: ("cuckoo_bird", None),
+    47: ("pendulum_ghost", None),
+    48: ("rusted_guard", None),
+    49: ("rift_soul", None),
+    50: ("rift_hound", None),
 }
 
 SECOND = {}
