@@ -276,8 +276,8 @@ def koi(s, p, lure):
 
 def thick(s, d, color, w=9):
     """A limb or tail drawn as an outlined stroke."""
-    s.line(d, sw=w + LINE * 2)
-    s.line(d, sw=w, stroke=color)
+    s.line(d, sw=w + LINE * 2 * s.k, raw=True)
+    s.line(d, sw=w, stroke=color, raw=True)
 
 
 # 11 --------------------------------------------------------------- paper tiger

@@ -121,6 +121,8 @@ class Pic:
         self.layers = {"back": [], "main": [], "front": []}
         self.layer = "main"
         self.n = 0
+        self.k = 1.0  # line weight factor, for close-up crops
+        self.view = None
 
     def _id(self):
         self.n += 1
@@ -153,13 +155,16 @@ class Pic:
         self.layers[self.layer].append(s)
 
     def path(self, d, fill, sw=LINE, stroke=INK, op=None, cap="round"):
+        sw *= self.k
         o = f' fill-opacity="{op}"' if op is not None else ""
         st = f' stroke="{stroke}" stroke-width="{f(sw)}"' if sw else ""
         self.add(
             f'<path d="{d}" fill="{fill}"{o}{st} stroke-linejoin="round" stroke-linecap="{cap}"/>'
         )
 
-    def line(self, d, sw=FINE, stroke=INK, op=None):
+    def line(self, d, sw=FINE, stroke=INK, op=None, raw=False):
+        if not raw:
+            sw *= self.k
         o = f' stroke-opacity="{op}"' if op is not None else ""
         self.add(
             f'<path d="{d}" fill="none" stroke="{stroke}" stroke-width="{f(sw)}"{o} '
@@ -167,6 +172,7 @@ class Pic:
         )
 
     def ell(self, cx, cy, rx, ry, fill, sw=LINE, stroke=INK, op=None):
+        sw *= self.k
         o = f' fill-opacity="{op}"' if op is not None else ""
         st = f' stroke="{stroke}" stroke-width="{f(sw)}"' if sw else ""
         self.add(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}"{o}{st}/>')
@@ -196,7 +202,7 @@ class Pic:
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         return (
             f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'viewBox="0 0 {self.w} {self.h}" width="{self.w}" height="{self.h}">{defs}{body}</svg>\n'
+            f'viewBox="{self.view or f"0 0 {self.w} {self.h}"}" width="{self.w}" height="{self.h}">{defs}{body}</svg>\n'
         )
 
 

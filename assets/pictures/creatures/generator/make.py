@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the creature pictures: enemy001..050, their darker second-dream forms
-enemy051..100 (same drawing, darkened palette, ornament layers), and the
-one-off masters and bosses.
+enemy051..100 (a drawing of the kit, darkened, with ornament layers), the
+one-off masters and bosses, and the characters with their portraits.
 
     python3 make.py            # writes into the folder above this one
 """
@@ -14,6 +14,7 @@ from ink import Pic, darken_text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
+PEOPLE_OUT = os.path.join(os.path.dirname(OUT), "characters")
 
 
 def pick(entry):
@@ -56,6 +57,7 @@ def main():
     sys.path.insert(0, HERE)
     import drawings  # noqa: F401  (registers the drawings)
     from bosses import BOSSES
+    import people
     from roster import FIRST, SECOND
 
     for number, entry in FIRST.items():
@@ -64,6 +66,10 @@ def main():
         write(f"enemy{number + 50:03d}.svg", render_dark(second, number + 50))
     for name, fn in BOSSES.items():
         write(f"{name}.svg", fn())
+    os.makedirs(PEOPLE_OUT, exist_ok=True)
+    for name in people.PEOPLE:
+        write(os.path.join(PEOPLE_OUT, f"{name}.svg"), people.full(name))
+        write(os.path.join(PEOPLE_OUT, f"portrait-{name}.svg"), people.portrait(name))
 
 
 if __name__ == "__main__":
