@@ -155,12 +155,16 @@ def dress(pic, anchors, number):
         horns(pic, hx, hy, hw * 0.9)
     elif top == "crown":
         crown(pic, hx, hy, hw * 0.8)
-    extra = number % 3
-    if "chain" in a and (extra == 0 or number > 30):
-        chains(pic, *a["chain"])
-    if "plate" in a and (extra == 1 or number > 30):
-        plate(pic, *a["plate"])
-    if "spikes" in a and (extra == 2 or number > 30):
-        spikes(pic, a["spikes"], a.get("spike", 16))
-    if number > 40:
+    grade = (number - 1) % 50 + 1
+    extras = [k for k in ("chain", "plate", "spikes") if k in a]
+    count = 1 if grade <= 15 else 2
+    for i in range(min(count, len(extras))):
+        kind = extras[(number + i) % len(extras)]
+        if kind == "chain":
+            chains(pic, *a["chain"])
+        elif kind == "plate":
+            plate(pic, *a["plate"])
+        else:
+            spikes(pic, a["spikes"], a.get("spike", 16))
+    if grade > 35:
         halo(pic, hx, hy + hw * 0.2, hw * 1.6)
