@@ -15,10 +15,18 @@ IRON = "#4a4658"
 IRON_L = "#8a88a0"
 
 
-def flames(pic, x, y, w, h, hot="#ff6a2a", cool="#6a1040"):
+FIRES = (
+    ("#ff6a2a", "#b02040", "#6a1040", "#ffe8a0"),
+    ("#b070ff", "#5a2aa0", "#1e0c48", "#f0e0ff"),
+    ("#50d8c8", "#1a7a8a", "#0c2a40", "#e0fff8"),
+)
+
+
+def flames(pic, x, y, w, h, kind=0):
     """Tongues of dark fire rising behind the creature from a base line at y + h."""
-    outer = pic.lin([(0, hot), (0.6, "#b02040"), (1, cool)])
-    inner = pic.lin([(0, "#ffe8a0"), (1, hot)])
+    hot, mid, cool, core = FIRES[kind % len(FIRES)]
+    outer = pic.lin([(0, hot), (0.6, mid), (1, cool)])
+    inner = pic.lin([(0, core), (1, hot)])
     base = y + h
     n = 5
     prev = pic.layer
@@ -149,7 +157,7 @@ def dress(pic, anchors, number):
     a = anchors
     hx, hy, hw = a["head"]
     bx, by, br = a["body"]
-    flames(pic, bx, by - br * 1.9, br * 2.9, br * 2.8)
+    flames(pic, bx, by - br * 1.9, br * 2.9, br * 2.8, a.get("fire", number % 3))
     top = a.get("top", "horns" if number % 2 else "crown")
     if top == "horns":
         horns(pic, hx, hy, hw * 0.9)
