@@ -23,7 +23,7 @@ FIRST = {
     10: ("paper_lantern", None),
     11: ("shadow_puppet", None),
     12: ("sugar_baby", None),
-    13: ("lotus_frog", Palette("#7a9a6a", "#c0d8a8", "#34503a", "#5a7a6a", "#ffb040")),
+    13: ("fog_frog", None),
     14: ("mud_doll", None),
     15: ("firefly", Palette("#3a4a5a", "#7a8aa0", "#1a2230", "#8af0e0", "#a8fff0")),
     16: ("bookworm", None),

@@ -160,15 +160,10 @@ def incense_ghost(s, p):
 def star_scorpion(s, p):
     s.shadow(104, 70)
     shell = s.body(p)
-    for side in (0, 1):
-        for k in range(4):
-            ax = 88 + k * 14
-            y0 = 166
-            if side == 0:
-                d = f"M{ax} {y0} L{ax - 14} 152 L{ax - 22} 196"
-            else:
-                d = f"M{ax} {y0} L{ax + 10} 154 L{ax + 18} 196"
-            thick(s, d, p.s, 3.5)
+    for k in range(3):
+        ax = 92 + k * 18
+        thick(s, f"M{ax} 166 L{ax - 16} 150 L{ax - 28} 196", p.s, 4)
+        thick(s, f"M{ax + 8} 168 L{ax + 22} 154 L{ax + 30} 196", p.s, 4)
     segs = [(150, 154, 15), (164, 132, 13), (170, 108, 12), (166, 84, 11), (154, 64, 10), (138, 52, 9)]
     for x, y, r in segs:
         s.circ(x, y, r, shell)
@@ -177,10 +172,11 @@ def star_scorpion(s, p):
     s.path(smooth([(66, 160), (88, 140), (132, 138), (156, 154), (134, 176), (90, 178)]), shell)
     for x in (100, 116, 132):
         s.line(f"M{x} 142 Q{x - 4} 160 {x} 176", stroke=p.s)
-    for side, y in ((0, 148), (1, 164)):
-        thick(s, f"M72 {y} Q52 {y - 6} 40 {y - 18}", p.b, 8)
-        c = smooth([(48, y - 14), (28, y - 10), (14, y - 24), (16, y - 42, 0), (28, y - 30), (36, y - 44, 0), (48, y - 32)])
-        s.path(c, shell)
+    for y in (146, 166):
+        thick(s, f"M74 {y} Q56 {y - 4} 44 {y - 14}", p.b, 8)
+        s.path(smooth([(28, y - 22), (10, y - 38), (4, y - 28, 0), (20, y - 20)]), shell)
+        s.path(smooth([(26, y - 10), (8, y - 10), (4, y - 2, 0), (24, y - 2)]), shell)
+        s.ell(36, y - 16, 14, 10, shell)
     s.circ(68, 152, 3, p.e, sw=1)
     s.circ(76, 148, 3, p.e, sw=1)
     for x, y in ((110, 156), (142, 150), (166, 108), (90, 164)):

@@ -4,7 +4,7 @@ import math
 
 from coast import blade
 from creatures import drawing, koi, thick
-from ink import FINE, INK, LINE, Palette, poly, smooth
+from ink import FINE, INK, LINE, Palette, poly, scallop, smooth
 
 
 def rivet(s, x, y):
@@ -295,3 +295,16 @@ def peach_blossom(s, p):
     for x, y, a in ((30, 130, 20), (50, 160, -30), (150, 100, 40), (164, 150, 10), (24, 70, 0)):
         s.path(smooth([(x, y - 5), (x + 4, y), (x, y + 5, 0), (x - 4, y)]), p.l, sw=1.5)
     return {"head": (98, 36, 30), "body": (100, 134, 40), "chain": (60, 130, 140, 170)}
+
+
+@drawing(Palette("#7a9a6a", "#c0d8a8", "#34503a", "#5a7a6a", "#ffb040"))
+def fog_frog(s, p):
+    from creatures import lotus_frog
+
+    fog = s.lin([(0, "#ffffff"), (1, "#c8d0d8")])
+    for cx, cy, r in ((150, 60, 20), (176, 100, 14), (30, 60, 12)):
+        s.path(smooth(scallop(cx, cy, r, r * 0.6, 6, 0.2)), fog, sw=FINE, op=0.7)
+    anchors = lotus_frog(s, p)
+    s.path(smooth([(46, 150), (24, 146), (10, 132), (14, 126), (28, 138), (48, 144)]), "#e8607a")
+    s.circ(12, 128, 7, "#f08aa0")
+    return anchors
