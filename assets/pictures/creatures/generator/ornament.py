@@ -37,13 +37,13 @@ def flames(pic, x, y, w, h, kind=0):
             bx = x - w / 2 + w * t
             tall = h * (0.55 + 0.45 * math.sin(t * math.pi)) * (1.0 if i % 2 else 0.85)
             tw = w / n * 1.5
-            lean = tw * (0.45 if i % 2 else -0.45) + (bx - x) * 0.25
+            lean = tw * (0.3 if i % 2 else -0.3) + (bx - x) * 0.1
             ww, hh = tw * k, tall * k
             ps = [
                 (bx - ww / 2, base),
                 (bx - ww * 0.5, base - hh * 0.45),
-                (bx + lean * 0.3, base - hh * 0.75),
-                (bx + lean, base - hh, 0),
+                (bx + lean * k * 0.3, base - hh * 0.75),
+                (bx + lean * k, base - hh, 0),
                 (bx + ww * 0.4, base - hh * 0.45),
                 (bx + ww / 2, base),
             ]
@@ -125,14 +125,17 @@ def chains(pic, x1, y1, x2, y2, links=None):
 
 
 def plate(pic, x, y, r):
-    """A studded armour plate on the shoulder or breast."""
+    """A spiked pauldron of three overlapping iron lames."""
     g = pic.lin([(0, IRON_L), (0.5, IRON), (1, "#221e2e")])
-    d = smooth([(x - r, y - r * 0.35), (x, y - r * 0.7), (x + r, y - r * 0.35), (x + r * 0.7, y + r * 0.6, 0), (x, y + r * 0.85, 0), (x - r * 0.7, y + r * 0.6, 0)])
     pic.layer = "front"
-    pic.path(d, g)
-    pic.line(f"M{x - r * 0.7:.1f} {y - r * 0.1:.1f}Q{x:.1f} {y - r * 0.45:.1f} {x + r * 0.7:.1f} {y - r * 0.1:.1f}", stroke=GOLD)
-    for dx in (-0.5, 0, 0.5):
-        pic.circ(x + r * dx, y + r * 0.2 + abs(dx) * r * -0.1, r * 0.09, GOLD, sw=1.5)
+    pic.path(poly([(x - r * 0.22, y - r * 0.55), (x + r * 0.1, y - r * 1.35), (x + r * 0.25, y - r * 0.5)]), pic.lin([(0, "#f4e6c8"), (1, "#7a6450")]))
+    for i in (2, 1, 0):
+        yy = y - r * 0.45 + i * r * 0.42
+        w = r * (1.0 - i * 0.12)
+        band = [(x - w, yy + r * 0.25), (x, yy - r * 0.35), (x + w, yy + r * 0.25), (x + w * 0.85, yy + r * 0.55, 0), (x, yy + r * 0.12), (x - w * 0.85, yy + r * 0.55, 0)]
+        pic.path(smooth(band), g)
+        pic.line(f"M{x - w * 0.8:.1f} {yy + r * 0.4:.1f}Q{x:.1f} {yy:.1f} {x + w * 0.8:.1f} {yy + r * 0.4:.1f}", sw=2, stroke=GOLD)
+    pic.circ(x, y - r * 0.55, r * 0.12, GOLD, sw=1.5)
     pic.layer = "main"
 
 
