@@ -154,12 +154,12 @@ class Pic:
     def add(self, s):
         self.layers[self.layer].append(s)
 
-    def path(self, d, fill, sw=LINE, stroke=INK, op=None, cap="round"):
+    def path(self, d, fill, sw=LINE, stroke=INK, op=None):
         sw *= self.k
         o = f' fill-opacity="{op}"' if op is not None else ""
         st = f' stroke="{stroke}" stroke-width="{f(sw)}"' if sw else ""
         self.add(
-            f'<path d="{d}" fill="{fill}"{o}{st} stroke-linejoin="round" stroke-linecap="{cap}"/>'
+            f'<path d="{d}" fill="{fill}"{o}{st}/>'
         )
 
     def line(self, d, sw=FINE, stroke=INK, op=None, raw=False):
@@ -167,8 +167,7 @@ class Pic:
             sw *= self.k
         o = f' stroke-opacity="{op}"' if op is not None else ""
         self.add(
-            f'<path d="{d}" fill="none" stroke="{stroke}" stroke-width="{f(sw)}"{o} '
-            'stroke-linejoin="round" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{stroke}" stroke-width="{f(sw)}"{o}/>'
         )
 
     def ell(self, cx, cy, rx, ry, fill, sw=LINE, stroke=INK, op=None):
@@ -202,7 +201,8 @@ class Pic:
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         return (
             f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'viewBox="{self.view or f"0 0 {self.w} {self.h}"}" width="{self.w}" height="{self.h}">{defs}{body}</svg>\n'
+            f'viewBox="{self.view or f"0 0 {self.w} {self.h}"}" width="{self.w}" height="{self.h}">{defs}'
+            f'<g stroke-linejoin="round" stroke-linecap="round">{body}</g></svg>\n'
         )
 
 
