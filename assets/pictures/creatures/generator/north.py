@@ -308,12 +308,12 @@ def rift_soul(s, p):
 def rift_hound(s, p):
     s.shadow(104, 72)
     fur = s.body(p)
-    thick(s, "M150 110 L156 150 L148 194", p.s, 14)
-    thick(s, "M82 124 L78 160 L70 194", p.s, 14)
+    thick(s, "M150 110 L156 150 L148 186", p.s, 14)
+    thick(s, "M82 124 L78 160 L70 186", p.s, 14)
     s.path(smooth([(164, 90), (188, 62, 0), (184, 96), (172, 110)]), fur)
     s.path(smooth([(56, 92), (100, 80), (156, 84), (176, 104), (166, 134), (120, 140), (70, 136), (50, 116)]), fur)
-    thick(s, "M160 120 L172 156 L166 194", p.b, 15)
-    thick(s, "M96 130 L98 162 L92 194", p.b, 15)
+    thick(s, "M160 120 L172 156 L166 186", p.b, 15)
+    thick(s, "M96 130 L98 162 L92 186", p.b, 15)
     for x in (92, 166, 70, 148):
         s.ell(x - 4, 195, 11, 4, p.s, sw=FINE)
     rift = s.lin([(0, "#ffffff"), (1, p.a)])

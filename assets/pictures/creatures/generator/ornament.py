@@ -162,10 +162,13 @@ def dress(pic, anchors, number):
     bx, by, br = a["body"]
     flames(pic, bx, by - br * 1.9, br * 2.9, br * 2.8, a.get("fire", number % 3))
     top = a.get("top", "horns" if number % 2 else "crown")
+    # the picture is drawn at 0.88 from 22 units down: keep ornament above the
+    # head inside the frame
+    room = hy + 18
     if top == "horns":
-        horns(pic, hx, hy, hw * 0.9)
+        horns(pic, hx, hy, min(hw * 0.9, room / 1.1))
     elif top == "crown":
-        crown(pic, hx, hy, hw * 0.8)
+        crown(pic, hx, hy, min(hw * 0.8, room / 0.85))
     grade = (number - 1) % 50 + 1
     extras = [k for k in ("chain", "plate", "spikes") if k in a]
     count = 1 if grade <= 15 else 2
@@ -178,4 +181,4 @@ def dress(pic, anchors, number):
         else:
             spikes(pic, a["spikes"], a.get("spike", 16))
     if grade > 35:
-        halo(pic, hx, hy + hw * 0.2, hw * 1.6)
+        halo(pic, hx, hy + hw * 0.2, min(hw * 1.6, room + hw * 0.2))

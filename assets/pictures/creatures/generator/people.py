@@ -191,7 +191,7 @@ PEOPLE = {"hero": hero, "xiaohua": xiaohua, "zjie": zjie, "stranger": stranger}
 
 def bust(s, robe, collar, trim):
     """Shoulders filling the bottom of a portrait box."""
-    s.path(smooth([(4, 162, 0), (10, 132), (40, 112), (80, 106), (120, 112), (150, 132), (156, 162, 0)]), robe)
+    s.path(smooth([(4, 158, 0), (10, 132), (40, 112), (80, 106), (120, 112), (150, 132), (156, 158, 0)]), robe)
     s.path(poly([(62, 108), (80, 146), (98, 108)]), collar, sw=FINE)
     s.line("M58 110 L80 152 L102 110", sw=5, stroke=trim)
     s.path("M70 112h20v-16h-20z", SKIN_S, sw=FINE)
@@ -200,10 +200,10 @@ def bust(s, robe, collar, trim):
 def hero_bust(s):
     bust(s, s.lin([(0, "#6ac0b8"), (0.5, "#2a7a80"), (1, "#12404a")]), "#f4f0e8", GOLD)
     s.path(smooth([(52, 112), (80, 122), (108, 112), (112, 124), (80, 136), (48, 124)]), s.lin([(0, "#ff8a60"), (1, "#8a1a14")]))
-    s.line("M128 160 L150 96", sw=9)
-    s.line("M128 160 L150 96", sw=4, stroke="#5a2a1a")
-    s.line("M136 112 L160 122", sw=6)
-    s.line("M136 112 L160 122", sw=3, stroke=GOLD)
+    s.line("M132 152 L150 100", sw=9)
+    s.line("M132 152 L150 100", sw=4, stroke="#5a2a1a")
+    s.line("M136 112 L154 120", sw=6)
+    s.line("M136 112 L154 120", sw=3, stroke=GOLD)
 
 
 def xiaohua_bust(s):
@@ -218,8 +218,8 @@ def zjie_bust(s):
 
 
 def stranger_bust(s):
-    s.path(smooth([(2, 162, 0), (8, 124), (40, 100), (80, 96), (120, 100), (152, 124), (158, 162, 0)]), s.lin([(0, "#5a5070"), (0.5, "#2a2438"), (1, "#0e0a16")]))
-    s.path(smooth([(72, 110), (88, 110), (92, 162, 0), (68, 162, 0)]), "#6a3a8a", sw=FINE)
+    s.path(smooth([(2, 158, 0), (8, 124), (40, 100), (80, 96), (120, 100), (152, 124), (158, 158, 0)]), s.lin([(0, "#5a5070"), (0.5, "#2a2438"), (1, "#0e0a16")]))
+    s.path(smooth([(72, 110), (88, 110), (92, 158, 0), (68, 158, 0)]), "#6a3a8a", sw=FINE)
     s.circ(80, 128, 12, s.lin([(0, GOLD_L), (1, GOLD_S)]))
     s.ell(80, 128, 7, 4, "#1a1420", sw=0)
     s.circ(80, 128, 2.5, "#c890ff", sw=0)
@@ -229,8 +229,8 @@ def stranger_bust(s):
 PORTRAITS = {
     "hero": (hero_bust, hero_head, (68, 40), 2.0),
     "xiaohua": (xiaohua_bust, xiaohua_head, (70, 62), 1.9),
-    "zjie": (zjie_bust, zjie_head, (72, 34), 1.9),
-    "stranger": (stranger_bust, stranger_head, (70, 38), 2.0),
+    "zjie": (zjie_bust, zjie_head, (72, 30), 1.8),
+    "stranger": (stranger_bust, stranger_head, (70, 34), 1.8),
 }
 
 

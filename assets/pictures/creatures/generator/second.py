@@ -73,13 +73,13 @@ def cloud_sheep(s, p):
 def storm_ox(s, p):
     s.shadow(104, 74)
     hide = s.body(p)
-    thick(s, "M150 140 L160 194", p.s, 18)
-    thick(s, "M86 150 L78 194", p.s, 18)
+    thick(s, "M150 140 L160 184", p.s, 18)
+    thick(s, "M86 150 L78 184", p.s, 18)
     s.path(smooth(scallop(120, 104, 70, 40, 11, 0.12, math.pi)), s.lin([(0, "#6a6a88"), (1, "#2a2a40")]))
     s.path(smooth([(56, 120), (90, 96), (160, 96), (186, 120), (176, 156), (120, 164), (64, 156)]), hide)
     thick(s, "M176 118 Q196 130 190 156", p.b, 6)
-    thick(s, "M164 150 L172 194", p.b, 19)
-    thick(s, "M100 156 L96 194", p.b, 19)
+    thick(s, "M164 150 L172 184", p.b, 19)
+    thick(s, "M100 156 L96 184", p.b, 19)
     for x in (94, 170, 76, 158):
         s.path(f"M{x - 10} 190h20v6h-20z", "#1a1a24", sw=FINE)
     horn = s.lin([(0, "#fff8e0"), (1, "#8a7a5a")])
@@ -217,8 +217,8 @@ def spore_puff(s, p):
 def mycelium_giant(s, p):
     s.shadow(100, 74)
     strand = s.body(p)
-    thick(s, "M80 150 L70 194", p.s, 20)
-    thick(s, "M124 150 L138 194", p.s, 20)
+    thick(s, "M80 150 L72 182", p.s, 20)
+    thick(s, "M124 150 L136 182", p.s, 20)
     s.path(smooth([(52, 90), (100, 70), (150, 90), (156, 140), (130, 166), (74, 166), (48, 136)]), strand)
     for d in ("M60 100 Q100 130 150 100", "M56 124 Q100 150 150 124", "M80 80 Q96 120 90 160", "M120 80 Q110 120 118 160"):
         s.line(d, sw=2, stroke=p.s, op=0.8)
@@ -329,8 +329,8 @@ def lava_giant(s, p):
     s.shadow(100, 74)
     rock = s.body(p)
     glow = s.lin([(0, "#fff4b0"), (1, p.a)])
-    thick(s, "M80 150 L72 194", p.s, 24)
-    thick(s, "M124 150 L134 194", p.s, 24)
+    thick(s, "M80 150 L74 180", p.s, 24)
+    thick(s, "M124 150 L132 180", p.s, 24)
     s.path(smooth([(46, 96), (80, 70), (124, 70), (156, 96), (154, 144), (126, 166), (76, 166), (48, 140)]), rock)
     for pts in (((60, 100), (84, 82), (96, 112), (70, 124)), ((104, 84), (140, 92), (132, 126), (108, 118)), ((72, 132), (100, 124), (118, 150), (84, 156))):
         s.path(poly(pts), s.lin([(0, p.l), (1, p.b)]), sw=FINE)
@@ -457,13 +457,13 @@ def alchemist(s, p):
 def nightmare_beast(s, p):
     s.shadow(104, 76)
     fur = s.body(p)
-    thick(s, "M150 140 L160 194", p.s, 18)
-    thick(s, "M84 150 L74 194", p.s, 18)
+    thick(s, "M150 140 L160 184", p.s, 18)
+    thick(s, "M84 150 L74 184", p.s, 18)
     s.path(smooth([(60, 120), (100, 100), (160, 104), (186, 130), (176, 160), (120, 168), (70, 160)]), fur)
     thick(s, "M180 130 Q200 110 190 84", p.b, 10)
     s.path(smooth(scallop(190, 80, 12, 10, 5, 0.3)), "#1a0e24")
-    thick(s, "M166 156 L172 194", p.b, 19)
-    thick(s, "M102 160 L98 194", p.b, 19)
+    thick(s, "M166 156 L172 184", p.b, 19)
+    thick(s, "M102 160 L98 184", p.b, 19)
     for x in (92, 166, 68, 154):
         for dx in (-6, 2, 10):
             s.path(poly([(x + dx - 8, 194), (x + dx - 6, 186), (x + dx, 194)]), "#e8d8ff", sw=1.2)

@@ -187,7 +187,7 @@ def star_scorpion(s, p):
 @drawing(Palette("#c8906a", "#f0c8a0", "#6a3a2a", "#e0c080", "#ff4030"))
 def sand_worm(s, p):
     sand = s.lin([(0, "#f4dca0"), (1, "#a8803a")])
-    thick(s, "M120 180 Q150 140 130 100 Q110 70 74 70", p.b, 48)
+    thick(s, "M122 168 Q150 136 130 100 Q110 70 74 70", p.b, 48)
     for t in ((132, 160), (140, 130), (130, 104), (108, 80)):
         s.line(f"M{t[0] - 22} {t[1] - 6} Q{t[0]} {t[1] + 8} {t[0] + 22} {t[1] - 10}", sw=3, stroke=p.s)
     s.line("M150 150 Q156 120 144 96", sw=6, stroke=p.l, op=0.7)
@@ -274,7 +274,7 @@ def sand_wolf(s, p):
     s.ell(150, 114, 22, 22, fur)
     thick(s, "M156 128 L170 160 L160 192", p.b, 14)
     thick(s, "M86 124 L66 156 L54 188", p.b, 13)
-    for x, y in ((30, 178), (52, 190), (146, 194), (158, 194)):
+    for x, y in ((30, 178), (52, 188), (146, 192), (158, 192)):
         s.ell(x - 4, y, 10, 5, p.b, sw=FINE)
         s.line(f"M{x - 12} {y} l-3 3 M{x - 8} {y + 2} l-2 3", sw=1.5)
     s.path(smooth(scallop(72, 96, 26, 28, 8, 0.22, 0.3)), s.lin([(0, p.b), (1, p.s)]))
@@ -296,8 +296,10 @@ def mummy(s, p):
     s.shadow(104, 46)
     wrap = s.body(p)
     thick(s, "M120 150 Q150 170 176 160 Q190 152 186 140", p.b, 8)
-    thick(s, "M90 146 L82 194", p.b, 14)
-    thick(s, "M116 146 L124 194", p.b, 14)
+    thick(s, "M90 146 L82 186", p.b, 14)
+    thick(s, "M116 146 L124 186", p.b, 14)
+    s.ell(80, 192, 11, 5, p.b, sw=FINE)
+    s.ell(126, 192, 11, 5, p.b, sw=FINE)
     s.path(smooth([(78, 86), (118, 78), (134, 110), (128, 152), (90, 156), (76, 120)]), wrap)
     thick(s, "M104 104 L40 112", p.b, 13)
     thick(s, "M92 92 L30 96", p.b, 14)
