@@ -208,28 +208,36 @@ def steam_furnace(s, p):
 
 @drawing(Palette("#6a9ac8", "#c8e0f8", "#2a4a7a", "#8a5a3a", "#1b1426"))
 def cuckoo_bird(s, p):
-    wood = s.lin([(0, "#c8906a"), (1, "#5a3420")])
-    for x, h in ((96, 170), (116, 182)):
-        s.line(f"M{x} 140 L{x} {h}", sw=2)
-        s.path(smooth([(x - 6, h), (x + 6, h), (x + 5, h + 12), (x, h + 16), (x - 5, h + 12)]), "#8a6a2a", sw=FINE)
-    s.line("M106 140 L106 176", sw=2)
-    s.circ(106, 180, 8, "#e0b04a", sw=FINE)
-    s.path("M70 60h72v82h-72z", wood)
-    s.path(smooth([(58, 66, 0), (106, 24, 0), (154, 66, 0), (142, 64), (106, 36), (70, 64)]), s.lin([(0, "#8a4a2a"), (1, "#3a1a10")]))
-    s.circ(106, 112, 18, "#fff8e8")
-    s.line("M106 112 L106 100 M106 112 L114 116", sw=2.5)
-    s.path("M94 66h24v26h-24z", "#2a1a10", sw=FINE)
-    s.line("M92 80 L70 80", sw=3)
-    s.line("M92 80 q-4 -6 -8 0 q-4 6 -8 0 q-4 -6 -8 0", sw=2.5)
-    s.path(smooth([(60, 70), (76, 66), (84, 80), (70, 92), (54, 86)]), s.body(p))
-    s.circ(54, 74, 14, s.body(p))
-    s.path(poly([(42, 70), (20, 62), (40, 78), (22, 86), (44, 80)]), "#f0b030")
-    s.eye(52, 70, 4.5, "#ffffff")
-    s.path(smooth([(62, 84), (80, 94, 0), (66, 92)]), p.s, sw=FINE)
-    for x, y, a in ((30, 40, 0), (16, 52, 0)):
-        s.line(f"M{x} {y} l-6 -6 M{x + 6} {y - 2} l-2 -8", sw=2.5, stroke="#f0b030")
-    s.shadow(106, 26)
-    return {"head": (106, 30, 36), "body": (106, 100, 40), "chain": (70, 130, 142, 130)}
+    s.shadow(104, 50)
+    feather = s.body(p)
+    for x, h in ((142, 168), (158, 180)):
+        s.line(f"M{x} 130 L{x} {h}", sw=2)
+        s.path(smooth([(x - 6, h), (x + 6, h), (x + 5, h + 10), (x, h + 14), (x - 5, h + 10)]), "#8a6a2a", sw=FINE)
+    s.line("M150 130 L150 170", sw=2)
+    s.circ(150, 174, 7, "#e0b04a", sw=FINE)
+    s.line("M96 154 L92 190 M116 154 L120 190", sw=5, stroke="#e08a30")
+    s.line("M80 192 L92 188 L100 194 M112 194 L120 188 L130 192", sw=3, stroke="#e08a30")
+    s.path(smooth([(140, 110), (176, 84), (192, 96, 0), (180, 112), (194, 122, 0), (160, 132)]), s.lin([(0, p.b), (1, p.s)]))
+    s.path(smooth([(70, 110), (96, 86), (140, 96), (156, 126), (136, 156), (96, 160), (70, 140)]), feather)
+    s.path(smooth([(110, 100), (150, 104), (160, 130, 0), (130, 124)]), p.s)
+    s.circ(104, 126, 20, "#fff8e8")
+    for k in range(12):
+        a = math.radians(k * 30)
+        s.circ(104 + math.cos(a) * 15, 126 + math.sin(a) * 15, 1.5, INK, sw=0)
+    s.line("M104 126 L104 114 M104 126 L113 130", sw=2.5)
+    s.circ(66, 80, 26, feather)
+    s.path(poly([(44, 74), (12, 58), (40, 82)]), "#f0b030")
+    s.path(poly([(44, 88), (14, 98), (42, 94)]), "#f0b030")
+    s.path(poly([(40, 80), (18, 78), (40, 90)]), "#c02030", sw=FINE)
+    s.eye(62, 72, 6, "#ffffff", slant=1)
+    s.line("M52 62 L70 66", sw=3.5)
+    wood = s.lin([(0, "#c8906a"), (1, p.a)])
+    s.path(poly([(38, 58), (70, 30), (100, 58), (92, 60), (70, 42), (46, 60)]), wood)
+    s.line("M70 30 L70 20", sw=3)
+    s.circ(70, 18, 3.5, "#e0b04a", sw=1.5)
+    for d in ("M10 50 l-8 -6", "M8 70 l-8 0", "M10 90 l-8 6"):
+        s.line(d, sw=3, stroke="#f0b030")
+    return {"head": (70, 30, 34), "body": (110, 124, 40), "chain": (70, 130, 150, 140)}
 
 
 @drawing(Palette("#d0d8f0", "#ffffff", "#7080b0", "#d8a040", "#ff5060"))
