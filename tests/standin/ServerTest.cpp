@@ -320,6 +320,31 @@ TEST_F(StandInServerTest, StateSurvivesARestartOnTheSameFolder) {
     EXPECT_FALSE(std::filesystem::exists(Folder() / "ledger.json.writing"));
 }
 
+TEST_F(StandInServerTest, AChangeThatCannotBeWrittenIsRefusedAndNotApplied) {
+    Register("1");
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                          std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                          std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+    for (const auto& folder : {Folder(), Folder() / "archives"})
+        std::filesystem::permissions(folder, readOnly);
+    {
+        // Dropped for the whole process, the server's threads included.
+        dt::testing::WithoutPrivileges unprivileged;
+        if (unprivileged.Works()) {
+            EXPECT_EQ(Post("/Qmt/AddUser", Registration("2", ""))->status, 500);
+            EXPECT_EQ(Post("/Qmt/AutoCountUpdate", {{"userID", "1"}, {"buyCount", "3"}})->status, 500);
+            EXPECT_EQ(Upload("1.zip", "data")->status, 500);
+            EXPECT_EQ(Call("/Qmt/FindUser", Summary("2"))["isSuccess"], false);
+            EXPECT_FALSE(Call("/Qmt/GetBuyItems", Summary("1")).contains("items"));
+        }
+    }
+    for (const auto& folder : {Folder(), Folder() / "archives"}) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
+    EXPECT_EQ(Call("/Qmt/AddUser", Registration("2", ""))["isSuccess"], true);
+}
+
 TEST_F(StandInServerTest, DamagedLedgerIsKeptAsideAndTheServerStillStarts) {
     Register("1");
     server_.reset();
