@@ -1,6 +1,7 @@
 #include "standin/Ledger.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -55,8 +56,10 @@ std::vector<Account> FromJson(const ordered_json& root) {
 }  // namespace
 
 Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
+    if (!std::filesystem::exists(file_)) return;
     const std::optional<std::string> text = ReadWholeFile(file_);
-    if (!text) return;
+    // Starting empty would overwrite the accounts with the next change.
+    if (!text) throw std::runtime_error("stand-in server: cannot read " + file_.string());
     try {
         accounts_ = FromJson(ordered_json::parse(*text));
     } catch (const std::exception& e) {

@@ -27,7 +27,7 @@ struct Account {
 class Ledger {
 public:
     // Reads the file when present. A damaged file is moved aside, with a logged error, and the
-    // ledger starts empty.
+    // ledger starts empty; one that cannot be read throws std::runtime_error.
     explicit Ledger(std::filesystem::path file);
 
     // In registration order.

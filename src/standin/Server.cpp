@@ -35,6 +35,8 @@ constexpr std::int64_t kSettlementRecharge = 3;
 // Rows of the ranking list sent with each ranking answer.
 constexpr std::size_t kRankRows = 20;
 constexpr std::size_t kMaxPhoneDigits = 32;
+// Enough for the game's requests in flight at once.
+constexpr std::size_t kWorkers = 6;
 
 std::string RandomHex(std::size_t bytes) {
     std::vector<unsigned char> random(bytes);
@@ -154,6 +156,7 @@ Server::Impl::Impl(std::filesystem::path folderPath, std::string keyText, std::s
       folder(Prepared(std::move(folderPath))),
       archives(folder / "archives"),
       ledger(folder / "ledger.json") {
+    if (key.size() != 16) throw std::invalid_argument("stand-in server: the key must be 16 bytes");
     const std::string prefix = "/s-" + RandomHex(16);
     static constexpr struct {
         const char* path;
@@ -185,8 +188,10 @@ Server::Impl::Impl(std::filesystem::path folderPath, std::string keyText, std::s
     http.set_exception_handler(
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr) { res.status = 500; });
     http.set_payload_max_length(archiveLimit + kFormAllowance);
-    // Short, so that stopping does not wait long on an idle kept-alive connection.
-    http.set_keep_alive_timeout(1);
+    // One request a connection: stopping then never waits on an idle kept-alive connection,
+    // and a client never sends into one that the server is closing.
+    http.set_keep_alive_max_count(1);
+    http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
 
     port = http.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("stand-in server: cannot listen on 127.0.0.1");
