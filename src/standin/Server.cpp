@@ -424,9 +424,10 @@ void Server::Impl::Download(const httplib::Request& req, httplib::Response& res)
     res.set_content(std::move(*bytes), "application/octet-stream");
 }
 
-Server::Server(std::filesystem::path folder, std::string key, std::string_view dataText, const Clock& clock,
-               std::size_t archiveLimit)
-    : impl_(std::make_unique<Impl>(std::move(folder), std::move(key), dataText, clock, archiveLimit)) {}
+Server::Server(const std::filesystem::path& dataFolder, std::string key, std::string_view dataText,
+               const Clock& clock, std::size_t archiveLimit)
+    : impl_(
+          std::make_unique<Impl>(dataFolder / kStateFolder, std::move(key), dataText, clock, archiveLimit)) {}
 
 Server::~Server() = default;
 

@@ -15,16 +15,20 @@
 
 namespace dt::standin {
 
+// The folder of the stand-in's state under the game's data folder, beside the save folders.
+inline constexpr std::string_view kStateFolder = "StandIn";
+
 // The largest archive the file server stores.
 inline constexpr std::size_t kArchiveLimit = std::size_t{64} << 20;
 
 class Server {
 public:
-    // Starts serving at once. `folder` holds the state (created when missing); `key` is the
-    // 16-byte cipher key of the bodies; `dataText` is the data file's JSON text. Throws
-    // std::invalid_argument for bad data and std::runtime_error when it cannot start.
-    Server(std::filesystem::path folder, std::string key, std::string_view dataText, const Clock& clock,
-           std::size_t archiveLimit = kArchiveLimit);
+    // Starts serving at once, with its state in kStateFolder under `dataFolder` (created when
+    // missing). `key` is the 16-byte cipher key of the bodies; `dataText` is the data file's JSON
+    // text. Throws std::invalid_argument for a bad key or data, std::runtime_error when it
+    // cannot start.
+    Server(const std::filesystem::path& dataFolder, std::string key, std::string_view dataText,
+           const Clock& clock, std::size_t archiveLimit = kArchiveLimit);
     // Stops serving and waits for the requests in flight.
     ~Server();
     Server(const Server&) = delete;

@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -61,7 +63,7 @@ protected:
 
     void Start() {
         server_.reset();
-        server_ = std::make_unique<Server>(folder_.path() / "StandIn", kKey, kData, clock_, kLimit);
+        server_ = std::make_unique<Server>(folder_.path(), kKey, kData, clock_, kLimit);
         const std::string& url = server_->GameServerUrl();
         prefix_ = url.substr(url.find('/', std::string("http://").size()));
     }
@@ -105,6 +107,8 @@ TEST_F(StandInServerTest, ServesOnlyUnderItsRandomPrefix) {
     EXPECT_TRUE(
         std::regex_match(server_->GameServerUrl(), std::regex(R"(http://127\.0\.0\.1:\d+/s-[0-9a-f]{32})")));
     EXPECT_EQ(server_->FileServerUrl(), server_->GameServerUrl());
+    EXPECT_THROW(Server(folder_.path(), "short", kData, clock_), std::invalid_argument);
+    EXPECT_THROW(Server(folder_.path(), kKey, "{}", clock_), std::invalid_argument);
     Register("1");
 
     const std::string body = SecurityHelper::AESEncrypt(R"({"UserID":"1"})", kKey);
@@ -213,6 +217,24 @@ TEST_F(StandInServerTest, RedeemsEachCodeOnceAnAccount) {
     for (const char* code : {"a1", "A1 ", ""}) {
         EXPECT_EQ(Call("/Qmt/RunCode", {{"userID", "1"}, {"code", code}})["message"], "兑换码不存在") << code;
     }
+}
+
+TEST_F(StandInServerTest, ACodeSentManyTimesAtOnceIsRedeemedOnce) {
+    Register("1");
+    std::atomic<int> redeemed = 0;
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 8; ++i) {
+        senders.emplace_back([&] {
+            const httplib::Result result = Post("/Qmt/RunCode", {{"userID", "1"}, {"code", "A1"}});
+            if (result && result->status == 200 &&
+                json::parse(SecurityHelper::AESDecrypt(result->body, kKey))["isSuccess"] == true) {
+                ++redeemed;
+            }
+        });
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+    EXPECT_EQ(redeemed, 1);
 }
 
 TEST_F(StandInServerTest, PaysAReferrerOnceForEachReferredAccount) {
