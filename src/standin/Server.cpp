@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -143,6 +144,7 @@ struct Server::Impl {
 
     httplib::Server http;
     std::thread listener;
+    std::atomic<bool> listenerEnded = false;
     int port = 0;
     std::string url;
 };
@@ -195,9 +197,12 @@ Server::Impl::Impl(std::filesystem::path folderPath, std::string keyText, std::s
 
     port = http.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("stand-in server: cannot listen on 127.0.0.1");
-    listener = std::thread([this] { http.listen_after_bind(); });
+    listener = std::thread([this] {
+        if (!http.listen_after_bind()) LogError("stand-in server: stopped accepting connections");
+        listenerEnded = true;
+    });
     // stop() only reaches a listener that has begun.
-    while (!http.is_running())
+    while (!http.is_running() && !listenerEnded)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     url = "http://127.0.0.1:" + std::to_string(port) + prefix;
     LogInfo("stand-in server listening on 127.0.0.1:{}", port);
