@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
-#include "standin/AtomicWrite.h"
 
 namespace dt::standin {
 
@@ -57,9 +57,10 @@ std::vector<Account> FromJson(const ordered_json& root) {
 
 Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
     if (!std::filesystem::exists(file_)) return;
-    const std::optional<std::string> text = ReadWholeFile(file_);
-    // Starting empty would overwrite the accounts with the next change.
-    if (!text) throw std::runtime_error("stand-in server: cannot read " + file_.string());
+    // Throws when the file cannot be read: starting empty would overwrite the accounts with the
+    // next change.
+    const std::optional<std::string> text = ReadFileContent(file_);
+    if (!text) return;
     try {
         accounts_ = FromJson(ordered_json::parse(*text));
     } catch (const std::exception& e) {
@@ -74,7 +75,7 @@ Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 bool Ledger::Commit(std::vector<Account> accounts, std::string* error) {
-    if (!WriteFileAtomically(file_, ToJson(accounts).dump(1), error)) return false;
+    if (!ReplaceFileContent(file_, ToJson(accounts).dump(1), error)) return false;
     accounts_ = std::move(accounts);
     return true;
 }

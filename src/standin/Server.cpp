@@ -15,10 +15,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "records/SecurityHelper.h"
-#include "standin/AtomicWrite.h"
 #include "standin/Ledger.h"
 #include "standin/StandInData.h"
 
@@ -414,7 +414,7 @@ void Server::Impl::Upload(const httplib::Request& req, httplib::Response& res) {
     if (part.content.size() > archiveLimit) return Plain(res, 413, "archive too large");
     std::lock_guard lock(archiveMutex);
     std::string error;
-    if (!WriteFileAtomically(archives / name, part.content, &error)) {
+    if (!ReplaceFileContent(archives / name, part.content, &error)) {
         LogError("stand-in server: cannot store an archive: {}", error);
         return Plain(res, 500, "cannot store the archive");
     }
@@ -424,7 +424,12 @@ void Server::Impl::Upload(const httplib::Request& req, httplib::Response& res) {
 void Server::Impl::Download(const httplib::Request& req, httplib::Response& res) const {
     const std::string name = req.matches[1];
     if (!ArchiveNameValid(name)) return Plain(res, 404, "no such archive");
-    std::optional<std::string> bytes = ReadWholeFile(archives / name);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFileContent(archives / name);
+    } catch (const std::exception& e) {
+        LogError("stand-in server: cannot read an archive: {}", e.what());
+    }
     if (!bytes) return Plain(res, 404, "no such archive");
     res.set_content(std::move(*bytes), "application/octet-stream");
 }

@@ -303,13 +303,13 @@ TEST_F(StandInServerTest, KeepsArchivesByCheckedNameWithinTheLimit) {
     EXPECT_EQ(Client().Get(prefix_ + "/src/13800138000.zip")->body, bytes);
 
     for (const char* name :
-         {"../1.zip", "abc.zip", "1.txt", ".zip", "1.zip.writing", "１２.zip", "1/2.zip"}) {
+         {"../1.zip", "abc.zip", "1.txt", ".zip", "1.zip.partial", "１２.zip", "1/2.zip"}) {
         const httplib::Result refused = Upload(name, "data");
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->status, 400) << name;
     }
     for (const char* path :
-         {"/src/2.zip", "/src/..%2Fledger.json", "/src/ledger.json", "/src/1.zip.writing"}) {
+         {"/src/2.zip", "/src/..%2Fledger.json", "/src/ledger.json", "/src/1.zip.partial"}) {
         EXPECT_EQ(Client().Get(prefix_ + path)->status, 404) << path;
     }
     std::vector<std::string> files;
@@ -339,7 +339,7 @@ TEST_F(StandInServerTest, StateSurvivesARestartOnTheSameFolder) {
     EXPECT_EQ(Call("/Qmt/RefereeReward", Summary("100"))["items"][0]["itemCount"], 10);
     EXPECT_EQ(Call("/Qmt/HeightRank", Summary("100"))["rankList"][0]["maxSkyLevel"], 7);
     EXPECT_EQ(Client().Get(prefix_ + "/src/5.zip")->body, "archive");
-    EXPECT_FALSE(std::filesystem::exists(Folder() / "ledger.json.writing"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "ledger.json.partial"));
 }
 
 TEST_F(StandInServerTest, AChangeThatCannotBeWrittenIsRefusedAndNotApplied) {
