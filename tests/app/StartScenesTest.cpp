@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 #include "app/StartScenes.h"
+#include "engine/Platform.h"
 #include "support/GameDriver.h"
 
 namespace dt {
@@ -25,13 +26,13 @@ TEST(StartScene, StartIsRefusedUntilTheAgreementIsAccepted) {
     GameDriver game;
     game.Wait(2.1f);
     game.Tap("startBtn");
-    EXPECT_EQ(game.TextOf("errTxt"), SceneControl::kAgreeFirst);
+    EXPECT_EQ(game.TextOf("errTxt"), "请先阅读并勾选同意用户协议与隐私政策");
     EXPECT_FALSE(game.IsShown("image"));
 
     game.Tap("toggle");
     game.Tap("startBtn");
     // No scene follows the start scene yet, so starting fails and says so.
-    EXPECT_EQ(game.TextOf("errTxt"), SceneControl::kStartFailed);
+    EXPECT_EQ(game.TextOf("errTxt"), "进入游戏失败，请稍后再试");
 }
 
 TEST(StartScene, PrivacyStatementCoversThePanelUntilClosed) {
@@ -56,6 +57,13 @@ TEST(StartScene, IsDrawnAtTheWindowsSize) {
     const QColor colour = picture.pixelColor(centre * picture.devicePixelRatio());
     EXPECT_GT(colour.red(), 150);
     EXPECT_LT(colour.blue(), 120);
+}
+
+TEST(Program, CarriesItsAssetsByResourcePath) {
+    GameDriver game;
+    const auto table = LoadResourceText("data/ZH_CN");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_NE(table->find("start.sc.t1="), std::string::npos);
 }
 
 TEST(StartScene, ExitQuitsTheGame) {
