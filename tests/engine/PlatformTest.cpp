@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "Probes.h"
+#include "base/Log.h"
 #include "engine/Platform.h"
 
 namespace dt::test {
@@ -39,6 +40,22 @@ TEST(DataFolderLock, ALockLeftByADeadCopyIsTakenOver) {
     stale.close();
     const DataFolderLock lock(game.driver.DataFolder());
     EXPECT_TRUE(lock.Held());
+}
+
+TEST(Platform, LogLinesGoToQtsMessageLog) {
+    static std::vector<std::pair<std::string, std::string>> seen;
+    seen.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            seen.emplace_back(context.category, message.toStdString());
+        });
+    RouteLogToQt();
+    LogWarning("存档 {} 读不出", 3);
+    LogInfo("进入游戏");
+    SetLogSink(nullptr);  // standard error again
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"dt.warning", "存档 3 读不出"},
+                                                                      {"dt.info", "进入游戏"}}));
 }
 
 class PageCatcher : public QObject {

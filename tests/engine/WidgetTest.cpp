@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QTest>
 
 #include "Probes.h"
 #include "engine/Platform.h"
@@ -100,23 +101,23 @@ TEST(GridWidget, IsFilledFromATemplateAndClearedAtTheFrameEnd) {
     EXPECT_EQ(grid.Item()->property("selected").value<QQuickItem*>(), nullptr);
 }
 
-TEST(GridWidget, ScrollsToCellsBelowItsEdge) {
+TEST(GridWidget, ScrollsByDragAndByWheel) {
     ProbeGame game;
     Grid grid = game.probe->Find<Grid>("grid");
     const Template cell = game.probe->FindTemplate("cellTemplate");
     for (int i = 0; i < 12; ++i)
         grid.Add(cell).Item()->setObjectName(QStringLiteral("cell%1").arg(i));
-    game.driver.Frames(1);
     EXPECT_EQ(game.driver.WhyNotTappable("cell0"), "");
     EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "cell11 is scrolled out of view");
-    QQuickItem* flick = nullptr;
-    for (QQuickItem* child : grid.Item()->childItems())
-        if (child->property("contentY").isValid()) flick = child;
-    ASSERT_NE(flick, nullptr);
-    flick->setProperty("contentY", 60);
-    EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "");
+
+    // The grid's view moves in real time, as a flick settles.
+    game.driver.Scroll("grid", 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.driver.WhyNotTappable("cell11").empty(); }, 3000));
     grid.ScrollToTop();
-    EXPECT_EQ(flick->property("contentY").toReal(), 0);
+    EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "cell11 is scrolled out of view");
+
+    game.driver.Drag("grid", 0, -90);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.driver.WhyNotTappable("cell11").empty(); }, 3000));
 }
 
 TEST(Widgets, BarKeepsItsValueInRangeAndTogglesAndSlidersReport) {

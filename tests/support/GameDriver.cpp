@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -216,6 +217,37 @@ void GameDriver::Compose(std::string_view preedit) {
 
 void GameDriver::PressKey(int key, int modifiers) {
     QTest::keyClick(&engine_->Window(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();
+}
+
+void GameDriver::Drag(std::string_view name, float dx, float dy) {
+    if (const std::string why = WhyNotTappable(name); !why.empty()) {
+        ADD_FAILURE() << "cannot drag: " << why;
+        return;
+    }
+    QQuickItem* item = Find(name);
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF to = item->mapToScene(QPointF(item->width() / 2 + dx, item->height() / 2 + dy));
+    QQuickWindow* window = &engine_->Window();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step)
+        QTest::mouseMove(window, (from + (to - from) * step / kSteps).toPoint(), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 16);
+    QCoreApplication::processEvents();
+}
+
+void GameDriver::Scroll(std::string_view name, int notches) {
+    if (const std::string why = WhyNotTappable(name); !why.empty()) {
+        ADD_FAILURE() << "cannot scroll: " << why;
+        return;
+    }
+    QQuickItem* item = Find(name);
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QQuickWindow* window = &engine_->Window();
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
     QCoreApplication::processEvents();
 }
 

@@ -51,6 +51,10 @@ public:
     // An input method's unfinished text (pinyin being composed) in the focused field.
     void Compose(std::string_view preedit);
     void PressKey(int key, int modifiers = 0);
+    // Drags a finger from the widget's centre by so many canvas units.
+    void Drag(std::string_view name, float dx, float dy);
+    // Turns the mouse wheel over the widget; positive notches scroll down.
+    void Scroll(std::string_view name, int notches);
 
     // The text a player reads on the widget (a text, a button's label or a field's content).
     std::string TextOf(std::string_view name);
