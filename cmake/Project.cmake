@@ -22,3 +22,16 @@ function(dt_test folder name)
     include(GoogleTest)
     gtest_discover_tests(${target} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# dt_encrypt_asset(INPUT OUTPUT): OUTPUT is INPUT encrypted under the build's key, remade when
+# either the input or the key changes (the key lives in the generated settings header).
+function(dt_encrypt_asset input output)
+    get_filename_component(input "${input}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(output "${output}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+    add_custom_command(
+        OUTPUT "${output}"
+        COMMAND encrypt-data "${input}" "${output}"
+        DEPENDS "${input}" encrypt-data ${CMAKE_BINARY_DIR}/generated/build/BuildSettings.h
+        COMMENT "Encrypting ${input}"
+        VERBATIM)
+endfunction()

@@ -1,0 +1,112 @@
+#pragma once
+// The two containers of the player's items: a bag (items of one kind keyed by number) and a
+// loadout of worn equipment (nine slots), each in its template, plain and in-memory form, with
+// the small builders of their first-run values.
+
+#include <array>
+
+#include "records/Item.h"
+
+namespace dt {
+
+// clang-format off
+#define DT_BAG_FIELDS(F)                                                                             \
+    F(PlainStr, bagName)                                                                             \
+    F(ItemMap<ItemForms>, bagDic, ::dt::field::Present{})
+// clang-format on
+
+struct Bag;
+struct BagCom;
+struct BagEntity;
+
+struct BagForms {
+    using Template = Bag;
+    using Plain = BagCom;
+    using Memory = BagEntity;
+    DT_PAIRS(DT_BAG_FIELDS)
+};
+
+struct Bag {
+    using Forms = BagForms;
+    DT_FORM(DT_BAG_FIELDS, DT_TEMPLATE_MEMBER)
+    bool operator==(const Bag&) const = default;
+};
+struct BagCom {
+    using Forms = BagForms;
+    DT_FORM(DT_BAG_FIELDS, DT_PLAIN_MEMBER)
+    bool operator==(const BagCom&) const = default;
+};
+struct BagEntity {
+    using Forms = BagForms;
+    DT_FORM(DT_BAG_FIELDS, DT_MEMORY_MEMBER)
+};
+
+// clang-format off
+// Slots in file order; the slot numbers (`itemEquipType`) are 0, 4, 2, 3, 1, 5, 6, 7, 8.
+#define DT_EQUIPING_FIELDS(F)                                                                        \
+    F(Slot<ItemForms>, headItem)                                                                     \
+    F(Slot<ItemForms>, ringItem)                                                                     \
+    F(Slot<ItemForms>, armsItem)                                                                     \
+    F(Slot<ItemForms>, neckItem)                                                                     \
+    F(Slot<ItemForms>, clotItem)                                                                     \
+    F(Slot<ItemForms>, shoesItem)                                                                    \
+    F(Slot<ItemForms>, filed1Item)   /* further slot 6; the spelling is the save format's */         \
+    F(Slot<ItemForms>, filed2Item)   /* further slot 7 */                                            \
+    F(Slot<ItemForms>, filed3Item)   /* further slot 8 */
+// clang-format on
+
+struct Equiping;
+struct EquipingCom;
+struct EquipingEntity;
+
+struct EquipingForms {
+    using Template = Equiping;
+    using Plain = EquipingCom;
+    using Memory = EquipingEntity;
+    DT_PAIRS(DT_EQUIPING_FIELDS)
+};
+
+struct Equiping {
+    using Forms = EquipingForms;
+    DT_FORM(DT_EQUIPING_FIELDS, DT_TEMPLATE_MEMBER)
+    bool operator==(const Equiping&) const = default;
+};
+struct EquipingCom {
+    using Forms = EquipingForms;
+    DT_FORM(DT_EQUIPING_FIELDS, DT_PLAIN_MEMBER)
+    bool operator==(const EquipingCom&) const = default;
+};
+
+constexpr int kEquipSlotCount = 9;
+
+struct EquipingEntity {
+    using Forms = EquipingForms;
+    DT_FORM(DT_EQUIPING_FIELDS, DT_MEMORY_MEMBER)
+
+    using SlotMember = std::shared_ptr<ItemEntity> EquipingEntity::*;
+    // The member that holds the piece of slot number 0..8, the one table for every walk over a
+    // loadout.
+    static constexpr std::array<SlotMember, kEquipSlotCount> kSlots = {
+        &EquipingEntity::headItem,   &EquipingEntity::clotItem,   &EquipingEntity::armsItem,
+        &EquipingEntity::neckItem,   &EquipingEntity::ringItem,   &EquipingEntity::shoesItem,
+        &EquipingEntity::filed1Item, &EquipingEntity::filed2Item, &EquipingEntity::filed3Item};
+
+    // The slot of `equipType`; throws std::out_of_range outside 0..8.
+    std::shared_ptr<ItemEntity>& Slot(int equipType);
+    const std::shared_ptr<ItemEntity>& Slot(int equipType) const;
+};
+
+// The four bags of the game, by item kind.
+struct BagUtils {
+    static Bag InitPropBag();
+    static Bag InitEquipBag();
+    static Bag InitRingBag();
+    static Bag InitAttackBag();
+};
+
+struct EquipingUtils {
+    // A loadout with all nine slots empty.
+    static Equiping InitEquiping();
+};
+
+}  // namespace dt

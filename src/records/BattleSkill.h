@@ -1,0 +1,48 @@
+#pragma once
+// The plain copies of a fighter's skills that one battle works on: `SkillEntitys` is a skill and
+// `SkillAction` one of its effects. They are made when a battle is set up and never saved.
+
+#include "records/Enemy.h"
+#include "records/Skill.h"
+
+namespace dt {
+
+// clang-format off
+#define DT_ACTION_FIELDS(F) DT_EFFECT_HEAD(F) DT_EFFECT_TAIL(F)
+// clang-format on
+
+struct SkillAction;
+// An action carries every member of an effect but its display text.
+struct SkillActionForms {
+    using Template = SkillAction;
+    using Plain = SkillAction;
+    using Memory = SkillAction;
+    DT_PAIRS(DT_ACTION_FIELDS)
+};
+
+struct SkillAction {
+    using Forms = SkillActionForms;
+    DT_FORM(DT_ACTION_FIELDS, DT_TEMPLATE_MEMBER)
+    bool operator==(const SkillAction&) const = default;
+};
+
+struct SkillEntitys {
+    Text skillName;
+    Text skillDesc;
+    std::int32_t skillID = 0;
+    std::int32_t displayNo = 0;
+    bool isMain = false;
+    std::vector<SkillAction> skillactions;
+    TextList attrs;   // never filled
+    TextList mattrs;  // never filled
+    bool operator==(const SkillEntitys&) const = default;
+};
+
+// The battle's copies of a hero skill and of an enemy skill template, effects in order.
+SkillEntitys ConventSkillEntity(const SkillEntity& skill);
+SkillEntitys ConventSkillEntity(const EnemySkills& skill);
+// An absent effect gives an action with every member empty.
+SkillAction ConventSkillAction(const SkillDescriptionEntity* effect);
+SkillAction ConventSkillAction(const EnemySkillDescription* effect);
+
+}  // namespace dt

@@ -1,0 +1,16 @@
+#include "records/CountManager.h"
+
+#include "base/Clock.h"
+
+namespace dt {
+
+CountManager CountManagerUtils::InitADEnemy(const Clock& clock) {
+    CountManager counts;
+    counts.taskDate = Text(clock.Today());
+    counts.taskCount = 10;
+    counts.ztaskCount = 3;
+    counts.btaskCount = 3;
+    return counts;
+}
+
+}  // namespace dt

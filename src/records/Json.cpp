@@ -1,0 +1,244 @@
+#include "records/Json.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "base/Text.h"
+#include "records/BattleSkill.h"
+#include "records/ConvertEntity.h"
+#include "records/RecordCopy.h"
+
+namespace dt {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using copy::IsMap;
+using copy::IsOptional;
+using copy::IsVector;
+
+template <typename T>
+concept HasFields = requires(const T& record) {
+    T::Fields(record, [](const char*, const auto&) {});
+};
+
+// Non-finite floats are written as the texts "NaN", "Infinity" and "-Infinity", so that a
+// stat gone wrong cannot make a save file unreadable.
+constexpr std::string_view kNaN = "NaN";
+constexpr std::string_view kInfinity = "Infinity";
+constexpr std::string_view kMinusInfinity = "-Infinity";
+
+void WriteString(std::string& out, std::string_view text) {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+template <typename T>
+void Write(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        out += std::to_string(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (std::isnan(value))
+            WriteString(out, kNaN);
+        else if (std::isinf(value))
+            WriteString(out, value > 0 ? kInfinity : kMinusInfinity);
+        else
+            out += FloatText(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        WriteString(out, value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            Write(out, *value);
+        else
+            out += "null";
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first) out += ',';
+            first = false;
+            Write(out, element);
+        }
+        out += ']';
+    } else if constexpr (IsMap<T>::value) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, element] : value) {
+            if (!first) out += ',';
+            first = false;
+            WriteString(out, std::to_string(key));
+            out += ':';
+            Write(out, element);
+        }
+        out += '}';
+    } else {
+        static_assert(HasFields<T>, "no JSON form for this type");
+        out += '{';
+        bool first = true;
+        T::Fields(value, [&](const char* key, const auto& member) {
+            if (!first) out += ',';
+            first = false;
+            WriteString(out, key);
+            out += ':';
+            Write(out, member);
+        });
+        out += '}';
+    }
+}
+
+std::string_view KindOf(const Json& json) {
+    if (json.is_number_integer()) return "an integer";
+    if (json.is_number()) return "a number";
+    if (json.is_string()) return "a text";
+    if (json.is_boolean()) return "a boolean";
+    if (json.is_array()) return "a list";
+    if (json.is_object()) return "an object";
+    return "null";
+}
+
+[[noreturn]] void Refuse(const std::string& where, std::string_view expected, const Json& json) {
+    const std::string name = where.empty() ? std::string("the record") : where;
+    throw RecordError("'" + name + "' holds " + std::string(KindOf(json)) + " where " +
+                      std::string(expected) + " is expected");
+}
+
+std::string Join(const std::string& where, std::string_view key) {
+    return where.empty() ? std::string(key) : where + "." + std::string(key);
+}
+
+template <typename I>
+I ReadInteger(const Json& json, const std::string& where) {
+    if (!json.is_number_integer()) Refuse(where, "an integer", json);
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+            Refuse(where, "an integer of its size", json);
+        return static_cast<I>(value);
+    }
+    const auto value = json.get<std::int64_t>();
+    if (value < std::numeric_limits<I>::min() || value > std::numeric_limits<I>::max())
+        Refuse(where, "an integer of its size", json);
+    return static_cast<I>(value);
+}
+
+float ReadFloat(const Json& json, const std::string& where) {
+    if (json.is_string()) {
+        const auto& text = json.get_ref<const std::string&>();
+        if (text == kNaN) return std::numeric_limits<float>::quiet_NaN();
+        if (text == kInfinity) return std::numeric_limits<float>::infinity();
+        if (text == kMinusInfinity) return -std::numeric_limits<float>::infinity();
+    }
+    if (!json.is_number()) Refuse(where, "a number", json);
+    const double value = json.get<double>();
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        Refuse(where, "a float", json);
+    return static_cast<float>(value);
+}
+
+template <typename T>
+void Read(const Json& json, T& value, const std::string& where) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) Refuse(where, "true or false", json);
+        value = json.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        value = ReadInteger<T>(json, where);
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = ReadFloat(json, where);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) Refuse(where, "a text", json);
+        value = json.get<std::string>();
+    } else if constexpr (IsOptional<T>::value) {
+        if (json.is_null()) {
+            value.reset();
+        } else {
+            value.emplace();
+            Read(json, *value, where);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) Refuse(where, "a list", json);
+        value.clear();
+        value.reserve(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i)
+            Read(json[i], value.emplace_back(), where + "[" + std::to_string(i) + "]");
+    } else if constexpr (IsMap<T>::value) {
+        using Key = typename T::Entry::first_type;
+        if (!json.is_object()) Refuse(where, "a dictionary", json);
+        value.Clear();
+        for (const auto& [key, element] : json.items()) {
+            const auto number = ParseInt(key);
+            if (!number || *number < std::numeric_limits<Key>::min() ||
+                *number > std::numeric_limits<Key>::max())
+                throw RecordError("'" + Join(where, key) + "' has a key that is not a number of its size");
+            typename T::Entry::second_type read{};
+            Read(element, read, Join(where, key));
+            value.Set(static_cast<Key>(*number), std::move(read));
+        }
+    } else {
+        static_assert(HasFields<T>, "no JSON form for this type");
+        if (!json.is_object()) Refuse(where, "an object", json);
+        T::Fields(value, [&](const char* key, auto& member) {
+            if (auto found = json.find(key); found != json.end()) Read(*found, member, Join(where, key));
+        });
+        if constexpr (requires { T::Check(value); }) T::Check(value);
+    }
+}
+
+}  // namespace
+
+template <typename T>
+std::string ToJson(const T& record) {
+    std::string out;
+    Write(out, record);
+    return out;
+}
+
+template <typename T>
+T FromJson(std::string_view text) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw RecordError(std::string("not a JSON text: ") + error.what());
+    }
+    T record{};
+    Read(json, record, "");
+    return record;
+}
+
+void ItemCom::Check(const ItemCom& item) {
+    if (item.itemType < 0 || item.itemType > 3)
+        throw RecordError("'itemType' holds " + std::to_string(item.itemType) + ", which is no item kind");
+}
+void Item::Check(const Item& item) {
+    if (item.itemType < 0 || item.itemType > 3)
+        throw RecordError("'itemType' holds " + std::to_string(item.itemType) + ", which is no item kind");
+}
+
+#define DT_JSON_FOR(T)                        \
+    template std::string ToJson<T>(const T&); \
+    template T FromJson<T>(std::string_view);
+
+DT_JSON_FOR(PlayerDataEntityCom)
+DT_JSON_FOR(CountManagerCom)
+DT_JSON_FOR(MapEntityCom)
+DT_JSON_FOR(MapsEntityCom)
+DT_JSON_FOR(TitlesEntityCom)
+DT_JSON_FOR(TitlesEntityComs)
+DT_JSON_FOR(ItemCom)
+DT_JSON_FOR(ItemComs)
+DT_JSON_FOR(BagCom)
+DT_JSON_FOR(EquipingCom)
+DT_JSON_FOR(SkillEntityCom)
+DT_JSON_FOR(SkillDescriptionEntityCom)
+DT_JSON_FOR(SkillUseCountEntityCom)
+DT_JSON_FOR(ADXEntityCom)
+DT_JSON_FOR(Item)
+DT_JSON_FOR(Titles)
+DT_JSON_FOR(EnemyData)
+DT_JSON_FOR(EnemySkills)
+DT_JSON_FOR(EnemySkillDescription)
+DT_JSON_FOR(EnemyDropList)
+
+}  // namespace dt
