@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "records/ConvertEntity.h"
+#include "records/EquipStats.h"
 #include "records/Fill.h"
 #include "records/Json.h"
 #include "records/RecordCopy.h"
@@ -139,11 +140,30 @@ TEST(ConvertEntity, SlotNumbersFindTheirMembers) {
         {6, &EquipingEntity::filed1Item}, {7, &EquipingEntity::filed2Item}, {8, &EquipingEntity::filed3Item},
     };
     for (const auto& [number, member] : slots) {
-        worn.Slot(number) = std::make_shared<ItemEntity>();
-        EXPECT_EQ(worn.Slot(number), worn.*member) << number;
+        EquipSlot(worn, number) = std::make_shared<ItemEntity>();
+        EXPECT_EQ(EquipSlot(worn, number), worn.*member) << number;
     }
-    EXPECT_THROW(worn.Slot(9), std::out_of_range);
-    EXPECT_THROW(worn.Slot(-1), std::out_of_range);
+    EXPECT_THROW(EquipSlot(worn, 9), std::out_of_range);
+    EXPECT_THROW(EquipSlot(worn, -1), std::out_of_range);
+}
+
+TEST(EquipStats, EachItemStatFeedsOnePlayerMember) {
+    // Every one of the 18 float stats of an item appears once, each adding to a member of its own.
+    ItemEntity item;
+    PlayerDataEntity player;
+    int next = 1;
+    for (const EquipStat& stat : kEquipStats)
+        item.*stat.item = static_cast<float>(next++);
+    for (const EquipStat& stat : kEquipStats)
+        player.*stat.player += item.*stat.item;
+    float sum = 0;
+    for (const EquipStat& stat : kEquipStats)
+        sum += player.*stat.player;
+    EXPECT_EQ(sum, 18.0F * 19.0F / 2.0F);
+    EXPECT_EQ(player.initHPN, item.itemEquipHPN);
+    EXPECT_EQ(player.glodprc, item.itemEquipGlodprc);
+    EXPECT_EQ(player.akrun, item.itemEquipAKRun);
+    EXPECT_EQ(player.fullHPN, item.itemEquipFullHPN);
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ TEST(RecordJson, DictionariesKeepTheirOrderAndSignedKeys) {
     ASSERT_NE(read.Find(-42), nullptr);
     EXPECT_EQ(read.Find(-42)->itemCode, -42);
     EXPECT_EQ(ToJson(equips).substr(0, 6), R"({"-42")");
+
+    const auto max = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(FromJson<ItemCom>(R"({"itemCode":9223372036854775807})").itemCode, max);
+    EXPECT_EQ(ToJson(ItemComs{}), "{}");
 }
 
 TEST(RecordJson, StarWritesItsCountsOrNull) {
