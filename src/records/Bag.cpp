@@ -4,14 +4,10 @@
 
 namespace dt {
 
-std::shared_ptr<ItemEntity>& EquipingEntity::Slot(int equipType) {
+std::shared_ptr<ItemEntity>& EquipSlot(EquipingEntity& equiping, int equipType) {
     if (equipType < 0 || equipType >= kEquipSlotCount)
         throw std::out_of_range("no equipment slot " + std::to_string(equipType));
-    return this->*kSlots[static_cast<std::size_t>(equipType)];
-}
-
-const std::shared_ptr<ItemEntity>& EquipingEntity::Slot(int equipType) const {
-    return const_cast<EquipingEntity*>(this)->Slot(equipType);
+    return equiping.*kEquipSlots[static_cast<std::size_t>(equipType)];
 }
 
 namespace {

@@ -15,31 +15,7 @@ namespace dt {
     F(ItemMap<ItemForms>, bagDic, ::dt::field::Present{})
 // clang-format on
 
-struct Bag;
-struct BagCom;
-struct BagEntity;
-
-struct BagForms {
-    using Template = Bag;
-    using Plain = BagCom;
-    using Memory = BagEntity;
-    DT_PAIRS(DT_BAG_FIELDS)
-};
-
-struct Bag {
-    using Forms = BagForms;
-    DT_FORM(DT_BAG_FIELDS, DT_TEMPLATE_MEMBER)
-    bool operator==(const Bag&) const = default;
-};
-struct BagCom {
-    using Forms = BagForms;
-    DT_FORM(DT_BAG_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const BagCom&) const = default;
-};
-struct BagEntity {
-    using Forms = BagForms;
-    DT_FORM(DT_BAG_FIELDS, DT_MEMORY_MEMBER)
-};
+DT_RECORD_WITH_TEMPLATE(BagForms, Bag, BagCom, BagEntity, DT_BAG_FIELDS, DT_BAG_FIELDS)
 
 // clang-format off
 // Slots in file order; the slot numbers (`itemEquipType`) are 0, 4, 2, 3, 1, 5, 6, 7, 8.
@@ -55,46 +31,20 @@ struct BagEntity {
     F(Slot<ItemForms>, filed3Item)   /* further slot 8 */
 // clang-format on
 
-struct Equiping;
-struct EquipingCom;
-struct EquipingEntity;
-
-struct EquipingForms {
-    using Template = Equiping;
-    using Plain = EquipingCom;
-    using Memory = EquipingEntity;
-    DT_PAIRS(DT_EQUIPING_FIELDS)
-};
-
-struct Equiping {
-    using Forms = EquipingForms;
-    DT_FORM(DT_EQUIPING_FIELDS, DT_TEMPLATE_MEMBER)
-    bool operator==(const Equiping&) const = default;
-};
-struct EquipingCom {
-    using Forms = EquipingForms;
-    DT_FORM(DT_EQUIPING_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const EquipingCom&) const = default;
-};
+DT_RECORD_WITH_TEMPLATE(EquipingForms, Equiping, EquipingCom, EquipingEntity, DT_EQUIPING_FIELDS,
+                        DT_EQUIPING_FIELDS)
 
 constexpr int kEquipSlotCount = 9;
 
-struct EquipingEntity {
-    using Forms = EquipingForms;
-    DT_FORM(DT_EQUIPING_FIELDS, DT_MEMORY_MEMBER)
+// The member that holds the piece of slot number 0..8: the one table for every walk over a
+// loadout.
+constexpr std::array<std::shared_ptr<ItemEntity> EquipingEntity::*, kEquipSlotCount> kEquipSlots = {
+    &EquipingEntity::headItem,   &EquipingEntity::clotItem,   &EquipingEntity::armsItem,
+    &EquipingEntity::neckItem,   &EquipingEntity::ringItem,   &EquipingEntity::shoesItem,
+    &EquipingEntity::filed1Item, &EquipingEntity::filed2Item, &EquipingEntity::filed3Item};
 
-    using SlotMember = std::shared_ptr<ItemEntity> EquipingEntity::*;
-    // The member that holds the piece of slot number 0..8, the one table for every walk over a
-    // loadout.
-    static constexpr std::array<SlotMember, kEquipSlotCount> kSlots = {
-        &EquipingEntity::headItem,   &EquipingEntity::clotItem,   &EquipingEntity::armsItem,
-        &EquipingEntity::neckItem,   &EquipingEntity::ringItem,   &EquipingEntity::shoesItem,
-        &EquipingEntity::filed1Item, &EquipingEntity::filed2Item, &EquipingEntity::filed3Item};
-
-    // The slot of `equipType`; throws std::out_of_range outside 0..8.
-    std::shared_ptr<ItemEntity>& Slot(int equipType);
-    const std::shared_ptr<ItemEntity>& Slot(int equipType) const;
-};
+// The slot of `equipType`; throws std::out_of_range outside 0..8.
+std::shared_ptr<ItemEntity>& EquipSlot(EquipingEntity& equiping, int equipType);
 
 // The four bags of the game, by item kind.
 struct BagUtils {

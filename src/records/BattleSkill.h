@@ -11,20 +11,7 @@ namespace dt {
 #define DT_ACTION_FIELDS(F) DT_EFFECT_HEAD(F) DT_EFFECT_TAIL(F)
 // clang-format on
 
-struct SkillAction;
-// An action carries every member of an effect but its display text.
-struct SkillActionForms {
-    using Template = SkillAction;
-    using Plain = SkillAction;
-    using Memory = SkillAction;
-    DT_PAIRS(DT_ACTION_FIELDS)
-};
-
-struct SkillAction {
-    using Forms = SkillActionForms;
-    DT_FORM(DT_ACTION_FIELDS, DT_TEMPLATE_MEMBER)
-    bool operator==(const SkillAction&) const = default;
-};
+DT_SINGLE_FORM(SkillActionForms, SkillAction, DT_ACTION_FIELDS)
 
 struct SkillEntitys {
     Text skillName;

@@ -58,25 +58,7 @@ class Clock;
 #define DT_COUNTS_FILE_ORDER(F) DT_COUNTS_HEAD(F) DT_COUNTS_BOSS2(F) DT_COUNTS_SPIAN(F) DT_COUNTS_TAIL(F)
 // clang-format on
 
-struct CountManagerCom;
-struct CountManager;
-
-struct CountManagerForms {
-    using Template = field::None;
-    using Plain = CountManagerCom;
-    using Memory = CountManager;
-    DT_PAIRS(DT_COUNTS_MEMORY_ORDER)
-};
-
-struct CountManagerCom {
-    using Forms = CountManagerForms;
-    DT_FORM(DT_COUNTS_FILE_ORDER, DT_PLAIN_MEMBER)
-    bool operator==(const CountManagerCom&) const = default;
-};
-struct CountManager {
-    using Forms = CountManagerForms;
-    DT_FORM(DT_COUNTS_MEMORY_ORDER, DT_MEMORY_MEMBER)
-};
+DT_RECORD(CountManagerForms, CountManagerCom, CountManager, DT_COUNTS_MEMORY_ORDER, DT_COUNTS_FILE_ORDER)
 
 struct CountManagerUtils {
     // The first-run counters: today's date, 10 kill tasks, 3 chained tasks and 3 lottery draws;

@@ -17,18 +17,7 @@ namespace dt {
     F(List<SkillDescriptionForms>, skillactions)
 // clang-format on
 
-struct EnemySkills;
-// Enemy skills exist only as templates.
-struct EnemySkillForms {
-    using Template = EnemySkills;
-    using Plain = EnemySkills;
-    using Memory = EnemySkills;
-};
-
-struct EnemySkills {
-    DT_FORM(DT_ENEMY_SKILL_FIELDS, DT_TEMPLATE_MEMBER)
-    bool operator==(const EnemySkills&) const = default;
-};
+DT_SINGLE_FORM(EnemySkillForms, EnemySkills, DT_ENEMY_SKILL_FIELDS)
 
 // clang-format off
 #define DT_ENEMY_FIELDS(F)                                                                           \
@@ -57,10 +46,7 @@ struct EnemySkills {
 
 // A copy made with the copy constructor is the battle's own: scaling it leaves the template
 // as it was.
-struct EnemyData {
-    DT_FORM(DT_ENEMY_FIELDS, DT_TEMPLATE_MEMBER)
-    bool operator==(const EnemyData&) const = default;
-};
+DT_SINGLE_FORM(EnemyDataForms, EnemyData, DT_ENEMY_FIELDS)
 
 // clang-format off
 #define DT_DROP_FIELDS(F)                                                                            \
@@ -71,10 +57,7 @@ struct EnemyData {
     F(Int, Count)
 // clang-format on
 
-struct EnemyDropEntity {
-    DT_FORM(DT_DROP_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const EnemyDropEntity&) const = default;
-};
+DT_SINGLE_FORM(EnemyDropForms, EnemyDropEntity, DT_DROP_FIELDS)
 
 using EnemyDropList = std::vector<EnemyDropEntity>;
 

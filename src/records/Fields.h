@@ -118,6 +118,55 @@ struct Present {
     static void Pair(A& a, B& b, Visit&& f) {                                                        \
         LIST(DT_PAIR_MEMBER)                                                                         \
     }
+
+// Declares a record's plain save form PLAIN, its in-memory form MEMORY and FORMS, which names
+// the forms and pairs their members. MEMORY_LIST is in memory order, FILE_LIST in file order.
+#define DT_RECORD(FORMS, PLAIN, MEMORY, MEMORY_LIST, FILE_LIST)                                      \
+    DT_RECORD_FORMS(FORMS, ::dt::field::None, PLAIN, MEMORY, MEMORY_LIST, FILE_LIST)
+
+// The same with the asset-template form TEMPLATE, whose members follow MEMORY_LIST.
+#define DT_RECORD_WITH_TEMPLATE(FORMS, TEMPLATE, PLAIN, MEMORY, MEMORY_LIST, FILE_LIST)              \
+    struct TEMPLATE;                                                                                 \
+    DT_RECORD_FORMS(FORMS, TEMPLATE, PLAIN, MEMORY, MEMORY_LIST, FILE_LIST)                          \
+    struct TEMPLATE {                                                                                \
+        using Forms = FORMS;                                                                         \
+        DT_FORM(MEMORY_LIST, DT_TEMPLATE_MEMBER)                                                     \
+        bool operator==(const TEMPLATE&) const = default;                                            \
+    };
+
+#define DT_RECORD_FORMS(FORMS, TEMPLATE, PLAIN, MEMORY, MEMORY_LIST, FILE_LIST)                      \
+    struct PLAIN;                                                                                    \
+    struct MEMORY;                                                                                   \
+    struct FORMS {                                                                                   \
+        using Template = TEMPLATE;                                                                   \
+        using Plain = PLAIN;                                                                         \
+        using Memory = MEMORY;                                                                       \
+        DT_PAIRS(MEMORY_LIST)                                                                        \
+    };                                                                                               \
+    struct PLAIN {                                                                                   \
+        using Forms = FORMS;                                                                         \
+        DT_FORM(FILE_LIST, DT_PLAIN_MEMBER)                                                          \
+        bool operator==(const PLAIN&) const = default;                                               \
+    };                                                                                               \
+    struct MEMORY {                                                                                  \
+        using Forms = FORMS;                                                                         \
+        DT_FORM(MEMORY_LIST, DT_MEMORY_MEMBER)                                                       \
+    };
+
+// A record of plain members only, in one form: packaged data or a battle's copy.
+#define DT_SINGLE_FORM(FORMS, NAME, LIST)                                                            \
+    struct NAME;                                                                                     \
+    struct FORMS {                                                                                   \
+        using Template = NAME;                                                                       \
+        using Plain = NAME;                                                                          \
+        using Memory = NAME;                                                                         \
+        DT_PAIRS(LIST)                                                                               \
+    };                                                                                               \
+    struct NAME {                                                                                    \
+        using Forms = FORMS;                                                                         \
+        DT_FORM(LIST, DT_TEMPLATE_MEMBER)                                                            \
+        bool operator==(const NAME&) const = default;                                                \
+    };
 // clang-format on
 
 }  // namespace dt

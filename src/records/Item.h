@@ -61,38 +61,12 @@ enum class ItemKind : std::int32_t { Prop = 0, Equipment = 1, SkillFragment = 2,
 #define DT_ITEM_FILE_ORDER(F) DT_ITEM_HEAD(F) DT_ITEM_TAIL(F) DT_ITEM_RESOLVE(F)
 // clang-format on
 
-struct Item;
-struct ItemCom;
-struct ItemEntity;
+// The in-memory form's copy constructor is the record's clone.
+DT_RECORD_WITH_TEMPLATE(ItemForms, Item, ItemCom, ItemEntity, DT_ITEM_MEMORY_ORDER, DT_ITEM_FILE_ORDER)
 
-struct ItemForms {
-    using Template = Item;
-    using Plain = ItemCom;
-    using Memory = ItemEntity;
-    DT_PAIRS(DT_ITEM_MEMORY_ORDER)
-};
-
-struct Item {
-    using Forms = ItemForms;
-    DT_FORM(DT_ITEM_MEMORY_ORDER, DT_TEMPLATE_MEMBER)
-    bool operator==(const Item&) const = default;
-    // Reading refuses a kind outside 0..3.
-    static void Check(const Item& item);
-};
-
-struct ItemCom {
-    using Forms = ItemForms;
-    DT_FORM(DT_ITEM_FILE_ORDER, DT_PLAIN_MEMBER)
-    bool operator==(const ItemCom&) const = default;
-    // Reading refuses a kind outside 0..3.
-    static void Check(const ItemCom& item);
-};
-
-// The copy constructor is the record's clone: numbers are copied, texts are equal copies.
-struct ItemEntity {
-    using Forms = ItemForms;
-    DT_FORM(DT_ITEM_MEMORY_ORDER, DT_MEMORY_MEMBER)
-};
+// Reading refuses an item whose kind lies outside 0..3.
+void CheckRecord(const Item& item);
+void CheckRecord(const ItemCom& item);
 
 // Items keyed by `itemID` (props, fragments) or `itemCode` (equipment, companions).
 using ItemComs = OrderedMap<std::int64_t, ItemCom>;

@@ -181,7 +181,7 @@ void Read(const Json& json, T& value, const std::string& where) {
         T::Fields(value, [&](const char* key, auto& member) {
             if (auto found = json.find(key); found != json.end()) Read(*found, member, Join(where, key));
         });
-        if constexpr (requires { T::Check(value); }) T::Check(value);
+        if constexpr (requires { CheckRecord(value); }) CheckRecord(value);
     }
 }
 
@@ -207,13 +207,18 @@ T FromJson(std::string_view text) {
     return record;
 }
 
-void ItemCom::Check(const ItemCom& item) {
-    if (item.itemType < 0 || item.itemType > 3)
-        throw RecordError("'itemType' holds " + std::to_string(item.itemType) + ", which is no item kind");
+namespace {
+void CheckItemKind(std::int32_t kind) {
+    if (kind < 0 || kind > 3)
+        throw RecordError("'itemType' holds " + std::to_string(kind) + ", which is no item kind");
 }
-void Item::Check(const Item& item) {
-    if (item.itemType < 0 || item.itemType > 3)
-        throw RecordError("'itemType' holds " + std::to_string(item.itemType) + ", which is no item kind");
+}  // namespace
+
+void CheckRecord(const Item& item) {
+    CheckItemKind(item.itemType);
+}
+void CheckRecord(const ItemCom& item) {
+    CheckItemKind(item.itemType);
 }
 
 #define DT_JSON_FOR(T)                        \

@@ -18,25 +18,7 @@ namespace dt {
     F(Texts, enemysDes)              /* one description line per enemy */
 // clang-format on
 
-struct ADXEntityCom;
-struct ADXEntity;
-
-struct LadderForms {
-    using Template = field::None;
-    using Plain = ADXEntityCom;
-    using Memory = ADXEntity;
-    DT_PAIRS(DT_LADDER_FIELDS)
-};
-
-struct ADXEntityCom {
-    using Forms = LadderForms;
-    DT_FORM(DT_LADDER_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const ADXEntityCom&) const = default;
-};
-struct ADXEntity {
-    using Forms = LadderForms;
-    DT_FORM(DT_LADDER_FIELDS, DT_MEMORY_MEMBER)
-};
+DT_RECORD(LadderForms, ADXEntityCom, ADXEntity, DT_LADDER_FIELDS, DT_LADDER_FIELDS)
 
 struct ADEnemyUtils {
     // The first ladder record: id 1, every floor 0, not a push, two empty enemy lists.

@@ -22,25 +22,7 @@ namespace dt {
     F(Int, bossDone)
 // clang-format on
 
-struct MapEntityCom;
-struct MapEntity;
-
-struct MapForms {
-    using Template = field::None;
-    using Plain = MapEntityCom;
-    using Memory = MapEntity;
-    DT_PAIRS(DT_MAP_FIELDS)
-};
-
-struct MapEntityCom {
-    using Forms = MapForms;
-    DT_FORM(DT_MAP_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const MapEntityCom&) const = default;
-};
-struct MapEntity {
-    using Forms = MapForms;
-    DT_FORM(DT_MAP_FIELDS, DT_MEMORY_MEMBER)
-};
+DT_RECORD(MapForms, MapEntityCom, MapEntity, DT_MAP_FIELDS, DT_MAP_FIELDS)
 
 // Stage id -> stage, in the order the file lists them.
 using MapsEntityCom = OrderedMap<std::int32_t, MapEntityCom>;

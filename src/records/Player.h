@@ -125,24 +125,6 @@ namespace dt {
     DT_PLAYER_REST_LEVEL(F) DT_PLAYER_IS_REST(F) DT_PLAYER_REST_OF(F)
 // clang-format on
 
-struct PlayerDataEntityCom;
-struct PlayerDataEntity;
-
-struct PlayerForms {
-    using Template = field::None;
-    using Plain = PlayerDataEntityCom;
-    using Memory = PlayerDataEntity;
-    DT_PAIRS(DT_PLAYER_MEMORY_ORDER)
-};
-
-struct PlayerDataEntityCom {
-    using Forms = PlayerForms;
-    DT_FORM(DT_PLAYER_FILE_ORDER, DT_PLAIN_MEMBER)
-    bool operator==(const PlayerDataEntityCom&) const = default;
-};
-struct PlayerDataEntity {
-    using Forms = PlayerForms;
-    DT_FORM(DT_PLAYER_MEMORY_ORDER, DT_MEMORY_MEMBER)
-};
+DT_RECORD(PlayerForms, PlayerDataEntityCom, PlayerDataEntity, DT_PLAYER_MEMORY_ORDER, DT_PLAYER_FILE_ORDER)
 
 }  // namespace dt

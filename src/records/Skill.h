@@ -35,32 +35,9 @@ namespace dt {
 #define DT_EFFECT_FIELDS(F) DT_EFFECT_HEAD(F) DT_EFFECT_NAME(F) DT_EFFECT_TAIL(F)
 // clang-format on
 
-struct EnemySkillDescription;
-struct SkillDescriptionEntityCom;
-struct SkillDescriptionEntity;
-
-struct SkillDescriptionForms {
-    using Template = EnemySkillDescription;
-    using Plain = SkillDescriptionEntityCom;
-    using Memory = SkillDescriptionEntity;
-    DT_PAIRS(DT_EFFECT_FIELDS)
-};
-
-// An effect of an enemy skill, packaged with the enemy templates.
-struct EnemySkillDescription {
-    using Forms = SkillDescriptionForms;
-    DT_FORM(DT_EFFECT_FIELDS, DT_TEMPLATE_MEMBER)
-    bool operator==(const EnemySkillDescription&) const = default;
-};
-struct SkillDescriptionEntityCom {
-    using Forms = SkillDescriptionForms;
-    DT_FORM(DT_EFFECT_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const SkillDescriptionEntityCom&) const = default;
-};
-struct SkillDescriptionEntity {
-    using Forms = SkillDescriptionForms;
-    DT_FORM(DT_EFFECT_FIELDS, DT_MEMORY_MEMBER)
-};
+// The template form is an effect of an enemy skill, packaged with the enemy templates.
+DT_RECORD_WITH_TEMPLATE(SkillDescriptionForms, EnemySkillDescription, SkillDescriptionEntityCom,
+                        SkillDescriptionEntity, DT_EFFECT_FIELDS, DT_EFFECT_FIELDS)
 
 // clang-format off
 #define DT_STAR_FIELDS(F)                                                                            \
@@ -70,25 +47,7 @@ struct SkillDescriptionEntity {
     F(Counts, useMgr)                /* fragment id -> pieces spent; null until the first */
 // clang-format on
 
-struct SkillUseCountEntityCom;
-struct SkillUseCountEntity;
-
-struct SkillUseCountForms {
-    using Template = field::None;
-    using Plain = SkillUseCountEntityCom;
-    using Memory = SkillUseCountEntity;
-    DT_PAIRS(DT_STAR_FIELDS)
-};
-
-struct SkillUseCountEntityCom {
-    using Forms = SkillUseCountForms;
-    DT_FORM(DT_STAR_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const SkillUseCountEntityCom&) const = default;
-};
-struct SkillUseCountEntity {
-    using Forms = SkillUseCountForms;
-    DT_FORM(DT_STAR_FIELDS, DT_MEMORY_MEMBER)
-};
+DT_RECORD(SkillUseCountForms, SkillUseCountEntityCom, SkillUseCountEntity, DT_STAR_FIELDS, DT_STAR_FIELDS)
 
 // clang-format off
 #define DT_SKILL_FIELDS(F)                                                                           \
@@ -105,24 +64,6 @@ struct SkillUseCountEntity {
     F(List<SkillUseCountForms>, skillUseCount) /* the custom skill's stars; null otherwise */
 // clang-format on
 
-struct SkillEntityCom;
-struct SkillEntity;
-
-struct SkillForms {
-    using Template = field::None;
-    using Plain = SkillEntityCom;
-    using Memory = SkillEntity;
-    DT_PAIRS(DT_SKILL_FIELDS)
-};
-
-struct SkillEntityCom {
-    using Forms = SkillForms;
-    DT_FORM(DT_SKILL_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const SkillEntityCom&) const = default;
-};
-struct SkillEntity {
-    using Forms = SkillForms;
-    DT_FORM(DT_SKILL_FIELDS, DT_MEMORY_MEMBER)
-};
+DT_RECORD(SkillForms, SkillEntityCom, SkillEntity, DT_SKILL_FIELDS, DT_SKILL_FIELDS)
 
 }  // namespace dt

@@ -31,31 +31,7 @@ namespace dt {
     F(Int, isUpload)
 // clang-format on
 
-struct Titles;
-struct TitlesEntityCom;
-struct TitlesEntity;
-
-struct TitlesForms {
-    using Template = Titles;
-    using Plain = TitlesEntityCom;
-    using Memory = TitlesEntity;
-    DT_PAIRS(DT_TITLE_FIELDS)
-};
-
-struct Titles {
-    using Forms = TitlesForms;
-    DT_FORM(DT_TITLE_FIELDS, DT_TEMPLATE_MEMBER)
-    bool operator==(const Titles&) const = default;
-};
-struct TitlesEntityCom {
-    using Forms = TitlesForms;
-    DT_FORM(DT_TITLE_FIELDS, DT_PLAIN_MEMBER)
-    bool operator==(const TitlesEntityCom&) const = default;
-};
-struct TitlesEntity {
-    using Forms = TitlesForms;
-    DT_FORM(DT_TITLE_FIELDS, DT_MEMORY_MEMBER)
-};
+DT_RECORD_WITH_TEMPLATE(TitlesForms, Titles, TitlesEntityCom, TitlesEntity, DT_TITLE_FIELDS, DT_TITLE_FIELDS)
 
 using TitlesEntityComs = std::vector<TitlesEntityCom>;
 using TitlesEntitys = std::vector<TitlesEntity>;

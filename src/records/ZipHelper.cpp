@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
 
 #include "base/Log.h"
@@ -186,23 +185,19 @@ bool ZipHelper::Extract(const std::string& zipFile, const std::string& extractFo
 
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(za, index, 0), &zip_fclose);
         if (!entry) throw ZipError("cannot open entry " + name + ": " + ArchiveError(za));
-        std::ofstream out(*target, std::ios::binary | std::ios::trunc);
-        if (!out) throw ZipError("cannot create " + target->string());
+        std::string content;
         std::array<char, 4096> buffer{};
         for (;;) {
             const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
             if (got < 0) throw ZipError("cannot read entry " + name + ": " + zip_file_strerror(entry.get()));
             if (got == 0) break;
             total += static_cast<std::uint64_t>(got);
-            if (total > kMaxExtractBytes) {
-                out.close();
-                std::error_code ec;
-                fs::remove(*target, ec);
-                throw ZipError("the archive unpacks to more than 64 MiB");
-            }
-            out.write(buffer.data(), got);
+            if (total > kMaxExtractBytes) throw ZipError("the archive unpacks to more than 64 MiB");
+            content.append(buffer.data(), static_cast<std::size_t>(got));
         }
-        if (!out.flush()) throw ZipError("cannot write " + target->string());
+        // Each file is restored whole or not at all; a link in its place is replaced, not followed.
+        std::string error;
+        if (!ReplaceFileContent(*target, content, &error)) throw ZipError(error);
     }
     archive.Close();
     return true;

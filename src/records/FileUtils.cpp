@@ -1,0 +1,409 @@
+#include "records/FileUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "base/Log.h"
+#include "records/AtomicFile.h"
+#include "records/ConvertEntity.h"
+#include "records/Json.h"
+#include "records/SecurityHelper.h"
+
+namespace dt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.ends_with('/'))
+        path.pop_back();
+    return path;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// File numbers of the system effects 1..10 and of the star effects 90..98, by id.
+constexpr std::array<const char*, 10> kSystemEffectNumbers = {"01", "11", "21", "31", "41",
+                                                              "51", "22", "32", "42", "52"};
+constexpr std::array<const char*, 9> kStarNumbers = {"11", "12", "13", "21", "22", "23", "31", "32", "33"};
+
+// A skill file number is one or two digits; anything else names no file.
+bool IsFileNumber(const std::string& no) {
+    return !no.empty() && no.size() <= 2 &&
+           std::all_of(no.begin(), no.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+RecordFileError::RecordFileError(std::string file, const std::string& reason)
+    : std::runtime_error("save file " + file + ": " + reason), file_(std::move(file)) {}
+
+FileUtils::FileUtils(std::string dataFolder, std::string key)
+    : persistDataPath(WithoutTrailingSlash(std::move(dataFolder))),
+      playerPath(persistDataPath + "/Player"),
+      titlePath(persistDataPath + "/Title"),
+      mapsPath(persistDataPath + "/Maps"),
+      adenemyPath(persistDataPath + "/ADEnemy"),
+      equipingPath(persistDataPath + "/Equiping"),
+      bagPath(persistDataPath + "/Bga"),
+      itemPath(persistDataPath + "/Item"),
+      itemPropPath(itemPath + "/PropItem"),
+      itemEquipPath(itemPath + "/EquipItem"),
+      itemRingPath(itemPath + "/RingItem"),
+      itemAttackPath(itemPath + "/AttackItem"),
+      skillUseCountPath(persistDataPath + "/Skill/SkillUseCount"),
+      skillDescriptionPath(persistDataPath + "/Skill/SkillDescription"),
+      skillPath(persistDataPath + "/Skill/Skill"),
+      skillDiyAttrPath(persistDataPath + "/Skill/SkillDiyAttr"),
+      key_(std::move(key)) {
+    std::error_code ec;
+    fs::create_directories(itemAttackPath, ec);
+    if (ec) LogError("cannot create the save folder {}: {}", itemAttackPath, ec.message());
+}
+
+bool FileUtils::IsNewGame() const {
+    return !FileExists(playerPath + "/Player.json");
+}
+
+// ---- Files ----
+
+bool FileUtils::Store(const std::string& path, std::string_view json) {
+    std::string error;
+    if (ReplaceFileContent(path, SecurityHelper::AESEncrypt(json, key_), &error)) return true;
+    LogError("save write failed: {}", error);
+    writeFailed(path);
+    return false;
+}
+
+bool FileUtils::WriteAll(const std::string& path, std::string_view json) {
+    if (!creating_ && !FileExists(path)) {
+        LogError("save write failed: {} does not exist", path);
+        writeFailed(path);
+        return false;
+    }
+    return Store(path, json);
+}
+
+std::optional<std::string> FileUtils::ReadAll(const std::string& path) const {
+    std::optional<std::string> content;
+    try {
+        content = ReadFileContent(path);
+    } catch (const std::exception& e) {
+        throw RecordFileError(path, e.what());
+    }
+    if (!content) return std::nullopt;
+    try {
+        return SecurityHelper::AESDecrypt(*content, key_);
+    } catch (const CryptoError& e) {
+        throw RecordFileError(path, std::string("cannot be decrypted: ") + e.what());
+    }
+}
+
+template <typename Com>
+bool FileUtils::WriteRecord(const std::string& path, const Com& record) {
+    return WriteAll(path, ToJson(record));
+}
+
+template <typename Com>
+Com FileUtils::ReadRecord(const std::string& path) const {
+    const std::optional<std::string> text = ReadAll(path);
+    if (!text) throw RecordFileError(path, "missing");
+    if (text->empty()) throw RecordFileError(path, "empty");
+    try {
+        return FromJson<Com>(*text);
+    } catch (const std::exception& e) {
+        throw RecordFileError(path, e.what());
+    }
+}
+
+// ---- Records ----
+
+bool FileUtils::WritePlayerData(const PlayerDataEntity& player) {
+    return WriteRecord(playerPath + "/Player.json", ConvertEntity::Convert2PlayerDataEntityCom(player));
+}
+PlayerDataEntity FileUtils::ReadPlayerData() const {
+    return ConvertEntity::Convert2PlayerDataEntity(
+        ReadRecord<PlayerDataEntityCom>(playerPath + "/Player.json"));
+}
+
+bool FileUtils::WriteCountManager(const CountManager& counts) {
+    return WriteRecord(playerPath + "/CountManager.json", ConvertEntity::Convert2CountManagerCom(counts));
+}
+CountManager FileUtils::ReadCountManager() const {
+    return ConvertEntity::Convert2CountManager(
+        ReadRecord<CountManagerCom>(playerPath + "/CountManager.json"));
+}
+
+bool FileUtils::WriteTitles(const TitlesEntitys& titles) {
+    return WriteRecord(titlePath + "/Title.json", ConvertEntity::Convert2TitlesEntityComList(titles));
+}
+TitlesEntitys FileUtils::ReadTitleEntity() const {
+    return ConvertEntity::Convert2TitlesEntityList(ReadRecord<TitlesEntityComs>(titlePath + "/Title.json"));
+}
+
+bool FileUtils::WriteMaps(const MapsEntity& maps) {
+    return WriteRecord(mapsPath + "/Maps.json", ConvertEntity::Convert2MapsEntityCom(maps));
+}
+MapsEntity FileUtils::ReadMapsEntity() const {
+    return ConvertEntity::Convert2MapsEntity(ReadRecord<MapsEntityCom>(mapsPath + "/Maps.json"));
+}
+
+bool FileUtils::WriteADXData(const ADXEntity& ladder) {
+    return WriteRecord(adenemyPath + "/ADEnemy.json", ConvertEntity::Convert2ADXEntityCom(ladder));
+}
+ADXEntity FileUtils::ReadADXEntity() const {
+    return ConvertEntity::Convert2ADXEntity(ReadRecord<ADXEntityCom>(adenemyPath + "/ADEnemy.json"));
+}
+
+bool FileUtils::WriteEquipingData(const EquipingEntity& loadout) {
+    return WriteRecord(equipingPath + "/MyEquips.json", ConvertEntity::Convert2EquipingCom(loadout));
+}
+EquipingEntity FileUtils::ReadEquiping() const {
+    return ConvertEntity::Convert2EquipingEntity(ReadRecord<EquipingCom>(equipingPath + "/MyEquips.json"));
+}
+bool FileUtils::WriteEquipingData1(const EquipingEntity& loadout) {
+    return WriteRecord(equipingPath + "/MyEquips1.json", ConvertEntity::Convert2EquipingCom(loadout));
+}
+EquipingEntity FileUtils::ReadEquiping1() const {
+    return ConvertEntity::Convert2EquipingEntity(ReadRecord<EquipingCom>(equipingPath + "/MyEquips1.json"));
+}
+
+bool FileUtils::WriteSkillUseCount(const SkillUseCountEntity& star) {
+    const std::string no = std::to_string(static_cast<std::int32_t>(star.id));
+    if (!IsFileNumber(no)) return false;
+    return WriteRecord(skillUseCountPath + "/SkillUseCount" + no + ".json",
+                       ConvertEntity::Convert2SkillUseCountEntityCom(star));
+}
+SkillUseCountEntity FileUtils::ReadSUCByNO(const std::string& no) const {
+    const std::string path = skillUseCountPath + "/SkillUseCount" + no + ".json";
+    if (!IsFileNumber(no)) throw RecordFileError(path, "no such star");
+    return ConvertEntity::Convert2SkillUseCountEntity(ReadRecord<SkillUseCountEntityCom>(path));
+}
+
+bool FileUtils::WriteSkillDiyAttr(const SkillDescriptionEntity& effect) {
+    const std::int32_t id = effect.ID;
+    if (id < 90 || id > 98) return false;
+    return WriteRecord(
+        skillDiyAttrPath + "/DIYSkill" + kStarNumbers[static_cast<std::size_t>(id - 90)] + ".json",
+        ConvertEntity::Convert2SkillDescriptionEntityCom(effect));
+}
+SkillDescriptionEntity FileUtils::ReadDIYSDByNO(const std::string& no) const {
+    const std::string path = skillDiyAttrPath + "/DIYSkill" + no + ".json";
+    if (!IsFileNumber(no)) throw RecordFileError(path, "no such star effect");
+    return ConvertEntity::Convert2SkillDescriptionEntity(ReadRecord<SkillDescriptionEntityCom>(path));
+}
+
+bool FileUtils::WriteSkill(const SkillEntity& skill) {
+    const std::int32_t id = skill.skillID;
+    std::string name;
+    if (id >= 1 && id <= 5)
+        name = "DoubleAttack" + std::to_string(id);
+    else if (id == 101)
+        name = "DoubleAttack0";
+    else if (id >= 6 && id <= 8)
+        name = "EmptySkill0" + std::to_string(id - 5);
+    else
+        return false;
+    return WriteRecord(skillPath + "/" + name + ".json", ConvertEntity::Convert2SkillEntityCom(skill));
+}
+bool FileUtils::WriteSYSSkillByNO(const std::string& no, const SkillEntity& skill) {
+    if (!IsFileNumber(no)) return false;
+    return WriteRecord(skillPath + "/DoubleAttack" + no + ".json",
+                       ConvertEntity::Convert2SkillEntityCom(skill));
+}
+SkillEntity FileUtils::ReadSYSSkillByNO(const std::string& no) const {
+    const std::string path = skillPath + "/DoubleAttack" + no + ".json";
+    if (!IsFileNumber(no)) throw RecordFileError(path, "no such skill");
+    return ConvertEntity::Convert2SkillEntity(ReadRecord<SkillEntityCom>(path));
+}
+SkillEntity FileUtils::ReadDIYSkillByNO(const std::string& no) const {
+    const std::string path = skillPath + "/EmptySkill0" + no + ".json";
+    if (!IsFileNumber(no)) throw RecordFileError(path, "no such skill");
+    return ConvertEntity::Convert2SkillEntity(ReadRecord<SkillEntityCom>(path));
+}
+
+bool FileUtils::WriteSkillDescript(const SkillDescriptionEntity& effect) {
+    const std::int32_t id = effect.ID;
+    if (id < 1 || id > 10) return false;
+    return WriteSYSSDByNO(kSystemEffectNumbers[static_cast<std::size_t>(id - 1)], effect);
+}
+bool FileUtils::WriteSYSSDByNO(const std::string& no, const SkillDescriptionEntity& effect) {
+    if (!IsFileNumber(no)) return false;
+    return WriteRecord(skillDescriptionPath + "/ToTargetAttack" + no + ".json",
+                       ConvertEntity::Convert2SkillDescriptionEntityCom(effect));
+}
+
+bool FileUtils::WriteBag(const std::string& name, const BagEntity& bag) {
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) return false;
+    return WriteRecord(bagPath + "/" + name + "Bag.json", ConvertEntity::Convert2BagCom(bag));
+}
+
+// ---- Items ----
+
+std::string FileUtils::ItemFilePath(const ItemEntity& item) const {
+    const std::string id = std::to_string(static_cast<std::int32_t>(item.itemID));
+    switch (static_cast<ItemKind>(static_cast<std::int32_t>(item.itemType))) {
+        case ItemKind::Prop:
+            return itemPropPath + "/Item" + id + ".json";
+        case ItemKind::SkillFragment:
+            return itemRingPath + "/Item" + id + ".json";
+        case ItemKind::Companion:
+            return itemAttackPath + "/Item" + id + "_" +
+                   std::to_string(static_cast<std::int64_t>(item.itemCode)) + ".json";
+        case ItemKind::Equipment:
+            break;
+    }
+    return {};
+}
+
+bool FileUtils::RemakeFolder(const std::string& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return false;
+    fs::create_directories(folder, ec);
+    if (ec) LogError("cannot create the save folder {}: {}", folder, ec.message());
+    return true;
+}
+
+bool FileUtils::WriteItem(const std::shared_ptr<ItemEntity>& item) {
+    if (!item) return false;
+    const std::int32_t type = item->itemType;
+    if (type < 0 || type > 3) {
+        LogError("refused to save item {} of unknown kind {}", static_cast<std::int32_t>(item->itemID), type);
+        return false;
+    }
+    if (type == static_cast<std::int32_t>(ItemKind::Equipment)) {
+        equips->Set(item->itemCode, item);
+        return WriteEquipsItem();
+    }
+    const std::string path = ItemFilePath(*item);
+    if (!creating_ && !FileExists(path)) {
+        bool remade = RemakeFolder(itemEquipPath);
+        remade = RemakeFolder(fs::path(path).parent_path().string()) || remade;
+        if (remade) showMessagePanel(kCleanedMessage);
+    }
+    return Store(path, ToJson(ConvertEntity::Convert2ItemCom(*item)));
+}
+
+bool FileUtils::WriteEquipsItem() {
+    const std::string path = itemEquipPath + "/Equips.json";
+    if (!creating_ && !FileExists(path)) {
+        RemakeFolder(itemEquipPath);
+        showMessagePanel(kCleanedMessage);
+    }
+    return Store(path, ToJson(ConvertEntity::Convert2ItemComs(*equips)));
+}
+
+void FileUtils::ReadAllItem() {
+    itemList.clear();
+    bagList.assign(4, BagEntity{});
+    for (BagEntity& bag : bagList)
+        bag.bagDic = std::make_shared<ItemEntitys>();
+    BagEntity& props = bagList[0];
+    BagEntity& equipment = bagList[1];
+    BagEntity& fragments = bagList[2];
+    BagEntity& companions = bagList[3];
+
+    std::error_code ec;
+    // A companion saved with code 0 was never given one; such files are dropped.
+    if (fs::is_directory(itemAttackPath, ec)) {
+        std::vector<fs::path> stale;
+        for (const auto& entry : fs::recursive_directory_iterator(itemAttackPath, ec)) {
+            const std::string name = entry.path().filename().string();
+            const auto underscore = name.find('_');
+            if (entry.is_regular_file() && underscore != std::string::npos &&
+                name.substr(underscore + 1) == "0.json")
+                stale.push_back(entry.path());
+        }
+        for (const fs::path& path : stale)
+            fs::remove(path, ec);
+    }
+
+    std::vector<std::string> files;
+    if (fs::is_directory(itemPath, ec)) {
+        for (const auto& entry : fs::recursive_directory_iterator(itemPath, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+
+    // The equipment bag is the store's own dictionary, so that a piece put into the bag is in
+    // the next write of the equipment file, also when that file had vanished.
+    equips = equipment.bagDic;
+    for (const std::string& path : files) {
+        if (fs::path(path).filename() == "Equips.json") {
+            *equips = ConvertEntity::Convert2ItemEntitys(ReadRecord<ItemComs>(path));
+            continue;
+        }
+        auto item =
+            std::make_shared<ItemEntity>(ConvertEntity::Convert2ItemEntity(ReadRecord<ItemCom>(path)));
+        itemList.push_back(item);
+        const std::int64_t code = item->itemCode;
+        const std::int64_t id = static_cast<std::int32_t>(item->itemID);
+        switch (static_cast<ItemKind>(static_cast<std::int32_t>(item->itemType))) {
+            case ItemKind::Companion:
+                if (!companions.bagDic->Contains(code)) companions.bagDic->Set(code, item);
+                break;
+            case ItemKind::SkillFragment:
+                fragments.bagDic->Set(id, item);
+                break;
+            case ItemKind::Prop:
+                props.bagDic->Set(id, item);
+                break;
+            case ItemKind::Equipment:
+                break;
+        }
+    }
+    scanned_ = true;
+}
+
+std::optional<BagEntity> FileUtils::ReadBag(std::string_view name) {
+    static constexpr std::array<std::string_view, 4> kNames = {"Prop", "Equip", "Ring", "Attack"};
+    const auto found = std::find(kNames.begin(), kNames.end(), name);
+    if (found == kNames.end()) return std::nullopt;
+    if (!scanned_) ReadAllItem();
+    return bagList[static_cast<std::size_t>(found - kNames.begin())];
+}
+
+bool FileUtils::DelFileByItem(const ItemEntity& item) {
+    const std::int32_t type = item.itemType;
+    if (type < 0 || type > 3) return false;
+    if (type == static_cast<std::int32_t>(ItemKind::Equipment)) {
+        equips->Remove(item.itemCode);
+        return WriteEquipsItem();
+    }
+    const std::string path = ItemFilePath(item);
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        LogError("cannot delete the item file {}: {}", path, ec.message());
+        writeFailed(path);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::DelFileByItem(const ItemEntitys& items) {
+    std::vector<std::int64_t> codes;
+    for (const auto& [code, item] : items)
+        codes.push_back(code);
+    for (const std::int64_t code : codes)
+        equips->Remove(code);
+    return WriteEquipsItem();
+}
+
+EnemyDropList FileUtils::ConvertToDropList(std::string_view json) {
+    return FromJson<EnemyDropList>(json);
+}
+
+std::int64_t FileUtils::CreateEquipCode(Random& random) {
+    // The version nibble of a random identifier lands in the top four bits as 0100.
+    const std::uint64_t bits = (random.Bits() & 0x0FFFFFFFFFFFFFFFULL) | 0x4000000000000000ULL;
+    return static_cast<std::int64_t>(bits);
+}
+
+}  // namespace dt

@@ -1,0 +1,175 @@
+#pragma once
+// The save-file store: where every record lives under one data folder, each written as
+// encrypted JSON and read back, the item files from which the four bags are rebuilt, and the
+// first-run set-up of a new player's folder. GameData builds one for its data folder and keeps
+// it; every read and write of a save file goes through it.
+//
+// Writes replace a file whole through a temporary file beside it, so a cut-short write leaves
+// the old content readable. A write that fails returns false, leaves the old file as it was,
+// and raises `writeFailed`.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "base/Signal.h"
+#include "records/Bag.h"
+#include "records/Content.h"
+#include "records/CountManager.h"
+#include "records/Enemy.h"
+#include "records/FirstGameData.h"
+#include "records/Ladder.h"
+#include "records/Map.h"
+#include "records/Player.h"
+#include "records/Skill.h"
+#include "records/Titles.h"
+
+namespace dt {
+
+// A save file that is missing, cannot be decrypted or does not hold the expected JSON. The
+// message names the file; nothing has been written.
+class RecordFileError : public std::runtime_error {
+public:
+    RecordFileError(std::string file, const std::string& reason);
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+// What the first run needs from outside the save folder.
+struct NewGameSources {
+    const FirstGameData& identity;
+    // The packaged templates "Items/Item" + id and "Title/Title" + number.
+    ResourceReader resources;
+    Random& random;
+    const Clock& clock;
+    // The player's first VIP-experience values, as GameData holds them at that moment.
+    std::int32_t vipexp = 0;
+    std::int32_t nextVexp = 300;
+};
+
+class FileUtils {
+public:
+    static constexpr const char* kCleanedMessage =
+        "你的装备数据已被其他清理软件清理 , 请关闭自动清理类软件或加入白名单!";
+    static constexpr const char* kWriteFailedMessage = "存档写入失败 , 请检查存储空间!";
+
+    // Sets the paths below the data folder and makes sure the companion item folder exists.
+    explicit FileUtils(std::string dataFolder, std::string key = std::string(Content::KEY));
+
+    // A new game is a data folder without "Player.json".
+    bool IsNewGame() const;
+    // When this is a new game, writes every folder and file of a new player and returns true
+    // (GameData's `isFirst`). "Player.json" is written last, so a set-up that stops half-way
+    // is run again at the next start. Throws when a template is missing or a file cannot be
+    // written.
+    bool InitIfNewGame(const NewGameSources& sources);
+
+    // Raised with a message for GameData's message panel without a close button: item files or
+    // folders had vanished and were made again.
+    Signal<const std::string&> showMessagePanel;
+    // Raised with the path of a save file whose write failed.
+    Signal<const std::string&> writeFailed;
+
+    // False when the file does not exist (nothing is written) or the write fails; else the
+    // file holds the encrypted JSON.
+    bool WriteAll(const std::string& path, std::string_view json);
+    // The decrypted content; nullopt when the file does not exist. Throws RecordFileError when
+    // it cannot be read or decrypted.
+    std::optional<std::string> ReadAll(const std::string& path) const;
+
+    // Record files. Each reader throws RecordFileError when its file is missing or damaged.
+    bool WritePlayerData(const PlayerDataEntity& player);
+    PlayerDataEntity ReadPlayerData() const;
+    bool WriteCountManager(const CountManager& counts);
+    CountManager ReadCountManager() const;
+    bool WriteTitles(const TitlesEntitys& titles);
+    TitlesEntitys ReadTitleEntity() const;
+    bool WriteMaps(const MapsEntity& maps);
+    MapsEntity ReadMapsEntity() const;
+    bool WriteADXData(const ADXEntity& ladder);
+    ADXEntity ReadADXEntity() const;
+    bool WriteEquipingData(const EquipingEntity& loadout);
+    EquipingEntity ReadEquiping() const;
+    bool WriteEquipingData1(const EquipingEntity& loadout);
+    EquipingEntity ReadEquiping1() const;
+    bool WriteSkillUseCount(const SkillUseCountEntity& star);
+    SkillUseCountEntity ReadSUCByNO(const std::string& no) const;
+    bool WriteSkillDiyAttr(const SkillDescriptionEntity& effect);
+    SkillDescriptionEntity ReadDIYSDByNO(const std::string& no) const;
+    // System skills 1..5 and 101, custom skills 6..8; false for any other id.
+    bool WriteSkill(const SkillEntity& skill);
+    bool WriteSYSSkillByNO(const std::string& no, const SkillEntity& skill);
+    SkillEntity ReadSYSSkillByNO(const std::string& no) const;
+    // no = "1", "2", "3".
+    SkillEntity ReadDIYSkillByNO(const std::string& no) const;
+    // System effects 1..10; false for any other id.
+    bool WriteSkillDescript(const SkillDescriptionEntity& effect);
+    bool WriteSYSSDByNO(const std::string& no, const SkillDescriptionEntity& effect);
+    // Writes the bag file name + "Bag.json"; the bag files are never read.
+    bool WriteBag(const std::string& name, const BagEntity& bag);
+
+    // Item files. An item whose kind is outside 0..3 is refused (false).
+    // Equipment goes into `equips`, which is written whole; a prop, fragment or companion into
+    // its own file. A vanished folder or equipment file is made again, with the message panel.
+    bool WriteItem(const std::shared_ptr<ItemEntity>& item);
+    bool WriteEquipsItem();
+    // "Prop", "Equip", "Ring", "Attack"; nullopt for any other name. The first call rebuilds the
+    // bags from the item files (throwing RecordFileError for a damaged one); the equipment
+    // bag's dictionary is `equips` itself.
+    std::optional<BagEntity> ReadBag(std::string_view name);
+    bool DelFileByItem(const ItemEntity& item);
+    // Removes every key from `equips` and writes the equipment file once.
+    bool DelFileByItem(const ItemEntitys& items);
+    // The rows of the decrypted drop table; throws RecordError.
+    static EnemyDropList ConvertToDropList(std::string_view json);
+
+    // The 170 stage records of a new game, by stage id.
+    static MapsEntityCom InitMaps();
+
+    // A new 64-bit code for an equipment piece or companion: the first eight bytes of a random
+    // identifier, always positive.
+    static std::int64_t CreateEquipCode(Random& random);
+
+    // Paths, with "/" separators and no trailing "/".
+    const std::string persistDataPath;
+    const std::string playerPath, titlePath, mapsPath, adenemyPath, equipingPath, bagPath, itemPath;
+    const std::string itemPropPath, itemEquipPath, itemRingPath, itemAttackPath;
+    const std::string skillUseCountPath, skillDescriptionPath, skillPath, skillDiyAttrPath;
+
+    // Every item of the last scan; the bags in the order prop, equipment, fragment, assist.
+    std::vector<std::shared_ptr<ItemEntity>> itemList;
+    std::vector<BagEntity> bagList;
+    // Every equipment piece by code, the content of "Equips.json".
+    std::shared_ptr<ItemEntitys> equips = std::make_shared<ItemEntitys>();
+
+private:
+    template <typename Com>
+    bool WriteRecord(const std::string& path, const Com& record);
+    template <typename Com>
+    Com ReadRecord(const std::string& path) const;
+    // Replaces the file's content, creating it when missing.
+    bool Store(const std::string& path, std::string_view json);
+    std::string ItemFilePath(const ItemEntity& item) const;
+    // Makes a vanished item folder again; true when one had to be made.
+    bool RemakeFolder(const std::string& folder);
+    void ReadAllItem();
+
+    void InitJsonFiles();
+    void InitJsonData(const NewGameSources& sources);
+
+    std::string key_;
+    bool scanned_ = false;
+    // Set while the first run writes: files are created, and nothing has vanished.
+    bool creating_ = false;
+};
+
+}  // namespace dt
