@@ -146,7 +146,7 @@ TEST_F(FileUtilsTest, FirstRunWritesTheWholeFolderAndReadsBackWhatWasBuilt) {
     ASSERT_EQ(titles.size(), 45U);
     EXPECT_EQ(static_cast<std::int64_t>(titles[44].titleExp), 5'000'000'045LL);
     for (const EquipingEntity& loadout : {store->ReadEquiping(), store->ReadEquiping1()})
-        for (auto slot : EquipingEntity::kSlots)
+        for (auto slot : kEquipSlots)
             EXPECT_EQ(loadout.*slot, nullptr);
     EXPECT_EQ(Plain(store->ReadSYSSkillByNO("0")), Plain(SkillUtils::InitSystemSkill(0)));
     EXPECT_EQ(Plain(store->ReadSYSSkillByNO("5")), Plain(SkillUtils::InitDoubleAttack(5)));
