@@ -11,7 +11,9 @@ namespace {
 
 enum Slot { kHelmet = 0, kClothes = 1, kWeapon = 2, kShield = 4 };
 
-float WholePart(float value) { return std::trunc(value); }
+float WholePart(float value) {
+    return std::trunc(value);
+}
 
 // The combat rates of `l3`, in id order: the item member, the player member and the amount.
 struct CombatRate {
@@ -46,7 +48,9 @@ int EquipUtils::LevelOfRoll(int roll) {
     return 4;
 }
 
-int EquipUtils::GetLevel(Random& random) { return LevelOfRoll(random.Range(1, 1001)); }
+int EquipUtils::GetLevel(Random& random) {
+    return LevelOfRoll(random.Range(1, 1001));
+}
 
 ItemEntity& EquipUtils::CreateEquipAttr(ItemEntity& item, bool roll, Random& random) {
     if (roll) item.itemLevel = GetLevel(random);
@@ -69,7 +73,8 @@ ItemEntity& EquipUtils::CreateEquipAttr(ItemEntity& item, bool roll, Random& ran
     return item;
 }
 
-void EquipUtils::GetAttrByLevel(std::vector<int>& result, const std::vector<int>& ids, int n, Random& random) {
+void EquipUtils::GetAttrByLevel(std::vector<int>& result, const std::vector<int>& ids, int n,
+                                Random& random) {
     // More distinct ids than the list holds cannot be drawn.
     n = std::min<int>(n, static_cast<int>(ids.size()));
     while (n > 0) {
@@ -129,12 +134,23 @@ void EquipUtils::AddAttrToEquip1(const std::vector<int>& ids, ItemEntity& item, 
 void EquipUtils::AddAttrToEquip2(const std::vector<int>& ids, ItemEntity& item, Random& random) {
     for (const int id : ids) {
         switch (id) {
-            case 1: item.itemEquipExp += 0.05F; break;
-            case 2: item.itemEquipHide += 0.05F; break;
-            case 3: item.itemEquipGlodprc += 0.10F; break;
-            case 4: item.itemEquipHPN += 2.0F; break;
-            case 5: item.itemEquipRetHp += static_cast<float>(item.itemLevel + random.Range(1, 11)); break;
-            default: break;
+            case 1:
+                item.itemEquipExp += 0.05F;
+                break;
+            case 2:
+                item.itemEquipHide += 0.05F;
+                break;
+            case 3:
+                item.itemEquipGlodprc += 0.10F;
+                break;
+            case 4:
+                item.itemEquipHPN += 2.0F;
+                break;
+            case 5:
+                item.itemEquipRetHp += static_cast<float>(item.itemLevel + random.Range(1, 11));
+                break;
+            default:
+                break;
         }
     }
 }
@@ -159,7 +175,8 @@ ItemEntity& EquipUtils::RedEquipAddAttr(ItemEntity& item, PlayerDataEntity& play
     return item;
 }
 
-std::string EquipUtils::GetItemMainAttr(const ItemEntity& item, const std::string& key, const ItemEntity* catalogue) {
+std::string EquipUtils::GetItemMainAttr(const ItemEntity& item, const std::string& key,
+                                        const ItemEntity* catalogue) {
     if (catalogue == nullptr || item.itemType != static_cast<int>(ItemKind::Equipment)) return "";
     int slot = 0;
     MFloat ItemEntity::*member = nullptr;
@@ -170,7 +187,8 @@ std::string EquipUtils::GetItemMainAttr(const ItemEntity& item, const std::strin
     const float value = item.*member;
     if (item.itemEquipType != slot) return GeneralText(value);
     const float base = catalogue->*member;
-    return GeneralText(value) + "(" + GeneralText(base) + "+<color=#00FF00>" + GeneralText(value - base) + "</color>)";
+    return GeneralText(value) + "(" + GeneralText(base) + "+<color=#00FF00>" + GeneralText(value - base) +
+           "</color>)";
 }
 
 std::string EquipUtils::ShowItemAttr(const ItemEntity& item, const ItemEntity* catalogue) {
@@ -207,7 +225,8 @@ std::string EquipUtils::ShowItemAttr(const ItemEntity& item, const ItemEntity* c
     for (const Line& line : kLines) {
         const float value = item.*line.member;
         if (value <= 0) continue;
-        text += coloured(line.colour, line.label + (line.percent ? GeneralText(value * 100) + "%" : GeneralText(value)));
+        text += coloured(line.colour,
+                         line.label + (line.percent ? GeneralText(value * 100) + "%" : GeneralText(value)));
     }
     return text;
 }

@@ -155,8 +155,10 @@ TEST_F(EnemyTest, LadderRewardTierByBestFloor) {
     GameData& game = Game();
     std::string title, lines;
     game.ladderRewardTexts.Connect([&](const std::string& t, const std::string& l) { title = t, lines = l; });
-    for (const auto& [best, tier, name] :
-         {std::tuple{0, 1, "第5关奖励"}, {99, 1, "第100关奖励"}, {100, 2, "第105关奖励"}, {450, 5, "第455关奖励"}}) {
+    for (const auto& [best, tier, name] : {std::tuple{0, 1, "第5关奖励"},
+                                           {99, 1, "第100关奖励"},
+                                           {100, 2, "第105关奖励"},
+                                           {450, 5, "第455关奖励"}}) {
         game.adxEntity.maxLevelFinal = best;
         game.RefRew();
         EXPECT_EQ(game.maxLevel, tier) << best;

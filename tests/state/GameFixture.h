@@ -70,7 +70,8 @@ public:
 // Collects the log lines written while it lives.
 class LogCapture {
 public:
-    LogCapture() : previous_(SetLogSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
+    LogCapture()
+        : previous_(SetLogSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
     ~LogCapture() { SetLogSink(previous_); }
     std::vector<std::string> lines;
 

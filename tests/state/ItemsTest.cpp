@@ -162,8 +162,8 @@ TEST_F(DropTest, RollOffsetMakesEvenSureDropsFail) {
 
 TEST_F(DropTest, BossDifficultyMovesTheChance) {
     GameData& game = WithRows({Row(905, 5, 30)});
-    for (const auto& [level, roll, drops] : {std::tuple{1, 10, true}, {1, 11, false}, {3, 40, true}, {3, 41, false},
-                                             {2, 30, true}}) {
+    for (const auto& [level, roll, drops] :
+         {std::tuple{1, 10, true}, {1, 11, false}, {3, 40, true}, {3, 41, false}, {2, 30, true}}) {
         game.bossLevel = level;
         Roll(roll);
         DropResult result;
@@ -173,8 +173,8 @@ TEST_F(DropTest, BossDifficultyMovesTheChance) {
 }
 
 TEST_F(DropTest, GatesAndDailyCaps) {
-    GameData& game = WithRows({Row(1000, 221, 1000), Row(1000, 821, 1000), Row(1000, 22, 1000, 3),
-                               Row(1000, 901, 1000)});
+    GameData& game =
+        WithRows({Row(1000, 221, 1000), Row(1000, 821, 1000), Row(1000, 22, 1000, 3), Row(1000, 901, 1000)});
     game.cmEntity.attrCount = 1;
     game.cmEntity.attrDoneCount = 0;
     game.cmEntity.spianCount = 1;

@@ -15,8 +15,14 @@ TEST(ExpControlScriptTest, TablesChangeBandAtTheirBoundsAndAnswerMissingLevels) 
     const struct {
         int level;
         std::int64_t exp;
-    } rows[] = {{1, 20},        {10, 20000},       {11, 11 * 11 * 11 * 30}, {80, 80LL * 80 * 80 * 90},
-                {81, 81LL * 81 * 81 * 100}, {100, 100000000}, {0, 999999999}, {101, 999999999},
+    } rows[] = {{1, 20},
+                {10, 20000},
+                {11, 11 * 11 * 11 * 30},
+                {80, 80LL * 80 * 80 * 90},
+                {81, 81LL * 81 * 81 * 100},
+                {100, 100000000},
+                {0, 999999999},
+                {101, 999999999},
                 {-3, 999999999}};
     for (const auto& row : rows)
         EXPECT_EQ(t.GetNextLevelExp(row.level), row.exp) << row.level;
@@ -37,7 +43,8 @@ TEST(NumberTextTest, GeneralFormHasSevenDigitsAndNoTrailingZeros) {
 }
 
 TEST(EquipUtilsTest, QualityFollowsTheRollBounds) {
-    const std::pair<int, int> rows[] = {{1, 1}, {500, 1}, {501, 2}, {800, 2}, {801, 3}, {990, 3}, {991, 4}, {1000, 4}};
+    const std::pair<int, int> rows[] = {{1, 1},   {500, 1}, {501, 2}, {800, 2},
+                                        {801, 3}, {990, 3}, {991, 4}, {1000, 4}};
     for (const auto& [roll, quality] : rows)
         EXPECT_EQ(EquipUtils::LevelOfRoll(roll), quality) << roll;
 }

@@ -117,7 +117,9 @@ TEST_F(TitlesTest, RankLabelByLevel) {
     GameData& game = Game();
     std::string label;
     game.rankTexts.Connect([&](const std::string& rank, const std::string&) { label = rank; });
-    for (const auto& [level, text] : {std::pair{69, "人榜排名: 100"}, {70, "地榜排名: 100"}, {99, "地榜排名: 100"},
+    for (const auto& [level, text] : {std::pair{69, "人榜排名: 100"},
+                                      {70, "地榜排名: 100"},
+                                      {99, "地榜排名: 100"},
                                       {100, "天榜排名: 100"}}) {
         game.player.level = level;
         game.UpdateSkyRank("100", "");
