@@ -194,6 +194,10 @@ public:
     float GetItemBaseAttr(const ItemEntity& item) const;
     std::string GetItemMainAttr(const ItemEntity& item, const std::string& key) const;
     std::string ShowItemAttr(const ItemEntity& item) const;
+    // Whether a bag-grid cell holding `cell` stands for `item`: equipment and companions by id
+    // and code, other kinds by id.
+    static bool CellMatches(const ItemEntity& cell, const ItemEntity& item);
+    void OpenEquipDescPanel() { openEquipDescPanel(); }
 
     DropResult& GetItemsByEID(std::int32_t id, DropResult& resList, float dr);
     void ResDrop(DropResult& resList);
@@ -201,17 +205,23 @@ public:
 
     // ---- Titles and statistics (GameDataTitles.cpp) ----
 
-    // Counter n = 1..15 after the caller raised `name<n>`.
-    void AddNameCount(int counter);
-    void AddName1Count() { AddNameCount(1); }
-    void AddName6Count() { AddNameCount(6); }
-    void AddName7Count() { AddNameCount(7); }
-    void AddName8Count() { AddNameCount(8); }
-    void AddName9Count() { AddNameCount(9); }
-    void AddName10Count() { AddNameCount(10); }
-    void AddName11Count() { AddNameCount(11); }
-    void AddName12Count() { AddNameCount(12); }
-    void AddName15Count() { AddNameCount(15); }
+    // The title check of counter n = 1..15, after the caller raised `name<n>`.
+    void CheckCounter(int n);
+    void AddName1Count() { CheckCounter(1); }
+    void AddName2Count() { CheckCounter(2); }
+    void AddName3Count() { CheckCounter(3); }
+    void AddName4Count() { CheckCounter(4); }
+    void AddName5Count() { CheckCounter(5); }
+    void AddName6Count() { CheckCounter(6); }
+    void AddName7Count() { CheckCounter(7); }
+    void AddName8Count() { CheckCounter(8); }
+    void AddName9Count() { CheckCounter(9); }
+    void AddName10Count() { CheckCounter(10); }
+    void AddName11Count() { CheckCounter(11); }
+    void AddName12Count() { CheckCounter(12); }
+    void AddName13Count() { CheckCounter(13); }
+    void AddName14Count() { CheckCounter(14); }
+    void AddName15Count() { CheckCounter(15); }
     void AddNameCounts(int type, std::int64_t value);
     void LoadTitel(const TitlesEntity& title);
     void UnLoadTitel(const TitlesEntity& title);
@@ -221,6 +231,7 @@ public:
     void UpdateSkyRank(const std::string& rank, const std::string& rankList);
     // The statistics counter n = 1..15; null for any other number.
     MLong* Counter(int n);
+    const MLong* Counter(int n) const;
 
     // ---- Rewards and experience (GameDataRewards.cpp) ----
 
@@ -269,6 +280,7 @@ public:
     Signal<> flashBagPanel;
     Signal<> noticePanel;
     Signal<> loadVideo;
+    Signal<> openEquipDescPanel;
     // The next fight of a wave: the between-waves screen gives way to the battle screen.
     Signal<> reopenBattle;
     // The ladder's rank label and list.

@@ -3,8 +3,11 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/Text.h"
+#include "records/Content.h"
 #include "records/ConvertEntity.h"
 #include "records/FileUtils.h"
 #include "records/Json.h"
@@ -229,6 +232,12 @@ std::string GameData::GetItemMainAttr(const ItemEntity& item, const std::string&
 std::string GameData::ShowItemAttr(const ItemEntity& item) const {
     const auto entry = allItems.find(item.itemID);
     return EquipUtils::ShowItemAttr(item, entry == allItems.end() ? nullptr : &entry->second);
+}
+
+bool GameData::CellMatches(const ItemEntity& cell, const ItemEntity& item) {
+    if (IsEquipment(item) || IsCompanion(item))
+        return cell.itemID == item.itemID && cell.itemCode == item.itemCode;
+    return cell.itemID == item.itemID;
 }
 
 // ---- Drops ----

@@ -167,6 +167,7 @@ void GameData::ClickDoubleReward() {
 void GameData::AddPlayVExp() {
     player.vipexp += 1;
     toast("获得 VIP 经验");
+    if (player.vipexp >= vipExp && server == nullptr) LogWarning("VIP 结算: 未连接服务器");
     if (player.vipexp >= vipExp && server != nullptr) {
         server->AutoCacl({{"userID", std::to_string(player.id.Get())},
                           {"userName", player.objName.Str()},
@@ -256,7 +257,7 @@ void GameData::GetPostItemList(const std::string& list) {
             if (!entry.contains("itemLevel") || !entry["itemLevel"].is_number_integer())
                 return stop("装备缺少 itemLevel");
             item->itemCode = CreateEquipCode();
-            item->itemLevel = entry["itemLevel"].get<std::int32_t>();
+            item->itemLevel = SaturateInt(entry["itemLevel"].get<double>());
             if (item->itemID < 700) EquipUtils::CreateEquipAttr(*item, false, random);
         } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
             item->itemCode = CreateEquipCode();

@@ -39,7 +39,9 @@ std::string BonusText(const char* label, int type, float value) {
 
 }  // namespace
 
-MLong* GameData::Counter(int n) {
+namespace {
+
+MLong PlayerDataEntity::*CounterMember(int n) {
     static MLong PlayerDataEntity::*const kCounters[] = {
         &PlayerDataEntity::name1,  &PlayerDataEntity::name2,  &PlayerDataEntity::name3,
         &PlayerDataEntity::name4,  &PlayerDataEntity::name5,  &PlayerDataEntity::name6,
@@ -47,11 +49,23 @@ MLong* GameData::Counter(int n) {
         &PlayerDataEntity::name10, &PlayerDataEntity::name11, &PlayerDataEntity::name12,
         &PlayerDataEntity::name13, &PlayerDataEntity::name14, &PlayerDataEntity::name15,
     };
-    return n >= 1 && n <= 15 ? &(player.*kCounters[n - 1]) : nullptr;
+    return n >= 1 && n <= 15 ? kCounters[n - 1] : nullptr;
 }
 
-void GameData::AddNameCount(int counter) {
-    if (const MLong* value = Counter(counter)) AddNameCounts(counter, *value);
+}  // namespace
+
+MLong* GameData::Counter(int n) {
+    const auto member = CounterMember(n);
+    return member != nullptr ? &(player.*member) : nullptr;
+}
+
+const MLong* GameData::Counter(int n) const {
+    const auto member = CounterMember(n);
+    return member != nullptr ? &(player.*member) : nullptr;
+}
+
+void GameData::CheckCounter(int n) {
+    if (const MLong* value = Counter(n)) AddNameCounts(n, *value);
 }
 
 void GameData::AddNameCounts(int type, std::int64_t value) {
@@ -107,7 +121,7 @@ std::string GameData::GetTitlesDesc(const TitlesEntity& title) {
 
 std::string GameData::GetTitlesExp(const TitlesEntity& title) const {
     if (title.isDone == 1) return "经验已满";
-    const MLong* counter = const_cast<GameData*>(this)->Counter(title.titleType);
+    const MLong* counter = Counter(title.titleType);
     if (counter == nullptr) return "";
     return std::to_string(counter->Get()) + " / " + std::to_string(title.titleExp.Get());
 }

@@ -124,6 +124,14 @@ protected:
         EXPECT_TRUE(item) << id;
         return item;
     }
+    // Fills the equipment bag with new pieces up to `count` entries.
+    void FillEquipBag(std::size_t count) {
+        auto& bag = *Game().equipBagEntity.bagDic;
+        while (bag.Size() < count) {
+            auto piece = Game().itemManager.AddItemByID(101, 1);
+            bag.Set(piece->itemCode, piece);
+        }
+    }
     bool Toasted(const std::string& text) const {
         return std::find(toasts.begin(), toasts.end(), text) != toasts.end();
     }

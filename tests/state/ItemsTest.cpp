@@ -101,6 +101,20 @@ TEST_F(ItemsTest, CaptionsAndColoursByQuality) {
     EXPECT_EQ(GameData::GetColorByLevel(9), (Colour{1, 1, 1, 1}));
 }
 
+TEST(CellTest, PropsMatchByIdAndPiecesByCodeToo) {
+    ItemEntity prop, otherStack;
+    prop.itemID = otherStack.itemID = 22;
+    otherStack.itemCount = 9;
+    EXPECT_TRUE(GameData::CellMatches(otherStack, prop));
+    ItemEntity piece, twin;
+    piece.itemType = twin.itemType = 1;
+    piece.itemID = twin.itemID = 105;
+    piece.itemCode = 1;
+    twin.itemCode = 2;
+    EXPECT_FALSE(GameData::CellMatches(twin, piece));
+    EXPECT_TRUE(GameData::CellMatches(piece, piece));
+}
+
 class DropTest : public testing::GameFixture {
 protected:
     GameData& WithRows(const EnemyDropList& rows) {

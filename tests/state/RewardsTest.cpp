@@ -152,11 +152,7 @@ TEST_F(ServerListTest, GoldPointsAndExperienceAreGrantedAndSaved) {
 
 TEST_F(ServerListTest, ItemsNameWhatWasReceived) {
     GameData& game = Game();
-    auto& bag = *game.equipBagEntity.bagDic;
-    while (bag.Size() < 158) {
-        auto piece = game.itemManager.AddItemByID(101, 1);
-        bag.Set(piece->itemCode, piece);
-    }
+    FillEquipBag(158);
     const std::size_t companions = game.attackBagEntity.bagDic->Size();
     game.GetPostItemList(R"([{"itemID":"810","itemCount":3},{"itemID":"105","itemCount":1,"itemLevel":4},)"
                          R"({"itemID":"22","itemCount":2}])");

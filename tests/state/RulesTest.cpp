@@ -144,11 +144,8 @@ class BagRulesTest : public testing::GameFixture {};
 
 TEST_F(BagRulesTest, EquipmentBagWarnsAtItsLastPlaceAndRefusesWhenFull) {
     GameData& game = Game();
+    FillEquipBag(157);
     auto& bag = *game.equipBagEntity.bagDic;
-    while (bag.Size() < 157) {
-        auto piece = game.itemManager.AddItemByID(101, 1);
-        bag.Set(piece->itemCode, piece);
-    }
     toasts.clear();
     EXPECT_TRUE(game.itemManager.AddItemToBag(game.itemManager.AddItemByID(101, 1)));
     EXPECT_EQ(toasts, std::vector<std::string>{"装备背包已满 , 请清理装备背包!"});

@@ -65,7 +65,7 @@ TEST_F(TitlesTest, AnEarnedPassiveTitleFoundOffIsSwitchedOn) {
     title.isDone = 1;
     GameData& game = WithTitles({title});
     game.player.def21 = 0;
-    game.AddNameCount(3);
+    game.AddName3Count();
     EXPECT_EQ(game.titles[0].isAct, 1);
     EXPECT_FLOAT_EQ(game.player.def21, 0.1F);
 }
