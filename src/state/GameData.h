@@ -241,6 +241,8 @@ public:
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);
     void GetPostItemList(const std::string& list);
     void AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp);
+    // The daily notice's experience bonus kept in `def4`; 0 when it is not a number.
+    float ServerExpBonus() const;
     void SkillCheck(PlayerDataEntity& myPlayer);
 
     // ---- Enemies and the battle hand-off (GameDataEnemies.cpp) ----
