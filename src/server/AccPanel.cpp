@@ -85,11 +85,6 @@ std::string AccPanel::DataFolder() const {
     return game_.fu->persistDataPath;
 }
 
-std::string AccPanel::Today() const {
-    const LocalTime now = game_.clock.Local();
-    return fmt::format("{:04}{:02}{:02}", now.year, now.month, now.day);
-}
-
 void AccPanel::OnCopy() {
     SetClipboardText(accTxt_.Get());
     Toast("复制账号成功!");
@@ -168,7 +163,7 @@ void AccPanel::Saved() {
     RemoveFile(pah_);
     busy_ = false;
     Toast(kSaved);
-    game_.player.saveDate = Today();
+    game_.player.saveDate = game_.clock.Today();
     game_.SavePlayerData();
 }
 
@@ -217,7 +212,7 @@ void AccPanel::DownLoaded() {
 void AccPanel::ExpZip() {
     busy_ = false;
     if (!std::filesystem::exists(pah_)) return Toast(kUnpackFailed);
-    const bool staged = CloudSave::Stage(DataFolder(), pah_, password_, Today());
+    const bool staged = CloudSave::Stage(DataFolder(), pah_, password_, game_.clock.Today());
     RemoveFile(pah_);
     if (!staged) return Toast(kUnpackFailed);
     confirmPanel_.Hide();

@@ -57,7 +57,6 @@ private:
     void Progress(float progress);
     // The phone text of a field, or empty (with the toast) when it cannot name an archive.
     std::string PhoneOf(const InputField& field);
-    std::string Today() const;
     std::string DataFolder() const;
     void Toast(const std::string& text) const;
 

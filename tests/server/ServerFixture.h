@@ -41,14 +41,19 @@ protected:
         }
         return *driver;
     }
-    NewWork& Net() {
+    // The client, attached to the game; the screens' lambda may take it before the engine runs.
+    NewWork& Client() {
         if (!net) {
             net = std::make_unique<NewWork>(std::string(Content::KEY));
             net->Attach(&Game());
             net->toast.Connect([this](const std::string& text) { toasts.push_back(text); });
         }
-        Driver();
         return *net;
+    }
+    // The client with the engine running.
+    NewWork& Net() {
+        Driver();
+        return Client();
     }
     // Runs frames until the condition holds or five seconds have passed.
     bool Until(const std::function<bool()>& done, int milliseconds = 5000) {
