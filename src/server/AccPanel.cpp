@@ -8,10 +8,11 @@
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "records/FileUtils.h"
 #include "records/Utils.h"
 #include "server/CloudSave.h"
-#include "server/GameRecords.h"
 #include "server/NewWork.h"
+#include "state/GameData.h"
 
 namespace dt {
 

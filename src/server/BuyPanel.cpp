@@ -4,8 +4,9 @@
 #include <string>
 
 #include "base/Log.h"
-#include "server/GameRecords.h"
+#include "records/FileUtils.h"
 #include "server/NewWork.h"
+#include "state/GameData.h"
 
 namespace dt {
 

@@ -8,8 +8,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
-#include "records/AtomicFile.h"
 #include "records/FileUtils.h"
 #include "records/Utils.h"
 #include "records/ZipHelper.h"

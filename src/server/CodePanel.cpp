@@ -3,8 +3,9 @@
 #include <exception>
 
 #include "base/Log.h"
-#include "server/GameRecords.h"
+#include "records/FileUtils.h"
 #include "server/NewWork.h"
+#include "state/GameData.h"
 
 namespace dt {
 

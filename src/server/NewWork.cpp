@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "base/Text.h"
-#include "records/AtomicFile.h"
 #include "records/Content.h"
 #include "records/SecurityHelper.h"
 #include "state/GameData.h"

@@ -1,12 +1,10 @@
 #include "ServerFixture.h"
-// clang-format off
 #include "server/AccPanel.h"
 #include "server/CloudSave.h"
-// clang-format on
 
 #include <filesystem>
 
-#include "records/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "records/ZipHelper.h"
 
 namespace dt::testing {

@@ -1,9 +1,7 @@
 #include "ServerFixture.h"
-// clang-format off
 #include "server/AccPanel.h"
 #include "server/BuyPanel.h"
 #include "server/CodePanel.h"
-// clang-format on
 
 #include <cstdlib>
 

@@ -3,10 +3,6 @@
 // engine that runs the client's routines. Screens of the account folder can be added to the
 // engine's one scene. Toasts of the game and of the client are recorded together.
 
-// clang-format off
-#include "server/GameRecords.h"
-// clang-format on
-
 #include <QCoreApplication>
 #include <QThread>
 
