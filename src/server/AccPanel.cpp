@@ -64,9 +64,11 @@ void AccPanel::Created() {
     Find<Button>("refereeBtn").OnClick([this] { GetReferee(); });
     readBtn_.OnClick([this] { OnConfirm(); });
     writeBtn_.OnClick([this] { OnConfirm1(); });
-    Find<Button>("loadOkBtn").OnClick([this] { DownLoad(); });
+    loadOkBtn_ = Find<Button>("loadOkBtn");
+    saveOkBtn_ = Find<Button>("saveOkBtn");
+    loadOkBtn_.OnClick([this] { DownLoad(); });
     Find<Button>("loadCancelBtn").OnClick([this] { confirmPanel_.Hide(); });
-    Find<Button>("saveOkBtn").OnClick([this] { Save(); });
+    saveOkBtn_.OnClick([this] { Save(); });
     Find<Button>("saveCancelBtn").OnClick([this] { confirmPanel1_.Hide(); });
 }
 
@@ -84,6 +86,12 @@ void AccPanel::Toast(const std::string& text) const {
 
 std::string AccPanel::DataFolder() const {
     return game_.fu->persistDataPath;
+}
+
+void AccPanel::SetBusy(bool busy) {
+    busy_ = busy;
+    loadOkBtn_.SetInteractable(!busy);
+    saveOkBtn_.SetInteractable(!busy);
 }
 
 void AccPanel::OnCopy() {
@@ -150,7 +158,7 @@ void AccPanel::Save() {
     if (phone.empty()) return;
     game_.player.phone = phone;
     game_.SavePlayerData();
-    busy_ = true;
+    SetBusy(true);
     loadPanel_.Show();
     pah_ = DataFolder() + "/" + phone + ".zip";
     RemoveFile(pah_);
@@ -162,7 +170,7 @@ void AccPanel::Saved() {
     loadPanel_.Hide();
     confirmPanel1_.Hide();
     RemoveFile(pah_);
-    busy_ = false;
+    SetBusy(false);
     Toast(kSaved);
     game_.player.saveDate = game_.clock.Today();
     game_.SavePlayerData();
@@ -171,7 +179,7 @@ void AccPanel::Saved() {
 void AccPanel::NoSaved() {
     loadPanel_.Hide();
     RemoveFile(pah_);
-    busy_ = false;
+    SetBusy(false);
     Toast(kSaveFailed);
 }
 
@@ -191,7 +199,7 @@ void AccPanel::DownLoad() {
             LogWarning("cloud restore: the last restore date {} is not a date", last);
         }
     }
-    busy_ = true;
+    SetBusy(true);
     pah_ = DataFolder() + "/" + phone + ".zip";
     Progress(0);
     server_.DownLoadSave(
@@ -206,12 +214,12 @@ void AccPanel::Progress(float progress) {
 
 void AccPanel::DownLoaded() {
     loadPanel_.Hide();
-    busy_ = false;
+    SetBusy(false);
     Toast(kLoadFailed);
 }
 
 void AccPanel::ExpZip() {
-    busy_ = false;
+    SetBusy(false);
     if (!std::filesystem::exists(pah_)) return Toast(kUnpackFailed);
     const bool staged = CloudSave::Stage(DataFolder(), pah_, password_, game_.clock.Today());
     RemoveFile(pah_);

@@ -55,6 +55,8 @@ private:
     void DownLoaded();
     void ExpZip();
     void Progress(float progress);
+    // Marks a save or restore as under way; the confirming buttons wait for its end.
+    void SetBusy(bool busy);
     // The phone text of a field, or empty (with the toast) when it cannot name an archive.
     std::string PhoneOf(const InputField& field);
     std::string DataFolder() const;
@@ -70,7 +72,7 @@ private:
     InputField nameTxt_, saveTxt_, loadTxt_;
     Widget loadPanel_, confirmPanel_, confirmPanel1_;
     Bar slider_;
-    Button readBtn_, writeBtn_;
+    Button readBtn_, writeBtn_, loadOkBtn_, saveOkBtn_;
 };
 
 }  // namespace dt
