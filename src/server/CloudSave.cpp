@@ -90,28 +90,12 @@ bool CloudSave::ValidPhone(std::string_view phone) {
 
 bool CloudSave::Pack(const std::string& dataFolder, const std::string& archive, const std::string& password,
                      const Clock& clock) {
-    // The archive library checks an entry's password against its file's own time, while the
-    // entry carries the packing time: a file written earlier could never be opened again. So
-    // the save folders are packed from a copy whose files carry the packing time.
-    const fs::path copy = fs::path(dataFolder) / kPackingFolder;
     bool packed = false;
     try {
-        Utils::DeleteDir(copy.string());
-        fs::create_directories(copy);
-        const fs::file_time_type stamp = std::chrono::file_clock::from_sys(
-            std::chrono::sys_seconds(std::chrono::seconds(clock.NowMs() / 1000)));
-        for (const std::string& saveFolder : ZipHelper::SaveFolders()) {
-            const fs::path from = fs::path(dataFolder) / FolderName(saveFolder);
-            if (!fs::is_directory(from)) throw std::runtime_error("no save folder " + from.string());
-            fs::copy(from, copy / FolderName(saveFolder), fs::copy_options::recursive);
-        }
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy))
-            if (entry.is_regular_file()) fs::last_write_time(entry.path(), stamp);
-        packed = ZipHelper::Compress(copy.string(), archive, 9, password, clock);
+        packed = ZipHelper::Compress(dataFolder, archive, 9, password, clock);
     } catch (const std::exception& error) {
         LogError("cloud save: packing failed: {}", error.what());
     }
-    Utils::DeleteDir(copy.string());
     if (!packed) {
         std::error_code ignored;
         fs::remove(archive, ignored);
@@ -173,7 +157,6 @@ void CloudSave::Recover(const std::string& dataFolder) {
     }
     Utils::DeleteDir((data / kStagingFolder).string());
     Utils::DeleteDir((data / kRetiredFolder).string());
-    Utils::DeleteDir((data / kPackingFolder).string());
 }
 
 }  // namespace dt

@@ -16,8 +16,6 @@ struct CloudSave {
     // Folders beside the save folders while a restore runs.
     static constexpr char kStagingFolder[] = "RestoreNew";
     static constexpr char kRetiredFolder[] = "RestoreOld";
-    // The copy that a save packs.
-    static constexpr char kPackingFolder[] = "CloudPack";
 
     // A phone text that can name a file and an address: not empty, not "." or "..", and without
     // slashes, quotes or control characters.
