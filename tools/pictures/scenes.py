@@ -397,26 +397,32 @@ def story3():  # falling into the dream: a funnel of stars, lanterns and paper
     return s
 
 
-def story4():  # waking on the dream's road at dawn
+def story4():  # waking in the dream: a violet sky and the silver road running on over glowing sand
     s = Svg(W, H)
     rng = random.Random(104)
-    sky(s, "#2a3470", "#f4c890", "#b07a9a")
-    glow(s, 640, 300, 240, "#fff0c0", 0.6)
-    s.circle(640, 300, 50, "#fff4d8", stroke=None, opacity=0.9)
+    sky(s, "#24184a", "#e8a8d0", "#7a4a9a")
+    stars(s, rng, 40, 200, colour="#f0e0ff")
+    glow(s, 640, 300, 240, "#f8e0ff", 0.6)
+    s.circle(640, 300, 50, "#fff0fa", stroke=None, opacity=0.9)
     for x, y, w in ((180, 160, 60), (820, 130, 50)):
         s.path("M%d %d L%d %d Q%d %d %d %d Z" % (x - w, y, x + w, y, x + w * 0.2, y + w, x - w * 0.3, y + w * 0.5),
                "#6a5a8a", stroke=INK, sw=2)
         s.ellipse(x, y, w, 8, "#7aa07a", stroke=INK, sw=2)
     for x, w, h in ((520, 50, 120), (760, 70, 150), (880, 60, 110)):
         peak(s, x, w, h, 330, "#8a7aa0", 0.7)
-    mist(s, 320, 60, "#fff0e0", 0.5)
-    ridge(s, rng, 350, 30, "#6a8a7a", step=90)
-    ground(s, "#7aa07a", "#2e4a3a", y=370)
+    mist(s, 320, 60, "#f4e0ff", 0.5)
+    ridge(s, rng, 350, 30, "#6a5a8a", step=90)
+    ground(s, "#c8a8a0", "#4a3450", y=370)
     s.path("M120 540 C260 470 520 450 600 400 C630 382 620 370 640 360 L652 360 C650 376 660 390 640 410 "
-           "C590 460 520 500 520 540 Z", s.linear([(0, "#d8c294"), (1, "#f2e5c4")], 0, 1, 0, 0), stroke=INK,
+           "C590 460 520 500 520 540 Z", s.linear([(0, "#e8ecff"), (1, "#fffbe8")], 0, 1, 0, 0), stroke=INK,
            sw=2.5)
     for x, y in ((300, 480), (560, 420)):  # stones along the road
-        s.ellipse(x, y, 14, 6, "#8a8a92", stroke=INK, sw=2)
+        s.ellipse(x, y, 14, 6, "#8a7a9a", stroke=INK, sw=2)
+    for _ in range(90):  # the sand glows where it is touched
+        x, y = rng.uniform(0, W), rng.uniform(380, 535)
+        r = rng.choice((1.2, 1.6, 2.2))
+        glow(s, x, y, r * 4, "#fff0b0", 0.35)
+        s.circle(x, y, r, "#fff6d0", stroke=None, opacity=0.85)
     s.path("M760 470 V380", None, stroke=INK, sw=4)
     lantern(s, 760, 372, 12, cord=False)
     for x in (40, 110):
