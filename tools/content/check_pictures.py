@@ -5,8 +5,9 @@ Usage: tools/content/check_pictures.py [data folder] [picture folder]
 
 The names come from the data (every item's icon, every enemy template's creature) and from the game's own
 lists (the skills, the main menu's buttons, the stages, the scenes and the characters). Each picture must be an
-SVG file whose root element is <svg> with a view box and that reaches for no file outside itself. Whether it
-renders is the picture test's part. Prints every problem found; exits with 1 when there is one.
+SVG file whose root element is <svg> with a view box, made of shapes, groups and gradients only, and that
+reaches for no file outside itself. Whether it renders is the picture test's part. Prints every problem found;
+exits with 1 when there is one.
 """
 import json
 import os
@@ -29,6 +30,10 @@ CHARACTERS = ["hero", "xiaohua", "stranger", "zjie"]
 # Enemy templates whose picture is not "enemy" + their number.
 ENEMY_PICTURES = {907: "worldboss", 984: "boss084", 985: "boss085", 986: "boss086"}
 SVG_NS = "{http://www.w3.org/2000/svg}"
+# What the pictures are made of: the shapes, groups and gradients that the game's renderer draws
+# (filters, masks, clip paths, patterns and text it would leave out or draw in another face).
+ELEMENTS = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
+            "linearGradient", "radialGradient", "stop", "title", "desc"}
 OUTSIDE_REF = re.compile(r'(?:xlink:)?href\s*=\s*"(?!#)[^"]*"')
 
 errors = []
@@ -85,6 +90,9 @@ def check_file(rel, path):
         error("%s.svg has the root element %s, not svg" % (rel, root.tag))
     if not root.get("viewBox"):
         error("%s.svg has no viewBox" % rel)
+    others = sorted({e.tag.split("}")[-1] for e in root.iter()} - ELEMENTS)
+    if others:
+        error("%s.svg uses %s, which the pictures keep out" % (rel, ", ".join(others)))
     with open(path, encoding="utf-8") as f:
         m = OUTSIDE_REF.search(f.read())
     if m:
