@@ -33,6 +33,13 @@ void WriteString(std::string& out, std::string_view text) {
     out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Member names and number keys need no escaping.
+void WriteKey(std::string& out, std::string_view key) {
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
 template <typename T>
 void Write(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -68,8 +75,7 @@ void Write(std::string& out, const T& value) {
         for (const auto& [key, element] : value) {
             if (!first) out += ',';
             first = false;
-            WriteString(out, std::to_string(key));
-            out += ':';
+            WriteKey(out, std::to_string(key));
             Write(out, element);
         }
         out += '}';
@@ -80,8 +86,7 @@ void Write(std::string& out, const T& value) {
         T::Fields(value, [&](const char* key, const auto& member) {
             if (!first) out += ',';
             first = false;
-            WriteString(out, key);
-            out += ':';
+            WriteKey(out, key);
             Write(out, member);
         });
         out += '}';
@@ -98,18 +103,34 @@ std::string_view KindOf(const Json& json) {
     return "null";
 }
 
-[[noreturn]] void Refuse(const std::string& where, std::string_view expected, const Json& json) {
-    const std::string name = where.empty() ? std::string("the record") : where;
-    throw RecordError("'" + name + "' holds " + std::string(KindOf(json)) + " where " +
-                      std::string(expected) + " is expected");
-}
+// Where a value stands in the text being read: a chain of member names, keys and list
+// positions, spelled out only for an error message.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view key;
+    std::size_t index = 0;
+    bool isIndex = false;
 
-std::string Join(const std::string& where, std::string_view key) {
-    return where.empty() ? std::string(key) : where + "." + std::string(key);
+    Path Member(std::string_view name) const { return Path{this, name}; }
+    Path Element(std::size_t at) const { return Path{this, {}, at, true}; }
+
+    std::string Text() const {
+        std::string text = parent ? parent->Text() : std::string();
+        if (isIndex) return text + "[" + std::to_string(index) + "]";
+        if (key.empty()) return text;
+        return text.empty() ? std::string(key) : text + "." + std::string(key);
+    }
+};
+
+[[noreturn]] void Refuse(const Path& where, std::string_view expected, const Json& json) {
+    const std::string text = where.Text();
+    const std::string name = text.empty() ? std::string("the record") : "'" + text + "'";
+    throw RecordError(name + " holds " + std::string(KindOf(json)) + " where " + std::string(expected) +
+                      " is expected");
 }
 
 template <typename I>
-I ReadInteger(const Json& json, const std::string& where) {
+I ReadInteger(const Json& json, const Path& where) {
     if (!json.is_number_integer()) Refuse(where, "an integer", json);
     if (json.is_number_unsigned()) {
         const auto value = json.get<std::uint64_t>();
@@ -123,7 +144,7 @@ I ReadInteger(const Json& json, const std::string& where) {
     return static_cast<I>(value);
 }
 
-float ReadFloat(const Json& json, const std::string& where) {
+float ReadFloat(const Json& json, const Path& where) {
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
         if (text == kNaN) return std::numeric_limits<float>::quiet_NaN();
@@ -138,7 +159,7 @@ float ReadFloat(const Json& json, const std::string& where) {
 }
 
 template <typename T>
-void Read(const Json& json, T& value, const std::string& where) {
+void Read(const Json& json, T& value, const Path& where) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) Refuse(where, "true or false", json);
         value = json.get<bool>();
@@ -161,7 +182,7 @@ void Read(const Json& json, T& value, const std::string& where) {
         value.clear();
         value.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i)
-            Read(json[i], value.emplace_back(), where + "[" + std::to_string(i) + "]");
+            Read(json[i], value.emplace_back(), where.Element(i));
     } else if constexpr (IsMap<T>::value) {
         using Key = typename T::Entry::first_type;
         if (!json.is_object()) Refuse(where, "a dictionary", json);
@@ -170,16 +191,22 @@ void Read(const Json& json, T& value, const std::string& where) {
             const auto number = ParseInt(key);
             if (!number || *number < std::numeric_limits<Key>::min() ||
                 *number > std::numeric_limits<Key>::max())
-                throw RecordError("'" + Join(where, key) + "' has a key that is not a number of its size");
+                throw RecordError("'" + where.Member(key).Text() +
+                                  "' has a key that is not a number of its size");
             typename T::Entry::second_type read{};
-            Read(element, read, Join(where, key));
+            Read(element, read, where.Member(key));
             value.Set(static_cast<Key>(*number), std::move(read));
         }
     } else {
         static_assert(HasFields<T>, "no JSON form for this type");
         if (!json.is_object()) Refuse(where, "an object", json);
+        // Files list their keys in member order, so the next key is tried before a search.
+        auto next = json.begin();
         T::Fields(value, [&](const char* key, auto& member) {
-            if (auto found = json.find(key); found != json.end()) Read(*found, member, Join(where, key));
+            auto found = next != json.end() && next.key() == key ? next : json.find(key);
+            if (found == json.end()) return;
+            Read(*found, member, where.Member(key));
+            next = std::next(found);
         });
         if constexpr (requires { CheckRecord(value); }) CheckRecord(value);
     }
@@ -203,7 +230,7 @@ T FromJson(std::string_view text) {
         throw RecordError(std::string("not a JSON text: ") + error.what());
     }
     T record{};
-    Read(json, record, "");
+    Read(json, record, Path{});
     return record;
 }
 

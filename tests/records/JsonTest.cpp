@@ -93,6 +93,30 @@ TEST(RecordJson, DictionariesKeepTheirOrderAndSignedKeys) {
     EXPECT_EQ(ToJson(ItemComs{}), "{}");
 }
 
+TEST(RecordJson, TitleListKeepsItsOrderAndLongTargets) {
+    TitlesEntityComs titles(2);
+    titles[0] = {.titleID = 1,
+                 .titleType = 1,
+                 .titleTypeName = "杀敌",
+                 .titleLevel = 1,
+                 .titleName = "新兵",
+                 .titleAttr1 = "ak",
+                 .titleAttrType1 = 1,
+                 .titleVal1 = 10.0F,
+                 .titleExp = 3'000'000'000LL};
+    titles[1].titleID = 2;
+    titles[1].titleVal2 = 0.02F;
+    const std::string expected =
+        R"([{"titleID":1,"titleType":1,"titleTypeName":"杀敌","titleLevel":1,"titleName":"新兵","titleAttr1":"ak",)"
+        R"("titleAttr2":null,"titleAttrType1":1,"titleAttrType2":0,"titleVal1":10.0,"titleVal2":0.0,)"
+        R"("titleExp":3000000000,"isAct":0,"isMain":0,"isDone":0,"upCount":0,"isUpload":0},)"
+        R"({"titleID":2,"titleType":0,"titleTypeName":null,"titleLevel":0,"titleName":null,"titleAttr1":null,)"
+        R"("titleAttr2":null,"titleAttrType1":0,"titleAttrType2":0,"titleVal1":0.0,"titleVal2":0.02,)"
+        R"("titleExp":0,"isAct":0,"isMain":0,"isDone":0,"upCount":0,"isUpload":0}])";
+    EXPECT_EQ(ToJson(titles), expected);
+    EXPECT_EQ(FromJson<TitlesEntityComs>(expected), titles);
+}
+
 TEST(RecordJson, StarWritesItsCountsOrNull) {
     SkillUseCountEntityCom star{.id = 11, .skillAttrType = 2, .skillCount = 4};
     EXPECT_EQ(ToJson(star), R"({"id":11,"skillAttrType":2,"skillCount":4,"useMgr":null})");
