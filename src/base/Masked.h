@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace dt {
 
@@ -75,6 +76,7 @@ public:
         return *this;
     }
     MaskedText& operator=(const char* value) { return *this = std::optional<std::string>(value); }
+    MaskedText& operator=(std::string value) { return *this = std::optional<std::string>(std::move(value)); }
 
     std::optional<std::string> Get() const {
         if (!present_) return std::nullopt;

@@ -32,6 +32,8 @@ TEST(MaskedText, KeepsNullApartFromEmpty) {
     EXPECT_EQ(empty.Get(), std::string{});
     MaskedText name = "小花";
     EXPECT_EQ(name.Str(), "小花");
+    name = std::string("踏梦");
+    EXPECT_EQ(name.Str(), "踏梦");
     name = std::nullopt;
     EXPECT_TRUE(name.IsNull());
 }
