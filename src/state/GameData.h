@@ -110,7 +110,8 @@ public:
     // written and the file is named in the result.
     std::optional<StartFailure> Start();
 
-    // Reread after a cloud restore; adjusts and saves the player.
+    // Reread after a cloud restore; adjusts and saves the player. Throws RecordFileError when
+    // the file cannot be read.
     void LoadPlayerData();
     // Reread after a loadout switch: the file of `equipingNum` 0 or 1.
     void LoadEquipingData();
@@ -241,6 +242,8 @@ public:
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);
     void GetPostItemList(const std::string& list);
     void AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp);
+    // The daily notice's experience bonus kept in `def4`; 0 when it is not a number.
+    float ServerExpBonus() const;
     void SkillCheck(PlayerDataEntity& myPlayer);
 
     // ---- Enemies and the battle hand-off (GameDataEnemies.cpp) ----
@@ -264,11 +267,19 @@ public:
     std::string GetEnemyLevelText() const;
     std::string GetBossLevelText() const;
     int AutoEnemyCountByLevel() const;
+    // A fight against the stage enemy `enemyId`.
+    void BeginMapFight(const std::string& enemyId);
+    // A wave of fights of `kind` 1..6 against the named templates, in order.
+    void BeginWave(BattleKind kind, std::vector<std::string> enemies);
+    // The battle's set-up: the scaled copy of the enemy to fight now (kept in `currEnemyData`
+    // for a map enemy, appended to `currADEnemyDatas` in a wave); null when there is none.
+    std::shared_ptr<EnemyData> PrepareFight();
+    // The between-waves screen's step: the next enemy of the wave, then the battle again.
+    void NextWaveFight();
     void ClearAdEnemyDatas();
     MapEntity* GetCurrNoDoneMap();
     void ShowNotice(const std::string& notice);
     void LoadVideo() { loadVideo(); }
-    void YieldOpenPanel() { reopenBattle(); }
 
     // ---- Calls up to the screens, connected by app/ ----
 

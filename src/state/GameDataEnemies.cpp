@@ -261,6 +261,42 @@ int GameData::AutoEnemyCountByLevel() const {
 
 // ---- Hand-off ----
 
+void GameData::BeginMapFight(const std::string& enemyId) {
+    currEnemy = enemyId;
+    currEnemyData = EnemyTemplate(enemyId);
+    currEnemyType = static_cast<int>(BattleKind::MapEnemy);
+}
+
+void GameData::BeginWave(BattleKind kind, std::vector<std::string> enemies) {
+    adEnemyIndex = 0;
+    currEnemyType = static_cast<int>(kind);
+    currADEnemyData = std::move(enemies);
+}
+
+std::shared_ptr<EnemyData> GameData::PrepareFight() {
+    isAttacked = true;
+    if (const auto stageEnemy = EnemyTemplate(currEnemy)) {
+        currEnemyData = std::make_shared<EnemyData>(*stageEnemy);
+        EditEnemyLevelData(*currEnemyData);
+    }
+    const int kind = currEnemyType;
+    if (kind == static_cast<int>(BattleKind::MapEnemy)) return currEnemyData;
+    const int index = adEnemyIndex;
+    if (kind < 1 || kind > 6 || index < 0 || index >= static_cast<int>(currADEnemyData.size()))
+        return nullptr;
+    const auto wave = EnemyTemplate(currADEnemyData[static_cast<std::size_t>(index)]);
+    if (!wave) return nullptr;
+    auto enemy = std::make_shared<EnemyData>(*wave);
+    ScaleEnemy(static_cast<BattleKind>(kind), *enemy);
+    currADEnemyDatas.push_back(enemy);
+    return enemy;
+}
+
+void GameData::NextWaveFight() {
+    adEnemyIndex += 1;
+    reopenBattle();
+}
+
 void GameData::ClearAdEnemyDatas() {
     currEnemyType = static_cast<int>(BattleKind::None);
     adEnemyIndex = -1;

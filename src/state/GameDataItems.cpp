@@ -65,6 +65,8 @@ std::shared_ptr<ItemEntity> GameData::GetItemByID(int id, int level) {
     if (!item) return nullptr;
     item->itemLevel = level;
     item->itemCount = 1;
+    // A companion is kept by its code as well, so it needs one of its own.
+    if (IsCompanion(*item)) item->itemCode = CreateEquipCode();
     if (IsEquipment(*item)) {
         item->itemCode = CreateEquipCode();
         if (item->itemID < 700) {

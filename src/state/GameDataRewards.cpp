@@ -273,6 +273,10 @@ void GameData::GetPostItemList(const std::string& list) {
 
 // ---- Experience ----
 
+float GameData::ServerExpBonus() const {
+    return static_cast<float>(ParseNumber(player.def4.Str()).value_or(0.0));
+}
+
 void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {
     const ExpControlScript& tables = ExpControlScript::Tables();
     const auto companions = {GetAttack1(), GetAttack2(), GetAttack3()};

@@ -186,6 +186,39 @@ TEST_F(EnemyTest, DisplayOffsetsLevelNamesAndSweepSize) {
     }
 }
 
+TEST_F(EnemyTest, AMapFightScalesACopyByTier) {
+    GameData& game = Game();
+    game.enemyLevel = 2;
+    game.BeginMapFight("enemy002");
+    const auto enemy = game.PrepareFight();
+    EXPECT_TRUE(game.isAttacked);
+    ASSERT_EQ(enemy, game.currEnemyData);
+    EXPECT_FLOAT_EQ(enemy->hp, 400 + 1000);
+    EXPECT_FLOAT_EQ(game.EnemyTemplate("Enemy002")->hp, 200);
+}
+
+TEST_F(EnemyTest, AWaveFightsItsEnemiesInOrderAndReopensTheBattleBetween) {
+    GameData& game = Game();
+    game.adxEntity.currLevel = 9;
+    int reopened = 0;
+    game.reopenBattle.Connect([&] { ++reopened; });
+    game.BeginWave(BattleKind::Ladder, {"Enemy001", "Enemy002", "Enemy001"});
+    std::vector<int> fought;
+    for (int fight = 0; fight < 3; ++fight) {
+        if (fight > 0) game.NextWaveFight();
+        fought.push_back(game.adEnemyIndex);
+        const auto enemy = game.PrepareFight();
+        ASSERT_TRUE(enemy);
+        EXPECT_FLOAT_EQ(enemy->hp, 2500);
+    }
+    EXPECT_EQ(fought, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(reopened, 2);
+    EXPECT_EQ(game.currADEnemyDatas.size(), 3U);
+    EXPECT_EQ(game.currADEnemyDatas[1]->id, 2);
+    game.ClearAdEnemyDatas();
+    EXPECT_EQ(game.PrepareFight(), nullptr);
+}
+
 TEST_F(EnemyTest, AWaveEndsWithEmptyListsAndTheStageBeforeIsFound) {
     GameData& game = Game();
     game.currEnemyType = static_cast<int>(BattleKind::Dungeon);

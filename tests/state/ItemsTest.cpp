@@ -47,6 +47,7 @@ TEST_F(ItemsTest, ACompanionFromAQualityPathGetsACodeOfItsOwn) {
     game.GetItem2Bag(810, 1);
     game.GetItem2Bag(810, 1);
     EXPECT_EQ(game.attackBagEntity.bagDic->Size(), before + 2);
+    EXPECT_NE(game.GetItemByID(810, 1)->itemCode, 0);
 }
 
 TEST_F(ItemsTest, TakingFromABagRewritesOrDeletesTheItemFile) {
