@@ -8,7 +8,7 @@ namespace dt {
 namespace {
 
 // The snapshot's number an effect's attribute names; null for any other text (a stun's).
-MFloat* Attribute(ComboEntity& ce, const Text& attr) {
+MFloat* Attribute(ComboEntity& ce, const NullableText& attr) {
     if (!attr) return nullptr;
     const std::string& name = *attr;
     if (name == "hp") return &ce.hp;

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <fstream>
+
+#include "battle/MainScript.h"
+#include "battle/ResultScreens.h"
+#include "state/GameFixture.h"
+#include "support/GameDriver.h"
+
+namespace dt {
+namespace {
+
+using test::GameDriver;
+
+class StageStandIn : public Screen {
+public:
+    explicit StageStandIn(std::function<void(StageStandIn&)> fight)
+        : Screen("/tests/battle/Stage"), fight_(std::move(fight)) {}
+
+protected:
+    void Created() override {
+        Find<Button>("fightBtn").OnClick([this] { fight_(*this); });
+    }
+
+private:
+    std::function<void(StageStandIn&)> fight_;
+};
+
+class BattleScreen : public testing::GameFixture {
+protected:
+    BattleScreen() {
+        // The game's own enemies, so that the fights look as they will.
+        std::ifstream in(DT_ASSETS_DIR "/enemies.json");
+        const nlohmann::json enemies = nlohmann::json::parse(in);
+        for (auto entry = enemies.begin(); entry != enemies.end(); ++entry)
+            resources.texts["Prefabs/EnemyData/" + entry.key()] = entry.value().dump();
+    }
+    // The driver with a stage stand-in whose button hands `start` over and begins the fight.
+    std::unique_ptr<GameDriver> Drive(std::function<void(GameData&)> start) {
+        GameData& game = Game();
+        game.toast.Connect([this](const std::string& text) { toasts.push_back(text); });
+        return std::make_unique<GameDriver>([this, &game, start](Engine& engine) {
+            engine.AddScene(0, [this, &game, start](Scene& scene) {
+                battle = &AddBattleScreens(scene, game, services).battle;
+                stage = &scene.Add<StageStandIn>([this, &game, start](StageStandIn& from) {
+                    start(game);
+                    battle->Begin(from);
+                });
+                scene.OnStart([this] { stage->Show(); });
+            });
+            engine.StartScene(0);
+        });
+    }
+    // Waits in game time until one of the result screens' buttons shows.
+    std::string WaitForResult(GameDriver& driver, float limit = 600) {
+        for (float t = 0; t < limit; t += 0.5F) {
+            driver.Wait(0.5F);
+            if (driver.IsShown("doubleBtn")) return "victory";
+            if (driver.IsShown("equipUpBtn")) return "defeat";
+        }
+        return "none";
+    }
+    void Strong(GameData& game) {
+        game.player.ak = 5000;
+        game.player.hp = 50000;
+        game.player.bk = 1000;
+    }
+
+    BattleServices services;
+    MainScript* battle = nullptr;
+    StageStandIn* stage = nullptr;
+};
+
+TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.BeginMapFight("enemy004");
+    });
+    driver->Tap("fightBtn");
+    EXPECT_FALSE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(driver->TextOf("time"), "第1回合");
+    EXPECT_NE(driver->TextOf("enemyInfoTxt").find("Lv.4"), std::string::npos);
+    EXPECT_EQ(WaitForResult(*driver), "victory");
+    EXPECT_EQ(driver->TextOf("expTxt").rfind("经验:", 0), 0U);
+    EXPECT_FALSE(Game().isAttacked);
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(Game().currEnemyType, 0);
+    driver.reset();  // the screens go before the game they show
+    EXPECT_EQ(Restart().player.name1, 1);
+}
+
+TEST_F(BattleScreen, WaveShowsItsCountAndPaysOnceAfterTheLastEnemy) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.BeginWave(BattleKind::Dungeon, {"Enemy001", "Enemy002", "Enemy003"});
+    });
+    driver->Tap("fightBtn");
+    EXPECT_EQ(driver->TextOf("CurrTxt"), "1 / 3");
+    EXPECT_EQ(WaitForResult(*driver), "victory");
+    EXPECT_EQ(driver->TextOf("CurrTxt"), "3 / 3");
+    EXPECT_EQ(Game().currADEnemyDatas.size(), 3U);
+    EXPECT_EQ(Game().player.name2, 1);
+    driver->Tap("closeBtn");
+    EXPECT_EQ(Game().currEnemyType, -1);
+}
+
+TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.player.hp = 1e8F;  // the hero lasts until the round limit
+        game.BeginWave(BattleKind::WorldBoss, {"Enemy907"});
+    });
+    driver->Tap("fightBtn");
+    EXPECT_EQ(WaitForResult(*driver), "defeat");
+    EXPECT_EQ(battle->CurrentFight()->RoundCount(), 21);
+    EXPECT_EQ(driver->TextOf("damTxt").rfind("总伤害: ", 0), 0U);
+    EXPECT_FALSE(Game().isAttacked);
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(Game().currEnemyType, -1);
+}
+
+TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
+    auto driver = Drive([&](GameData& game) {
+        game.player.hp = 9000;
+        game.player.ak = 1300;
+        game.player.bk = 500;
+        game.player.hpNAdd = 40;
+        game.player.bob = 0.3F;
+        game.player.zoz = 0.2F;
+        game.BeginMapFight("enemy031");
+    });
+    driver->Tap("fightBtn");
+    driver->Wait(1.12F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-enemy-strikes.png");
+    driver->Wait(1.0F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-hero-strikes.png");
+    driver->Wait(2.3F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-later.png");
+    EXPECT_TRUE(driver->IsShown("playerSlider"));
+}
+
+}  // namespace
+}  // namespace dt
