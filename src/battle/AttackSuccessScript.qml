@@ -8,7 +8,7 @@ Panel {
     title: "战斗胜利"
     showClose: false
     cardWidth: 600
-    cardHeight: 440
+    cardHeight: 330
 
     property Component dropCell: Component {
         T.AbstractButton {

@@ -91,6 +91,29 @@ TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
     EXPECT_EQ(Restart().player.name1, 1);
 }
 
+TEST_F(BattleScreen, VictoryListsTheDropsAndTheDoubleRewardClosesIt) {
+    resources.SetDrops({EnemyDropEntity{1, 4, 30, 1000, 2}, EnemyDropEntity{2, 4, 121, 1000, 1},
+                        EnemyDropEntity{3, 4, 101, 1000, 1}});
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.player.vipLevel = 8;
+        game.cmEntity.clickDoubleCount = 5;
+        game.BeginMapFight("enemy004");
+    });
+    driver->Tap("fightBtn");
+    ASSERT_EQ(WaitForResult(*driver), "victory");
+    driver->Wait(0.5F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-victory.png");
+    EXPECT_EQ(Game().currEnemyDrop.size(), 3U);
+    EXPECT_NE(driver->TextOf("slotName").find("Boss挑战券"), std::string::npos);
+    const std::size_t toastsBefore = toasts.size();
+    driver->Tap("doubleBtn");
+    EXPECT_GT(toasts.size(), toastsBefore);
+    EXPECT_EQ(toasts.back(), "1/10");  // the localised lead text is missing here
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(Game().cmEntity.clickDoubleDoneCount, 1);
+}
+
 TEST_F(BattleScreen, WaveShowsItsCountAndPaysOnceAfterTheLastEnemy) {
     auto driver = Drive([&](GameData& game) {
         Strong(game);
