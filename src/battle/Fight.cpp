@@ -259,10 +259,20 @@ void Actor::ReceiveDamage(int damage, bool isBob, bool isZoz) {
 }
 
 int Actor::UpdateHp(int amount) {
+    return Heal(amount, FlyKind::Heal);
+}
+
+int Actor::UpdateReHp(int amount) {
+    std::int64_t doubled = amount;
+    if (fight_.setup_.vipLevel > 11) doubled *= 2;
+    if (fight_.setup_.vipLevel > 13) doubled *= 2;
+    return Heal(SaturateInt(static_cast<double>(doubled)), FlyKind::Regen);
+}
+
+int Actor::Heal(int amount, FlyKind kind) {
     ComboEntity& me = Me();
     const float after = hpBar.value + static_cast<float>(amount);
-    const bool fits = side_ == Side::Hero ? after <= hpBar.maximum : after < hpBar.maximum;
-    if (fits) {
+    if (after <= hpBar.maximum) {
         hpBar.Set(after);
         me.hp = me.hp + static_cast<float>(amount);
     } else {
@@ -270,26 +280,8 @@ int Actor::UpdateHp(int amount) {
         me.hp = hpBar.maximum;
     }
     RefreshHp();
-    if (fight_.events_) fight_.events_->Fly(side_, FlyKind::Heal, fmt::format("+{}", amount));
+    if (fight_.events_) fight_.events_->Fly(side_, kind, fmt::format("+{}", amount));
     return amount;
-}
-
-int Actor::UpdateReHp(int amount) {
-    std::int64_t doubled = amount;
-    if (fight_.setup_.vipLevel > 11) doubled *= 2;
-    if (fight_.setup_.vipLevel > 13) doubled *= 2;
-    const int gained = SaturateInt(static_cast<double>(doubled));
-    ComboEntity& me = Me();
-    if (hpBar.value + static_cast<float>(gained) <= hpBar.maximum) {
-        hpBar.Set(hpBar.value + static_cast<float>(gained));
-        me.hp = me.hp + static_cast<float>(gained);
-    } else {
-        hpBar.Set(hpBar.maximum);
-        me.hp = hpBar.maximum;
-    }
-    RefreshHp();
-    if (fight_.events_) fight_.events_->Fly(side_, FlyKind::Regen, fmt::format("+{}", gained));
-    return gained;
 }
 
 int Actor::AddHPN(int amount) {

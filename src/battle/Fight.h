@@ -108,6 +108,8 @@ private:
     void MoveTo();
     void GoBack();
     void HitRoll(int raw, bool lifesteal);
+    // Heals by the amount, at most to the maximum, and shows it as `kind`.
+    int Heal(int amount, FlyKind kind);
     void StartWait(const char* state);
     void FinishWait();
     void RefreshHp();
