@@ -297,7 +297,8 @@ void MainScript::SkillName(Side caster, const std::string& name) {
     Text label(made.Find("label").Item());
     label.Set(name);
     const Widget fighter = FighterWidget(caster);
-    const float y = fighter.Y() - 100;
+    // The name settles at the caster's feet, clear of the numbers over its head.
+    const float y = fighter.Y() + fighter.Height() - 100 - made.Height() / 2;
     made.SetPosition(fighter.X() + fighter.Width() / 2 - made.Width() / 2, y);
     FlyTo(made, y, true);
 }

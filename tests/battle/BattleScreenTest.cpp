@@ -62,9 +62,9 @@ protected:
         return "none";
     }
     void Strong(GameData& game) {
-        game.player.ak = 5000;
-        game.player.hp = 50000;
-        game.player.bk = 1000;
+        game.player.ak = 20000;
+        game.player.hp = 500000;
+        game.player.bk = 5000;
     }
 
     BattleServices services;
@@ -75,12 +75,19 @@ protected:
 TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
     auto driver = Drive([&](GameData& game) {
         Strong(game);
+        game.player.currexp = 3;
+        game.player.nextExp = 8;
+        game.player.isRest = 1;
+        game.player.restLevel = 1;
+        game.enemyLevel = 3;
         game.BeginMapFight("enemy004");
     });
     driver->Tap("fightBtn");
     EXPECT_FALSE(driver->IsShown("fightBtn"));
     EXPECT_EQ(driver->TextOf("time"), "第1回合");
-    EXPECT_NE(driver->TextOf("enemyInfoTxt").find("Lv.4"), std::string::npos);
+    EXPECT_EQ(driver->TextOf("expTxt"), "37.50%");
+    EXPECT_EQ(driver->TextOf("playInfoTxt"), "阿青  Lv.1(1)");
+    EXPECT_EQ(driver->TextOf("enemyInfoTxt"), "(妖)偷网海鸥  Lv.4");
     EXPECT_EQ(WaitForResult(*driver), "victory");
     EXPECT_EQ(driver->TextOf("expTxt").rfind("经验:", 0), 0U);
     EXPECT_FALSE(Game().isAttacked);
@@ -147,7 +154,15 @@ TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
 
 TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
     auto driver = Drive([&](GameData& game) {
-        game.player.hp = 9000;
+        SkillDescriptionEntity hit;
+        hit.isAttack = true;
+        hit.attr = "hp";
+        hit.damageCoe = 2.5F;
+        SkillEntity skill;
+        skill.skillName = "破空斩";
+        skill.skillactions = std::vector<SkillDescriptionEntity>{hit};
+        game.player.skills = std::vector<SkillEntity>{skill};
+        game.player.hp = 30000;
         game.player.ak = 1300;
         game.player.bk = 500;
         game.player.hpNAdd = 40;
@@ -162,6 +177,8 @@ TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
     driver->SavePicture(DT_PICTURE_DIR "/battle-hero-strikes.png");
     driver->Wait(2.3F);
     driver->SavePicture(DT_PICTURE_DIR "/battle-later.png");
+    driver->Wait(1.0F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-cast.png");
     EXPECT_TRUE(driver->IsShown("playerSlider"));
 }
 

@@ -118,6 +118,16 @@ TEST_F(FightFixture, WorldBossIsLostWhenTheTwentiethRoundEnds) {
         EXPECT_EQ(f.Tick(0.5F), FightEnd::None);
 }
 
+TEST_F(FightFixture, FullGaugeChanceFillsEitherSidesGauge) {
+    setup.hero.initHPN = 30;
+    setup.hero.fullHPN = 1;
+    setup.enemy.fullHPN = 1;
+    Fight& f = Start();
+    EXPECT_FLOAT_EQ(f.pce().hpN, 100);
+    EXPECT_FLOAT_EQ(f.ece().hpN, 100);
+    EXPECT_EQ(f.Enemy().gaugeBar.value, 100);
+}
+
 TEST_F(FightFixture, BothDeadInOneFrameIsALoss) {
     Fight& f = Start();
     f.Hero().isDead = true;
