@@ -79,6 +79,8 @@ void MainScript::SetResultScreens(AttackSuccessScript& victory, AttackSuccessScr
 void MainScript::Begin(Screen& from, Widget mapEnemy) {
     handOff.currMapPanel = &from;
     if (mapEnemy.Valid()) handOff.currEnemyByMap = mapEnemy;
+    // A sweep begun here is the one the victory screen's automatic repeat returns to.
+    if (game_.currEnemyType == static_cast<int>(BattleKind::Sweep)) handOff.thisPanel = &from;
     from.Hide();
     Show();
 }

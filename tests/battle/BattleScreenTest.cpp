@@ -42,7 +42,10 @@ protected:
         game.toast.Connect([this](const std::string& text) { toasts.push_back(text); });
         return std::make_unique<GameDriver>([this, &game, start](Engine& engine) {
             engine.AddScene(0, [this, &game, start](Scene& scene) {
-                battle = &AddBattleScreens(scene, game, services).battle;
+                const BattleScreens screens = AddBattleScreens(scene, game, services);
+                battle = &screens.battle;
+                defeat = &screens.defeat;
+                elsewhere = &scene.Add<StageStandIn>([](StageStandIn&) {});
                 stage = &scene.Add<StageStandIn>([this, &game, start](StageStandIn& from) {
                     start(game);
                     battle->Begin(from);
@@ -69,7 +72,9 @@ protected:
 
     BattleServices services;
     MainScript* battle = nullptr;
+    AttackFailedScript* defeat = nullptr;
     StageStandIn* stage = nullptr;
+    StageStandIn* elsewhere = nullptr;
 };
 
 TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
@@ -150,6 +155,24 @@ TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
     driver->Tap("closeBtn");
     EXPECT_TRUE(driver->IsShown("fightBtn"));
     EXPECT_EQ(Game().currEnemyType, -1);
+}
+
+TEST_F(BattleScreen, DefeatShortcutLeadsOnAndKeepsTheMapEnemyKind) {
+    auto driver = Drive([&](GameData& game) {
+        game.player.hp = 10;
+        game.BeginMapFight("enemy031");
+    });
+    defeat->playPanel = elsewhere;
+    defeat->mapsPanel = stage;
+    driver->Tap("fightBtn");
+    ASSERT_EQ(WaitForResult(*driver), "defeat");
+    EXPECT_FALSE(driver->IsShown("damTxt"));
+    EXPECT_TRUE(driver->IsShown("enemy"));  // the winner stays until the defeat screen closes
+    driver->Tap("equipUpBtn");
+    EXPECT_FALSE(stage->IsShown());
+    EXPECT_TRUE(elsewhere->IsShown());
+    EXPECT_FALSE(battle->IsShown());
+    EXPECT_EQ(Game().currEnemyType, 0);
 }
 
 TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
