@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "build/BuildSettings.h"
 #include "records/Enemy.h"
 
 namespace dt {
@@ -49,7 +50,7 @@ struct BattleServices {
     // The text of a localisation key; none when the key is missing.
     std::function<std::optional<std::string>(const std::string&)> localise;
     // The account whose won sweeps repeat by themselves; empty for none.
-    std::string developerId;
+    std::string developerId = build::kDeveloperId;
 };
 
 }  // namespace dt
