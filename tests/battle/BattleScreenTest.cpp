@@ -184,7 +184,19 @@ TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
         SkillEntity skill;
         skill.skillName = "破空斩";
         skill.skillactions = std::vector<SkillDescriptionEntity>{hit};
-        game.player.skills = std::vector<SkillEntity>{skill};
+        SkillDescriptionEntity stun;
+        stun.attr = "pause";
+        stun.round = 1;
+        stun.isPause = true;
+        SkillEntity daze;
+        daze.skillName = "定身咒";
+        daze.skillactions = std::vector<SkillDescriptionEntity>{stun, hit};
+        game.player.skills = std::vector<SkillEntity>{daze, skill};
+        for (auto [slot, id] : {std::pair{&game.player.a1, 810}, {&game.player.a2, 820}}) {
+            auto companion = game.itemManager.AddItemByID(id, 1);
+            ASSERT_TRUE(game.itemManager.AddItemToBag(companion));
+            *slot = std::to_string(companion->itemCode.Get());
+        }
         game.player.hp = 30000;
         game.player.ak = 1300;
         game.player.bk = 500;
@@ -200,8 +212,10 @@ TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
     driver->SavePicture(DT_PICTURE_DIR "/battle-hero-strikes.png");
     driver->Wait(2.3F);
     driver->SavePicture(DT_PICTURE_DIR "/battle-later.png");
-    driver->Wait(1.0F);
-    driver->SavePicture(DT_PICTURE_DIR "/battle-cast.png");
+    driver->Wait(3.0F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-stunned.png");
+    EXPECT_TRUE(driver->IsShown("imga1"));
+    EXPECT_FALSE(driver->IsShown("imga3"));
     EXPECT_TRUE(driver->IsShown("playerSlider"));
 }
 
