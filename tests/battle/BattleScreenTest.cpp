@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <fstream>
+#include <random>
 
 #include "battle/MainScript.h"
 #include "battle/ResultScreens.h"
@@ -173,6 +174,46 @@ TEST_F(BattleScreen, DefeatShortcutLeadsOnAndKeepsTheMapEnemyKind) {
     EXPECT_TRUE(elsewhere->IsShown());
     EXPECT_FALSE(battle->IsShown());
     EXPECT_EQ(Game().currEnemyType, 0);
+}
+
+TEST_F(BattleScreen, FightEndsOnTheScreenAtAnyFrameTimes) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.BeginWave(BattleKind::Sweep, {"Enemy010", "Enemy011", "Enemy012"});
+    });
+    driver->Tap("fightBtn");
+    std::mt19937 frames(11);
+    std::uniform_real_distribution<float> dt(0.001F, 5.0F);
+    for (int i = 0; i < 2000 && !driver->IsShown("doubleBtn"); ++i)
+        driver->Game().Tick(i % 2 ? dt(frames) : dt(frames) / 100);
+    EXPECT_TRUE(driver->IsShown("doubleBtn"));
+    EXPECT_EQ(Game().currADEnemyDatas.size(), 3U);
+}
+
+TEST_F(BattleScreen, DevelopersSweepRepeatsThreeSecondsAfterItsVictory) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        services.developerId = std::to_string(game.player.id.Get());
+        game.isAutoAttacked = true;
+        game.enemyCount = 2;
+        game.minID = 5;
+        game.maxID = 6;
+        game.BeginWave(BattleKind::Sweep, {"Enemy001"});
+    });
+    driver->Tap("fightBtn");
+    ASSERT_EQ(WaitForResult(*driver), "victory");
+    EXPECT_TRUE(driver->IsShown("stopBtn"));
+    driver->Wait(3.1F);
+    EXPECT_FALSE(driver->IsShown("doubleBtn"));
+    EXPECT_TRUE(battle->IsShown());
+    EXPECT_EQ(Game().currADEnemyData.size(), 2U);
+    EXPECT_EQ(Game().currEnemyType, 3);
+    ASSERT_EQ(WaitForResult(*driver), "victory");
+    driver->Tap("stopBtn");
+    driver->Wait(3.1F);
+    EXPECT_TRUE(driver->IsShown("doubleBtn"));  // switched off: the screen waits for the player
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
 }
 
 TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
