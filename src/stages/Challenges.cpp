@@ -125,6 +125,10 @@ bool EnterBoss(GameData& game, const Boss& boss) {
     return true;
 }
 
+int BossGate(BossKind kind) {
+    return RuleOf(kind).gate;
+}
+
 std::string BossAttemptsText(const GameData& game, BossKind kind) {
     const BossRule& rule = RuleOf(kind);
     return fmt::format("挑战次数: {} / {}", (game.cmEntity.*rule.used).Get(),

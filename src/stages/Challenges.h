@@ -34,6 +34,8 @@ struct Boss {
 extern const std::array<Boss, 7> kBosses;
 std::string BossEnemyName(const Boss& boss);
 bool EnterBoss(GameData& game, const Boss& boss);
+// The hero level that opens a kind of boss.
+int BossGate(BossKind kind);
 // "挑战次数: " with the day's used entries and allowance of that kind.
 std::string BossAttemptsText(const GameData& game, BossKind kind);
 // The name of a boss difficulty 1..3; empty for any other value.
