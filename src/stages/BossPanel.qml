@@ -46,11 +46,19 @@ Screen {
         }
     }
 
+    // The screen's name, in the title bar above the content.
+    Heading {
+        objectName: "screenTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -(Theme.spacing + Theme.frameInset + Theme.titleBarHeight / 2) - height / 2
+        font.pixelSize: Theme.textTitle - 6
+        color: Theme.goldBright
+    }
+
     Row {
         id: controls
         width: parent.width
         spacing: Theme.spacing
-        Heading { objectName: "screenTitle"; anchors.verticalCenter: parent.verticalCenter; color: Theme.goldBright }
         Paragraph { objectName: "countTxt"; anchors.verticalCenter: parent.verticalCenter; width: 170 }
         Paragraph { anchors.verticalCenter: parent.verticalCenter; text: "难度"; color: Theme.goldBright }
         GameSlider {

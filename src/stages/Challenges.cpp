@@ -262,6 +262,7 @@ bool EnterDailyAttempt(GameData& game) {
     ladder.currLevel = DailyAttemptFloor(ladder, counts);
     counts.adxDoneCount += 1;
     game.SaveCountManager();
+    game.SaveADXEntityData();
     return true;
 }
 
@@ -271,6 +272,7 @@ bool EnterPush(GameData& game) {
     game.BeginWave(BattleKind::Ladder, ladder.enemys.value_or(std::vector<std::string>{}));
     ladder.isMaxAttack = true;
     ladder.currLevel = ladder.maxLevel.Get();
+    game.SaveADXEntityData();
     return true;
 }
 

@@ -70,8 +70,8 @@ int LadderLabelNumber(const ADXEntity& ladder, const CountManager& counts);
 std::string LadderAttemptsText(const CountManager& counts);
 // The floor a daily attempt fights: a little below the best floor, never below 0.
 int DailyAttemptFloor(const ADXEntity& ladder, const CountManager& counts);
-// A daily attempt uses one of the day's attempts and saves the counters; a push fights the best
-// floor itself.
+// A daily attempt uses one of the day's attempts; a push fights the best floor itself. Both save
+// what they changed.
 bool EnterDailyAttempt(GameData& game);
 bool EnterPush(GameData& game);
 

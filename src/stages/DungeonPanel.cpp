@@ -22,8 +22,7 @@ void DungeonPanel::Created() {
         const auto elite = game_.EnemyTemplate(dungeon.enemy);
         Text(button.Find("nameTxt").Item())
             .Set(elite ? elite->objName.value_or(dungeon.enemy) : dungeon.enemy);
-        Text(button.Find("gateTxt").Item())
-            .Set(fmt::format("{}级开启 · {}连战", dungeon.gate, dungeon.copies));
+        Text(button.Find("gateTxt").Item()).Set(fmt::format("{}级·{}连战", dungeon.gate, dungeon.copies));
         Button(button.Item()).OnClick([this, &dungeon] { OnClick(dungeon); });
     }
 }

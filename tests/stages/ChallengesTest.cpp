@@ -170,6 +170,7 @@ TEST_F(Challenges, DailyAttemptsFightBelowTheBestFloorAndNeverBelowTheGround) {
     EXPECT_FALSE(EnterDailyAttempt(Game()));
     EXPECT_EQ(LastToast(), "今日挑战次数已用完");
     EXPECT_EQ(Restart().cmEntity.adxDoneCount, 5);
+    EXPECT_EQ(Game().adxEntity.currLevel, 49);
 
     // An allowance above the best floor would have named a floor below 0.
     Game().adxEntity.maxLevel = 11;
@@ -191,9 +192,9 @@ TEST_F(Challenges, PushFightsTheBestFloorAndBothButtonsWantLevelTen) {
     Game().adxEntity.enemys = Names(5, "Enemy002");
     ASSERT_TRUE(EnterPush(Game()));
     EXPECT_EQ(Game().adxEntity.currLevel, 12);
-    EXPECT_TRUE(Game().adxEntity.isMaxAttack);
     EXPECT_EQ(Game().currADEnemyData, Names(5, "Enemy002"));
     EXPECT_EQ(Game().currEnemyType, static_cast<int>(BattleKind::Ladder));
+    EXPECT_TRUE(Restart().adxEntity.isMaxAttack);
 }
 
 TEST_F(Challenges, TheLabelAndTheRankBandFollowTheirOwnThresholds) {

@@ -197,16 +197,76 @@ TEST_F(StageScreensTest, TheLadderDrawsItsRecordSavesItAndUploadsOnce) {
     EXPECT_EQ(Restart().adxEntity.currLevel, 1);  // written by the showing
 }
 
-TEST_F(StageScreensTest, PicturesOfTheMapAndAStage) {
+TEST_F(StageScreensTest, WithEveryStageDoneTheQuestScreenSaysSoAndOffersNoClaim) {
+    for (int id = 1; id <= 170; ++id)
+        Game().maps.Find(id)->isDone = 1;
+    OpenMap();
+    Driver().Tap("mainBtn");
+    EXPECT_EQ(Driver().TextOf("mainTxt"), "一百七十层梦境都已走遍，所有主线任务均已完成。");
+    EXPECT_FALSE(Driver().IsShown("rewBtn"));
+}
+
+TEST_F(StageScreensTest, TheAutoSaleTogglesShowAndSaveTheFlags) {
+    Game().gisauto = true;
+    Screens().sweep.Show();
+    Driver().Tap("autoSaleBtn");
+    EXPECT_TRUE(Driver().Find("gt")->property("checked").toBool());
+    Driver().Tap("wt");
+    EXPECT_TRUE(Game().wisauto);
+    EXPECT_TRUE(Restart().player.autoW);
+}
+
+// Every picture a stage, its enemies and the challenge screens name is packed. With
+// DT_PICTURES set the screens are also saved as pictures in that folder.
+TEST_F(StageScreensTest, EveryPictureOfTheScreensLoads) {
+    const char* folder = std::getenv("DT_PICTURES");
+    const auto save = [&](const std::string& name) {
+        Driver().Frames(2);
+        if (folder != nullptr) Driver().SavePicture(std::string(folder) + "/" + name + ".png");
+    };
+    const auto allLoaded = [](const Screen& screen) {
+        std::vector<QQuickItem*> open{screen.Root().Item()};
+        int pictures = 0;
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            for (QQuickItem* child : item->childItems())
+                open.push_back(child);
+            if (item->property("status").isValid() && item->property("source").isValid()) {
+                ++pictures;
+                EXPECT_EQ(item->property("status").toInt(), 1)
+                    << item->property("source").toString().toStdString();
+            }
+        }
+        return pictures;
+    };
     Game().player.level = 12;
+    Game().player.hide = 1;
     for (int id = 1; id <= 12; ++id)
         Game().maps.Find(id)->isActi = 1;
     OpenMap();
-    Driver().SavePicture("stages-map.png");
-    Enter(5);
-    Driver().Frames(2);
-    Driver().SavePicture("stages-stage05.png");
-    EXPECT_EQ(Standing(Stage(5)), 9);
+    save("map");
+    EXPECT_GE(allLoaded(Screens().map), 1);
+    for (const int n : {5, 17, 34}) {
+        Game().maps.Find(n)->isActi = 1;
+        Enter(n);
+        save("stage" + std::to_string(n));
+        EXPECT_GE(allLoaded(Stage(n)), 10);
+        Stage(n).OnClickPanel000();
+        clock.Advance(1000);
+    }
+    Driver().Tap("mainBtn");
+    save("quests");
+    Screens().quests.Hide();
+    Screens().map.Hide();
+    for (Screen* screen :
+         std::initializer_list<Screen*>{&Screens().dungeons, &Screens().sweep, &Screens().ladder,
+                                        &Screens().bosses, &Screens().bonusBosses}) {
+        screen->Show();
+        save(screen->Name());
+        allLoaded(*screen);
+        screen->Hide();
+    }
 }
 
 }  // namespace
