@@ -105,7 +105,6 @@ void ClickPanel::OnEnemy(Widget sprite) {
                                     [&](const ClickEnemy& enemy) { return enemy.thisSprite == sprite; });
     if (found == enemies_.end()) return;
     game_.BeginMapFight(found->name);
-    if (found->enemyData) game_.currEnemyData = found->enemyData;
     Widget(sprite).Hide();
     battle_.Begin(*this, sprite);
 }

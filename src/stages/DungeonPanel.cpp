@@ -17,8 +17,7 @@ void DungeonPanel::Created() {
         Widget button = grid.Add(cell);
         const int id = ParseInt(std::string_view(dungeon.enemy).substr(5)).value_or(0);
         button.SetTag(dungeon.enemy);
-        // An elite wears the picture of the stage enemy it grew from.
-        Image(button.Find("enemyImage").Item()).SetSource(EnemyPicturePath(id > 700 ? id - 700 : id));
+        Image(button.Find("enemyImage").Item()).SetSource(EnemyPicturePath(id));
         const auto elite = game_.EnemyTemplate(dungeon.enemy);
         Text(button.Find("nameTxt").Item())
             .Set(elite ? elite->objName.value_or(dungeon.enemy) : dungeon.enemy);

@@ -13,11 +13,18 @@ protected:
             count += item->itemCount;
         return count;
     }
-    void MarkDoneBefore(int id) {
+    // Makes stage `id` the open quest with those rewards, every stage before it done.
+    MapEntity& Current(int id, const char* rewards) {
         for (int i = 1; i < id; ++i) {
             Stage(i).isDone = 1;
             Stage(i).isActi = 1;
         }
+        MapEntity& stage = Stage(id);
+        stage.isActi = 1;
+        stage.isDone = 0;
+        stage.actiRew = rewards;
+        Game().currMap = &stage;
+        return stage;
     }
 };
 
@@ -51,11 +58,7 @@ TEST_F(ChapterQuests, TheRewardListNumbersEveryPieceAndHidesTheRedPieceFromLevel
 }
 
 TEST_F(ChapterQuests, AClaimPaysMarksTheStageDoneAndOpensTheNextTier) {
-    MarkDoneBefore(34);
-    MapEntity& stage = Stage(34);
-    stage.isActi = 1;
-    stage.actiRew = "0_25,5_3,9_1,1_4";
-    Game().currMap = &stage;
+    Current(34, "0_25,5_3,9_1,1_4");
     PlayerDataEntity& hero = Game().player;
     hero.level = 50;
     hero.nextExp = 12345;
@@ -80,11 +83,7 @@ TEST_F(ChapterQuests, AClaimPaysMarksTheStageDoneAndOpensTheNextTier) {
 }
 
 TEST_F(ChapterQuests, ADoneStageIsNotPaidTwiceAndTheLastLeavesNoQuest) {
-    MarkDoneBefore(171);
-    MapEntity& last = Stage(170);
-    last.isDone = 0;
-    last.actiRew = "0_5";
-    Game().currMap = &last;
+    MapEntity& last = Current(170, "0_5");
     ASSERT_TRUE(ClaimQuest(Game()));
     EXPECT_EQ(Game().currMap, &last);  // no stage after the last
     const std::int64_t gold = Game().player.glod;
