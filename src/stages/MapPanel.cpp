@@ -82,9 +82,9 @@ void MapPanel::OnLevelChanged(float value) {
     game_.player.enemyLevel = game_.enemyLevel.Get();
     game_.SavePlayerData();
     levelTxt_.Set(game_.GetEnemyLevelText());
-    // Every landmark reads its stage record of the new tier.
-    Hide();
-    Show();
+    // Every landmark reads its stage record of the new tier, as on a new showing; the map stays
+    // shown, so that a drag of the slider goes on.
+    Shown();
 }
 
 }  // namespace dt

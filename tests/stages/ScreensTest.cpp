@@ -121,7 +121,10 @@ TEST_F(StageScreensTest, TheTierSliderSavesAndRedrawsForTheNewTier) {
     EXPECT_EQ(Game().enemyLevel, 2);
     Name(Screens().map, "stage1", "stage1");
     EXPECT_FLOAT_EQ(Driver().Find("stage1")->opacity(), 1.0F);  // record 35
-    EXPECT_EQ(Restart().player.enemyLevel, 2);
+    Driver().Drag("enemyLevelSlider", 300, 0);                  // through 3 and 4 to 5
+    EXPECT_EQ(Driver().TextOf("levelTxt"), "巅峰");
+    EXPECT_FLOAT_EQ(Driver().Find("stage1")->opacity(), 0.3F);  // record 137
+    EXPECT_EQ(Restart().player.enemyLevel, 5);
 }
 
 TEST_F(StageScreensTest, TheQuestScreenShowsTheChapterAndClaimsOnceTargetsAreMet) {
