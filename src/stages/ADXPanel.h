@@ -20,6 +20,17 @@ public:
     virtual void UploadMaxLevel(const RequestBody& summary) = 0;
 };
 
+// The ranking of a server client that has UploadMaxLevel(summary).
+template <typename Client>
+class LadderRankingOf : public LadderRanking {
+public:
+    explicit LadderRankingOf(Client& client) : client_(client) {}
+    void UploadMaxLevel(const RequestBody& summary) override { client_.UploadMaxLevel(summary); }
+
+private:
+    Client& client_;
+};
+
 class ADXPanel : public Screen {
 public:
     ADXPanel(GameData& game, BattleEntry& battle, LadderRanking* ranking);
