@@ -1,5 +1,7 @@
 #include "battle/MainScript.h"
 
+#include "stages/StageRules.h"
+
 #include <cctype>
 
 #include <fmt/format.h>
@@ -16,20 +18,6 @@ namespace {
 // Canvas units to one unit of the fight's own positions, in which a strike stops 70 short.
 constexpr float kCanvasPerUnit = 2;
 
-// The number of an enemy template name such as "Enemy709" or "enemy010"; -1 otherwise.
-int EnemyNumber(const std::string& name) {
-    if (name.size() < 6) return -1;
-    const auto number = ParseInt(std::string_view(name).substr(5));
-    return number ? static_cast<int>(*number) : -1;
-}
-
-// Stage 1..34 of a stage enemy's number: three a stage, two on stage 17.
-int StageOf(int n) {
-    if (n <= 48) return (n - 1) / 3 + 1;
-    if (n <= 50) return 17;
-    return (n - 51) / 3 + 18;
-}
-
 Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
     co_await Seconds{0.2F};
     if (nextWave) nextWave->Hide();
@@ -37,26 +25,6 @@ Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
 }
 
 }  // namespace
-
-std::string MainScript::EnemyPicture(const std::string& name) {
-    int n = EnemyNumber(name);
-    if (n >= 984 && n <= 986) return fmt::format("pictures/creatures/boss{:03d}", n - 900);
-    if (n == 907) return "pictures/creatures/worldboss";
-    if (n >= 901 && n <= 906) return fmt::format("pictures/creatures/enemy{}", n);
-    // A dungeon's elite wears the picture of the stage enemy it is drawn from.
-    if (n > 700 && n <= 800) n -= 700;
-    if (n < 1 || n > 101) n = 1;
-    return fmt::format("pictures/creatures/enemy{:03d}", n);
-}
-
-std::string MainScript::Backdrop(const std::string& name) {
-    int n = EnemyNumber(name);
-    if (n > 700 && n <= 800) n -= 700;
-    // Hidden enemies and bosses fight in the second dream's last place.
-    const int stage = n >= 1 && n <= 101 ? StageOf(n) : 34;
-    return stage <= 17 ? fmt::format("pictures/backdrops/stage{:02d}", stage)
-                       : fmt::format("pictures/backdrops/stage{:02d}-dark", stage - 17);
-}
 
 MainScript::MainScript(GameData& game, BattleServices& services)
     : Screen("battle/MainScript"), game_(game), services_(services) {
@@ -181,8 +149,11 @@ void MainScript::SetUp() {
     setup.dam = &game_.dam;
     fight_ = std::make_unique<Fight>(std::move(setup), this);
 
-    enemyPic_.SetSource(EnemyPicture(name));
-    backdrop_.SetSource(Backdrop(name));
+    enemyPic_.SetSource(EnemyPicturePath(EnemyNumber(name)));
+    // Hidden enemies and bosses fight in the second dream's last place.
+    const int number = EnemyNumber(name);
+    const int stageEnemy = number > 700 && number <= 800 ? number - 700 : number;
+    backdrop_.SetSource(StageBackdrop(stageEnemy >= 1 && stageEnemy <= 101 ? StageOfEnemy(stageEnemy) : 34));
     const PlayerDataEntity& p = game_.player;
     std::string info = fmt::format("{}  Lv.{}", p.objName.Str(), p.level.Get());
     if (p.isRest >= 1) info += fmt::format("({})", p.isRest.Get());

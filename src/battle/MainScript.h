@@ -48,11 +48,6 @@ public:
     Fight* CurrentFight() { return fight_.get(); }
     GameData& Game() { return game_; }
 
-    // The picture of an enemy by its template name, either letter case.
-    static std::string EnemyPicture(const std::string& name);
-    // The backdrop of the stage an enemy belongs to.
-    static std::string Backdrop(const std::string& name);
-
     void Fly(Side over, FlyKind kind, const std::string& text) override;
     void SkillName(Side caster, const std::string& name) override;
 

@@ -29,9 +29,8 @@ void ClickPanel::Created() {
 }
 
 void ClickPanel::Shown() {
-    const int tier = game_.enemyLevel;
     Find<Text>("nameTxt").Set(fmt::format("第{}章 {} · {}", stage_, text_.name, game_.GetEnemyLevelText()));
-    Find<Image>("backdrop").SetSource(StageBackdrop(stage_, tier));
+    Find<Image>("backdrop").SetSource(StageBackdrop(stage_));
     if (NowMs(game_) - game_.inMap < kReentryMs) {
         game_.toast("地图未准备好,请稍后再试");
         ShowLine();

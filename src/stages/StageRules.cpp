@@ -1,7 +1,10 @@
 #include "stages/StageRules.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "records/Content.h"
 
 namespace dt {
@@ -18,8 +21,17 @@ int StageRecordId(int stage, int tier) {
     return stage + kStagesPerTier * tier - kStagesPerTier;
 }
 
-std::string StageBackdrop(int stage, int tier) {
-    return fmt::format("pictures/backdrops/stage{:02d}{}", (stage + 1) / 2, tier >= 2 ? "-dark" : "");
+std::string StageBackdrop(int stage) {
+    stage = std::clamp(stage, 1, 34);
+    return stage <= 17 ? fmt::format("pictures/backdrops/stage{:02d}", stage)
+                       : fmt::format("pictures/backdrops/stage{:02d}-dark", stage - 17);
+}
+
+int StageOfEnemy(int number) {
+    number = std::clamp(number, 1, 101);
+    if (number <= 48) return (number - 1) / 3 + 1;
+    if (number <= 50) return 17;
+    return std::min((number - 51) / 3 + 18, 34);
 }
 
 std::string StageEnemyName(int id) {
@@ -30,8 +42,18 @@ std::string HiddenEnemyName(int id) {
     return fmt::format("Enemy{}", id);
 }
 
-std::string EnemyPicturePath(int id) {
-    return fmt::format("pictures/creatures/enemy{:03d}", id);
+int EnemyNumber(std::string_view name) {
+    if (name.size() < 6 || (!name.starts_with("Enemy") && !name.starts_with("enemy"))) return -1;
+    const auto number = ParseInt(name.substr(5));
+    return number ? static_cast<int>(*number) : -1;
+}
+
+std::string EnemyPicturePath(int number) {
+    if (number >= 984 && number <= 986) return fmt::format("pictures/creatures/boss{:03d}", number - 900);
+    if (number == 907) return "pictures/creatures/worldboss";
+    if ((number >= 901 && number <= 906) || (number > 700 && number <= 800))
+        return fmt::format("pictures/creatures/enemy{}", number);
+    return fmt::format("pictures/creatures/enemy{:03d}", std::clamp(number, 1, 101));
 }
 
 SpawnPoint RollSpawn(Random& random) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/GameData.h"
@@ -23,13 +24,19 @@ StageKinds KindsOf(int stage);
 
 // The stage record of stage 1..34 in tier 1..5: 1..170.
 int StageRecordId(int stage, int tier);
-// The backdrop of a stage: two stages share a place, which darkens from the second tier on.
-std::string StageBackdrop(int stage, int tier);
+// The backdrop of stage 1..34: stages 1 to 17 each have their own place, and stages 18 to 34
+// are those places again, seen from the second dream in its darker palette.
+std::string StageBackdrop(int stage);
+// Stage 1..34 where a stage enemy of number 1..101 lives: three a stage, two on stage 17.
+int StageOfEnemy(int number);
 // The resource name of a stage enemy ("enemy007") and of a hidden one ("Enemy901").
 std::string StageEnemyName(int id);
 std::string HiddenEnemyName(int id);
-// The picture of an enemy by its id.
-std::string EnemyPicturePath(int id);
+// The number of an enemy template name ("Enemy709", "enemy010"); -1 for any other name.
+int EnemyNumber(std::string_view name);
+// The picture of an enemy by the number of its template: stage enemies, dungeon elites, hidden
+// enemies, boss challenges, the world boss (907) and the bonus bosses (984 to 986).
+std::string EnemyPicturePath(int number);
 
 // A place on the stage, origin at its centre and y up, in whole units.
 struct SpawnPoint {

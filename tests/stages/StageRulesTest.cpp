@@ -26,9 +26,19 @@ TEST(StageRecords, TierAndStageNameTheRecordAndItsBackdrop) {
     EXPECT_EQ(StageRecordId(1, 1), 1);
     EXPECT_EQ(StageRecordId(1, 2), 35);
     EXPECT_EQ(StageRecordId(34, 5), 170);
-    EXPECT_EQ(StageBackdrop(1, 1), "pictures/backdrops/stage01");
-    EXPECT_EQ(StageBackdrop(2, 1), "pictures/backdrops/stage01");
-    EXPECT_EQ(StageBackdrop(34, 3), "pictures/backdrops/stage17-dark");
+    EXPECT_EQ(StageBackdrop(1), "pictures/backdrops/stage01");
+    EXPECT_EQ(StageBackdrop(17), "pictures/backdrops/stage17");
+    EXPECT_EQ(StageBackdrop(18), "pictures/backdrops/stage01-dark") << "the second dream revisits the first";
+    EXPECT_EQ(StageBackdrop(34), "pictures/backdrops/stage17-dark");
+    EXPECT_EQ(StageOfEnemy(1), 1);
+    EXPECT_EQ(StageOfEnemy(50), 17);
+    EXPECT_EQ(StageOfEnemy(51), 18);
+    EXPECT_EQ(StageOfEnemy(101), 34);
+    EXPECT_EQ(EnemyPicturePath(EnemyNumber("enemy007")), "pictures/creatures/enemy007");
+    EXPECT_EQ(EnemyPicturePath(EnemyNumber("Enemy709")), "pictures/creatures/enemy709");
+    EXPECT_EQ(EnemyPicturePath(EnemyNumber("Enemy985")), "pictures/creatures/boss085");
+    EXPECT_EQ(EnemyPicturePath(EnemyNumber("Enemy907")), "pictures/creatures/worldboss");
+    EXPECT_EQ(EnemyNumber("Boss1"), -1);
     EXPECT_EQ(StageEnemyName(7), "enemy007");
 }
 
