@@ -36,6 +36,14 @@ protected:
         while (Game().equipBagEntity.bagDic->Size() < static_cast<std::size_t>(Content::BAG_EQUIP_COUNT))
             AddPiece(101);
     }
+    // A new companion of catalogue `id` in the companion bag, saved.
+    std::shared_ptr<ItemEntity> AddCompanion(int id) {
+        auto companion = Game().itemManager.AddItemByID(id, 1);
+        EXPECT_TRUE(companion) << id;
+        EXPECT_TRUE(Game().itemManager.AddItemToBag(companion));
+        Game().SaveItem(companion);
+        return companion;
+    }
     std::size_t BagSize() { return Game().equipBagEntity.bagDic->Size(); }
     bool InBag(const ItemEntity& piece) { return Game().equipBagEntity.bagDic->Contains(piece.itemCode); }
     std::string LastToast() const { return toasts.empty() ? "" : toasts.back(); }
