@@ -197,10 +197,8 @@ bool EquipRules::Unlock(const std::shared_ptr<ItemEntity>& selected) {
 bool EquipRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return Toast("未选中物品"), false;
     if (selected->itemResolve == 1) return Toast("请解除装备锁定后再出售!"), false;
-    const auto* found = game_.equipBagEntity.bagDic->Find(selected->itemCode);
-    if (found == nullptr || game_.itemManager.SubItemByBag(**found, 1) == -1)
-        return Toast("物品数量不足"), false;
-    const std::shared_ptr<ItemEntity> piece = *found;
+    const auto piece = GameData::FindItemByBag(game_.equipBagEntity, selected->itemCode);
+    if (!piece || game_.itemManager.SubItemByBag(*piece, 1) == -1) return Toast("物品数量不足"), false;
     game_.DelItem(*piece);
     auto& player = game_.player;
     const std::int64_t price = piece->itemSale;
