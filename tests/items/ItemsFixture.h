@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "items/StateHeaders.h"  // first: see there
+
 #include "state/GameFixture.h"
 
 namespace dt::testing {

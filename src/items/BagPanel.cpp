@@ -1,0 +1,29 @@
+#include "items/BagPanel.h"
+
+namespace dt {
+
+BagPanel::BagPanel(GameData& game)
+    : Screen("items/BagPanel"), equip_(this, game), prop_(this, game), attack_(this, game) {}
+
+void BagPanel::Created() {
+    Find<Button>("equipTab").OnClick([this] { ShowTab(Tab::Equipment); });
+    Find<Button>("propTab").OnClick([this] { ShowTab(Tab::Props); });
+    Find<Button>("attackTab").OnClick([this] { ShowTab(Tab::Companions); });
+}
+
+void BagPanel::Shown() {
+    ShowTab(tab_);
+}
+
+void BagPanel::ShowTab(Tab tab) {
+    tab_ = tab;
+    const std::pair<const char*, Screen*> tabs[] = {
+        {"equipTab", &equip_}, {"propTab", &prop_}, {"attackTab", &attack_}};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        const bool chosen = static_cast<int>(i) == static_cast<int>(tab);
+        Find(tabs[i].first).SetTag(chosen ? "on" : "");
+        tabs[i].second->SetActive(chosen);
+    }
+}
+
+}  // namespace dt

@@ -1,0 +1,107 @@
+import QtQuick
+import "../engine/ui"
+
+// The equipment tab of the bag: every piece in a grid, the chosen one's details beside it with
+// wearing, upgrading, locking and selling, and the piece worn in the same slot to compare.
+Item {
+    x: 146
+    y: 74
+    width: 800
+    height: 452
+    property Component slot: Component { ItemSlot {} }
+
+    CellGrid {
+        objectName: "content"
+        width: 492
+        height: parent.height
+        emptyText: "装备背包空空如也，去梦境中打败怪物吧"
+    }
+
+    DetailCard {
+        id: card
+        x: 504
+        width: parent.width - x
+        height: parent.height
+
+        Heading {
+            objectName: "itemNameTxt"
+            width: parent.width
+            height: 30
+            darkText: true
+            font.pixelSize: Theme.textLarge
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
+        }
+        Row {
+            spacing: Theme.spacingSmall
+            Paragraph { objectName: "equipTxt"; darkText: true }
+            Paragraph { objectName: "equipLevelTxt"; darkText: true }
+            Paragraph { objectName: "equipTypes"; darkText: true; color: Theme.cinnabarDeep }
+        }
+        Flickable {
+            width: parent.width
+            height: 150
+            clip: true
+            contentHeight: desc.height
+            Paragraph {
+                id: desc
+                objectName: "itemDescTxt"
+                width: parent.width
+                darkText: true
+                font.pixelSize: Theme.textSmall
+            }
+        }
+        Grid {
+            columns: 3
+            spacing: Theme.spacingSmall
+            property real cellWidth: (card.width - 2 * (Theme.padding + Theme.spacingSmall) - 2 * spacing) / 3
+            GameButton { objectName: "equipBtn"; text: "穿戴"; primary: true; width: parent.cellWidth }
+            GameButton { objectName: "powerBtn"; text: "升级"; width: parent.cellWidth }
+            GameButton { objectName: "saleBtn"; text: "出售"; width: parent.cellWidth }
+            GameButton { objectName: "lockBtn"; text: "锁定"; width: parent.cellWidth }
+            GameButton { objectName: "unlockBtn"; text: "解锁"; width: parent.cellWidth }
+            GameButton { objectName: "autoBtn"; text: "自动"; width: parent.cellWidth }
+            GameButton { objectName: "wsaleBtn"; text: "卖白装"; width: parent.cellWidth }
+            GameButton { objectName: "gsaleBtn"; text: "卖绿装"; width: parent.cellWidth }
+            GameButton { objectName: "ysaleBtn"; text: "卖黄装"; width: parent.cellWidth }
+        }
+    }
+
+    // The piece worn in the chosen piece's slot.
+    DetailCard {
+        objectName: "showEquipPanel"
+        visible: false
+        x: 214
+        y: 8
+        width: 282
+        height: parent.height - 16
+        title: "已穿戴"
+
+        Row {
+            spacing: Theme.spacingSmall
+            IconImage { objectName: "image"; framed: true; width: 56; height: 56 }
+            Column {
+                Paragraph { objectName: "nameTxt"; darkText: true; width: 170; font.bold: true }
+                Row {
+                    spacing: Theme.spacingSmall
+                    Paragraph { darkText: true; text: "等级:" }
+                    Paragraph { objectName: "levelTxt"; darkText: true }
+                    Paragraph { objectName: "showTypes"; darkText: true; color: Theme.cinnabarDeep }
+                }
+            }
+        }
+        Paragraph {
+            objectName: "showAttrTxt"
+            width: parent.width
+            height: 200
+            clip: true
+            darkText: true
+            font.pixelSize: Theme.textSmall
+        }
+        GameButton {
+            objectName: "closeShowBtn"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "关闭"
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import "../engine/ui"
+
+// The prop tab of the bag: every prop stack in a grid, the chosen one's description, use and sell.
+Item {
+    x: 146
+    y: 74
+    width: 800
+    height: 452
+    property Component slot: Component { ItemSlot {} }
+
+    CellGrid {
+        objectName: "content"
+        width: 492
+        height: parent.height
+        emptyText: "道具背包空空如也"
+    }
+
+    DetailCard {
+        x: 504
+        width: parent.width - x
+        height: parent.height
+
+        Heading {
+            objectName: "itemNameTxt"
+            width: parent.width
+            darkText: true
+            font.pixelSize: Theme.textLarge
+        }
+        Paragraph {
+            objectName: "itemDescTxt"
+            width: parent.width
+            height: 240
+            clip: true
+            darkText: true
+        }
+        Row {
+            spacing: Theme.spacing
+            GameButton { objectName: "useBtn"; text: "使用"; primary: true; visible: false }
+            GameButton { objectName: "saleBtn"; text: "出售" }
+        }
+    }
+}

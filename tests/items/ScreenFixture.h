@@ -1,0 +1,52 @@
+#pragma once
+// A started game with the item screens in the real window off screen: taps by widget name, and
+// on grid cells by their place.
+
+#include "items/StateHeaders.h"  // first: see there
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <functional>
+
+#include "engine/Engine.h"
+#include "items/ItemCells.h"
+#include "items/ItemsFixture.h"
+#include "support/GameDriver.h"
+
+namespace dt::testing {
+
+class ScreenFixture : public ItemsFixture {
+protected:
+    // Makes the game, then runs `add` to put the screens into the one scene.
+    void Start(const std::function<void(Scene&)>& add) {
+        Game().player.level = 200;
+        driver = std::make_unique<test::GameDriver>([&](Engine& engine) {
+            engine.AddScene(0, add);
+            engine.StartScene(0);
+        });
+        driver->Frames(2);
+    }
+    void Tap(const char* name) {
+        driver->Tap(name);
+        driver->Frames(1);
+    }
+    // Taps the cell of the grid at `index`, as a finger would: it must lie in the grid's view.
+    void TapCell(ItemGrid& grid, int index) {
+        QQuickItem* cell = grid.CellAt(index).Item();
+        const QPoint point = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+        QTest::mouseClick(&driver->Game().Window(), Qt::LeftButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+        driver->Frames(1);
+    }
+    std::string TextOf(const char* name) { return driver->TextOf(name); }
+    void Picture(const std::string& name) {
+        driver->Frames(1);
+        driver->SavePicture(std::string(DT_PICTURES_DIR) + "/" + name + ".png");
+    }
+
+    std::unique_ptr<test::GameDriver> driver;
+};
+
+}  // namespace dt::testing
