@@ -12,30 +12,29 @@ Item {
 
     CellGrid {
         objectName: "content"
-        width: 492
+        width: 396
         height: parent.height
         emptyText: "还没有助战伙伴"
     }
 
     DetailCard {
         id: card
-        x: 504
+        x: 408
         width: parent.width - x
         height: parent.height
 
-        Heading {
-            objectName: "itemNameTxt"
-            width: parent.width
-            darkText: true
-            font.pixelSize: Theme.textLarge
-        }
-        Paragraph {
-            objectName: "itemDescTxt"
-            width: parent.width
-            height: 236
-            clip: true
-            darkText: true
-            font.pixelSize: Theme.textSmall + 1
+        Inlay {
+            height: 280
+            Heading {
+                objectName: "itemNameTxt"
+                width: parent.width
+                font.pixelSize: Theme.textLarge
+            }
+            Paragraph {
+                objectName: "itemDescTxt"
+                width: parent.width
+                font.pixelSize: Theme.textSmall + 1
+            }
         }
         Grid {
             columns: 2

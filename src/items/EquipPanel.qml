@@ -12,43 +12,37 @@ Item {
 
     CellGrid {
         objectName: "content"
-        width: 492
+        width: 396
         height: parent.height
         emptyText: "装备背包空空如也，去梦境中打败怪物吧"
     }
 
     DetailCard {
         id: card
-        x: 504
+        x: 408
         width: parent.width - x
         height: parent.height
 
-        Heading {
-            objectName: "itemNameTxt"
-            width: parent.width
-            height: 30
-            darkText: true
-            font.pixelSize: Theme.textLarge
-            elide: Text.ElideRight
-            wrapMode: Text.NoWrap
-        }
-        Row {
-            spacing: Theme.spacingSmall
-            Paragraph { objectName: "equipTxt"; darkText: true }
-            Paragraph { objectName: "equipLevelTxt"; darkText: true }
-            Paragraph { objectName: "equipTypes"; darkText: true; color: Theme.cinnabarDeep }
-        }
-        Flickable {
-            width: parent.width
-            height: 150
-            clip: true
-            contentHeight: desc.height
+        Inlay {
+            height: 250
+            Heading {
+                objectName: "itemNameTxt"
+                width: parent.width
+                font.pixelSize: Theme.textLarge
+                elide: Text.ElideRight
+                wrapMode: Text.NoWrap
+            }
+            Row {
+                spacing: Theme.spacingSmall
+                Paragraph { objectName: "equipTxt" }
+                Paragraph { objectName: "equipLevelTxt" }
+                Paragraph { objectName: "equipTypes"; color: Theme.goldBright }
+            }
             Paragraph {
-                id: desc
                 objectName: "itemDescTxt"
                 width: parent.width
-                darkText: true
                 font.pixelSize: Theme.textSmall
+                lineHeight: 1.05
             }
         }
         Grid {
@@ -71,32 +65,32 @@ Item {
     DetailCard {
         objectName: "showEquipPanel"
         visible: false
-        x: 214
+        x: 110
         y: 8
         width: 282
-        height: parent.height - 16
+        height: 384
         title: "已穿戴"
 
         Row {
             spacing: Theme.spacingSmall
             IconImage { objectName: "image"; framed: true; width: 56; height: 56 }
-            Column {
-                Paragraph { objectName: "nameTxt"; darkText: true; width: 170; font.bold: true }
-                Row {
-                    spacing: Theme.spacingSmall
-                    Paragraph { darkText: true; text: "等级:" }
-                    Paragraph { objectName: "levelTxt"; darkText: true }
-                    Paragraph { objectName: "showTypes"; darkText: true; color: Theme.cinnabarDeep }
-                }
+            Row {
+                spacing: Theme.spacingSmall
+                anchors.verticalCenter: parent.verticalCenter
+                Paragraph { darkText: true; text: "等级:" }
+                Paragraph { objectName: "levelTxt"; darkText: true }
             }
         }
-        Paragraph {
-            objectName: "showAttrTxt"
-            width: parent.width
-            height: 200
-            clip: true
-            darkText: true
-            font.pixelSize: Theme.textSmall
+        Inlay {
+            height: 150
+            Paragraph { objectName: "nameTxt"; width: parent.width; font.bold: true }
+            Paragraph { objectName: "showTypes"; color: Theme.goldBright }
+            Paragraph {
+                objectName: "showAttrTxt"
+                width: parent.width
+                font.pixelSize: Theme.textSmall
+                lineHeight: 1.05
+            }
         }
         GameButton {
             objectName: "closeShowBtn"

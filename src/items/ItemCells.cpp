@@ -29,14 +29,15 @@ std::string QualityName(const std::string& text, int quality) {
     return "<color=#" + hex(colour.r) + hex(colour.g) + hex(colour.b) + ">" + text + "</color>";
 }
 
-void ItemGrid::Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality) {
+void ItemGrid::Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality,
+                    bool counts) {
     grid_.Clear();
     cells_.clear();
     items_ = std::move(items);
     for (const auto& item : items_) {
         Widget cell = grid_.Add(cell_);
         Image(cell.Find("slotImage").Item()).SetSource(ItemIconPath(*item));
-        Text(cell.Find("slotNumber").Item()).Set(std::to_string(item->itemCount.Get()));
+        Text(cell.Find("slotNumber").Item()).Set(counts ? std::to_string(item->itemCount.Get()) : "");
         Text(cell.Find("slotPower").Item()).Set(label ? label(*item) : "");
         cell.SetTag(std::to_string(quality != 0 ? quality : item->itemLevel.Get()));
         std::weak_ptr<ItemEntity> shown = item;

@@ -33,7 +33,9 @@ public:
         : grid_(grid), cell_(std::move(cell)), onTap_(std::move(onTap)) {}
 
     // Lists `items`, `label` giving each cell's short label, `quality` its tint (0: the item's own).
-    void Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality = 0);
+    // `counts` false leaves the count corner empty.
+    void Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality = 0,
+              bool counts = true);
     // Marks the cell of the item with this code and id; none marks nothing.
     void Select(const ItemEntity* item);
     int Count() const { return static_cast<int>(items_.size()); }

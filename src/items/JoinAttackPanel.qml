@@ -20,7 +20,9 @@ Panel {
             IconImage { objectName: "currImage"; framed: true }
             Heading { objectName: "nameTxt"; darkText: true; width: parent.width; font.pixelSize: Theme.textLarge }
             Paragraph { objectName: "levelTxt"; darkText: true; width: parent.width }
-            Paragraph { objectName: "attrTxt"; darkText: true; width: parent.width }
+            Inlay {
+                Paragraph { objectName: "attrTxt"; width: parent.width }
+            }
             Paragraph { objectName: "materialTxt"; darkText: true; width: parent.width; font.pixelSize: Theme.textSmall }
             Paragraph { objectName: "priceTxt"; darkText: true; width: parent.width; font.pixelSize: Theme.textSmall }
             GameButton { objectName: "rankUpBtn"; text: "升阶"; primary: true }

@@ -11,13 +11,13 @@ Item {
 
     CellGrid {
         objectName: "content"
-        width: 492
+        width: 396
         height: parent.height
         emptyText: "道具背包空空如也"
     }
 
     DetailCard {
-        x: 504
+        x: 408
         width: parent.width - x
         height: parent.height
 

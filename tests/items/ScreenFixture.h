@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "engine/Engine.h"
@@ -32,9 +33,16 @@ protected:
         driver->Tap(name);
         driver->Frames(1);
     }
-    // Taps the cell of the grid at `index`, as a finger would: it must lie in the grid's view.
+    // Scrolls the grid to the cell at `index` and taps it, as a finger would.
     void TapCell(ItemGrid& grid, int index) {
         QQuickItem* cell = grid.CellAt(index).Item();
+        for (QQuickItem* up = cell->parentItem(); up; up = up->parentItem())
+            if (up->inherits("QQuickFlickable")) {
+                const double most = std::max(0.0, up->property("contentHeight").toDouble() - up->height());
+                up->setProperty("contentY", std::min(most, cell->y()));
+                break;
+            }
+        driver->Frames(1);
         const QPoint point = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
         QTest::mouseClick(&driver->Game().Window(), Qt::LeftButton, Qt::NoModifier, point);
         QCoreApplication::processEvents();

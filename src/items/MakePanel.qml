@@ -1,0 +1,53 @@
+import QtQuick
+import "../engine/ui"
+
+// Crafting: every product in a grid; the chosen recipe's product, prices and materials, each
+// beside what the player holds, and the craft button.
+Screen {
+    title: "打造"
+    showBack: true
+    property Component slot: Component { ItemSlot {} }
+
+    component Material: Row {
+        property string key
+        spacing: Theme.spacingSmall
+        height: 44
+        IconImage { objectName: parent.key + "Image"; width: 40; height: 40; framed: true }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            Paragraph { objectName: parent.parent.key + "Name"; darkText: true; font.pixelSize: Theme.textSmall }
+            Paragraph { objectName: parent.parent.key + "Count"; darkText: true; font.pixelSize: Theme.textSmall }
+        }
+    }
+
+    CellGrid {
+        objectName: "content"
+        x: 2
+        y: 8
+        width: 492
+        height: parent.height - 12
+        emptyText: "暂无配方"
+    }
+
+    DetailCard {
+        x: 506
+        y: 8
+        width: parent.width - x - 2
+        height: parent.height - 12
+
+        Inlay {
+            height: 130
+            Heading { objectName: "nameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
+            Paragraph { objectName: "levelTxt"; font.pixelSize: Theme.textSmall }
+            Paragraph { objectName: "descTxt"; width: parent.width; font.pixelSize: Theme.textSmall; lineHeight: 1.05 }
+        }
+        Column {
+            Paragraph { objectName: "goldTxt"; darkText: true; font.pixelSize: Theme.textSmall }
+            Paragraph { objectName: "slitxt"; darkText: true; font.pixelSize: Theme.textSmall }
+        }
+        Material { objectName: "p1"; key: "p1" }
+        Material { objectName: "p2"; key: "p2" }
+        Material { objectName: "p3"; key: "p3" }
+        GameButton { objectName: "makeBtn"; text: "打造"; primary: true }
+    }
+}
