@@ -9,14 +9,15 @@ Screen {
     property Component slot: Component { ItemSlot {} }
 
     component Material: Row {
+        id: material
         property string key
         spacing: Theme.spacingSmall
         height: 44
-        IconImage { objectName: parent.key + "Image"; width: 40; height: 40; framed: true }
+        IconImage { objectName: material.key + "Image"; width: 40; height: 40; framed: true }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            Paragraph { objectName: parent.parent.key + "Name"; darkText: true; font.pixelSize: Theme.textSmall }
-            Paragraph { objectName: parent.parent.key + "Count"; darkText: true; font.pixelSize: Theme.textSmall }
+            Paragraph { objectName: material.key + "Name"; darkText: true; font.pixelSize: Theme.textSmall }
+            Paragraph { objectName: material.key + "Count"; darkText: true; font.pixelSize: Theme.textSmall }
         }
     }
 
