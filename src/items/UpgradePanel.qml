@@ -5,8 +5,10 @@ import "../engine/ui"
 // player holds, and the rate of the next step above the buttons.
 Panel {
     title: "装备升级"
+    id: panel
     cardWidth: 560
     cardHeight: 400
+    showClose: false
 
     Row {
         width: parent.width
@@ -65,6 +67,12 @@ Panel {
             Paragraph { darkText: true; text: "强化石 (所需/拥有)"; font.pixelSize: Theme.textSmall }
             Paragraph { objectName: "itemCountTxt"; darkText: true }
             GameButton { objectName: "stoneBtn"; text: "强化石升级"; primary: true }
+        }
+        GameButton {
+            objectName: "closeUpgradeBtn"
+            anchors.bottom: parent.bottom
+            text: "关闭"
+            onClicked: panel.back()
         }
     }
 }

@@ -49,6 +49,7 @@ protected:
         driver->Frames(1);
     }
     std::string TextOf(const char* name) { return driver->TextOf(name); }
+    Widget Find(const char* name) { return Widget(driver->Find(name)); }
     void Picture(const std::string& name) {
         driver->Frames(1);
         driver->SavePicture(std::string(DT_PICTURES_DIR) + "/" + name + ".png");

@@ -1,0 +1,8 @@
+import QtQuick
+import "../engine/ui"
+
+WornWorkPanel {
+    title: "装备成长"
+    closeName: "closeGrowthBtn"
+    actionText: "成长"
+}
