@@ -1,5 +1,4 @@
 import QtQuick
-import "../engine/ui"
 
 WornWorkPanel {
     title: "装备成长"
