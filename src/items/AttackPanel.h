@@ -1,7 +1,7 @@
 #pragma once
 // The companion tab of the bag with its rank-up panel and its release confirmation.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <functional>
 #include <memory>

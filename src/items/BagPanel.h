@@ -1,7 +1,7 @@
 #pragma once
 // The bag screen: one tab each for equipment, props and assist companions.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include "engine/Screen.h"
 #include "items/AttackPanel.h"

@@ -3,7 +3,7 @@
 // beside the one worn in its slot, and wears, upgrades, locks and sells; its auto-sale panel
 // keeps the three automatic-sale choices.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <memory>
 

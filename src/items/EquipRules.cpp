@@ -368,7 +368,7 @@ bool EquipRules::GodForge(ItemEntity& piece) {
     piece.itemRedPower = 1;
     Toast("装备升级成功!");
     player.name14 = AddSaturated(player.name14, 1);
-    game_.AddNameCount(14);
+    game_.AddName14Count();
     game_.SaveEquipingData();
     game_.SavePlayerData();
     return true;

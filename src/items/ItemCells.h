@@ -3,7 +3,7 @@
 // and a grid of item cells that remembers which item each cell shows, marks the chosen one and,
 // rebuilt while hidden, waits until it is shown again.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <cstdint>
 #include <functional>

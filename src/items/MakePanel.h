@@ -2,7 +2,7 @@
 // The crafting screen: the products of the 70 recipes, the chosen recipe's costs and
 // materials, and crafting one product.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,12 @@
 #include "items/PlayerPanel.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "items/EquipRules.h"
 #include "items/ItemCells.h"
+#include "records/Content.h"
 #include "state/ExpControlScript.h"
 #include "state/NumberText.h"
 

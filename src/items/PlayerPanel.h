@@ -2,7 +2,7 @@
 // The character screen with its two loadout pages, the worn piece's detail (taking off,
 // upgrading, refining, growth and god-forging) and the rebirth.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <memory>
 #include <string>

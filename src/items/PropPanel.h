@@ -1,7 +1,7 @@
 #pragma once
 // The prop tab of the bag: lists the prop stacks, describes the chosen one, uses or sells one unit.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <memory>
 

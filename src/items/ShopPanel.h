@@ -2,7 +2,7 @@
 // The shop and the two exchange shops: one screen in three kinds, each with its own offers, the
 // currency it takes and the texts it shows.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <memory>
 #include <vector>

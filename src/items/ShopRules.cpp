@@ -138,7 +138,7 @@ bool ShopRules::Craft(const Make* recipe) {
     auto made = game_.itemManager.AddItemByID(recipe->itemId, 1);
     if (made->itemType == static_cast<int>(ItemKind::Equipment)) {
         player.name13 = AddSaturated(player.name13, 1);
-        game_.AddNameCount(13);
+        game_.AddName13Count();
         if (made->itemLevel == 4) {
             player.name6 = AddSaturated(player.name6, 1);
             game_.AddName6Count();

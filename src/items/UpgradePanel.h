@@ -2,7 +2,7 @@
 // The upgrade panel, in its two kinds: for the worn piece that the worn-item detail shows (a
 // success also raises the hero's stat) and for the piece chosen in the equipment bag.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <functional>
 #include <memory>

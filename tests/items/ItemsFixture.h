@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include "state/GameFixture.h"
 

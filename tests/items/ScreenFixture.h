@@ -2,7 +2,7 @@
 // A started game with the item screens in the real window off screen: taps by widget name, and
 // on grid cells by their place.
 
-#include "items/StateHeaders.h"  // first: see there
+#include "state/GameData.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
