@@ -1,11 +1,15 @@
 #include "items/BagPanel.h"
 
+#include "items/EquipRules.h"
+
 namespace dt {
 
 BagPanel::BagPanel(GameData& game)
-    : Screen("items/BagPanel"), equip_(this, game), prop_(this, game), attack_(this, game) {}
+    : Screen("items/BagPanel"), game_(game), equip_(this, game), prop_(this, game), attack_(this, game) {}
 
 void BagPanel::Created() {
+    // A piece that a stop left both worn and in the bag is kept where it is worn.
+    EquipRules(game_).DropWornFromBag();
     Find<Button>("equipTab").OnClick([this] { ShowTab(Tab::Equipment); });
     Find<Button>("propTab").OnClick([this] { ShowTab(Tab::Props); });
     Find<Button>("attackTab").OnClick([this] { ShowTab(Tab::Companions); });

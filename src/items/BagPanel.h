@@ -28,6 +28,7 @@ protected:
     void Shown() override;
 
 private:
+    GameData& game_;
     EquipPanelManager equip_;
     PropPanelManager prop_;
     AttackPanelManager attack_;

@@ -158,5 +158,34 @@ TEST_F(BagScreenTest, CompanionsAreCarriedRankedUpAndReleased) {
     EXPECT_FALSE(Restart().attackBagEntity.bagDic->Contains(target->itemCode));
 }
 
+TEST_F(BagScreenTest, AFullCompanionBagRendersAndAHiddenTabWaitsToBeListed) {
+    while (Game().attackBagEntity.bagDic->Size() < static_cast<std::size_t>(Content::BAG_EQUIP_COUNT))
+        AddCompanion(810 + static_cast<int>(Game().attackBagEntity.bagDic->Size() % 3));
+    Open();
+    Tap("attackTab");
+    auto& companions = bag->Companions().Cells();
+    ASSERT_EQ(companions.Count(), Content::BAG_EQUIP_COUNT);
+    TapCell(companions, 0);
+    Picture("bag-companions");
+
+    // The equipment tab is hidden: a change to its bag lists nothing until it is shown.
+    auto& pieces = bag->Equipment().Cells();
+    const int listed = pieces.Count();
+    AddPiece(201);
+    bag->Equipment().RefreshBagItem();
+    EXPECT_EQ(pieces.Count(), listed);
+    Tap("equipTab");
+    EXPECT_EQ(pieces.Count(), listed + 1);
+}
+
+TEST_F(BagScreenTest, OpeningTheBagDropsTheBagCopyOfAWornPiece) {
+    auto piece = AddPiece(201);
+    Game().equipEntity.armsItem = piece;  // as a stop between the two writes of a wear leaves it
+    Game().SaveEquipingData();
+    Open();
+    EXPECT_FALSE(InBag(*piece));
+    EXPECT_EQ(CellOf(bag->Equipment().Cells(), *piece), -1);
+}
+
 }  // namespace
 }  // namespace dt::testing
