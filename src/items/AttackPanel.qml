@@ -26,6 +26,7 @@ Item {
         Inlay {
             height: 280
             Heading {
+                id: hintName
                 objectName: "itemNameTxt"
                 width: parent.width
                 font.pixelSize: Theme.textLarge
@@ -34,6 +35,12 @@ Item {
                 objectName: "itemDescTxt"
                 width: parent.width
                 font.pixelSize: Theme.textSmall + 1
+            }
+            Paragraph {
+                visible: hintName.text.length === 0
+                text: "点选左侧的助战，查看等级、经验与效果"
+                color: Theme.moonlightMuted
+                width: parent.width
             }
         }
         Grid {

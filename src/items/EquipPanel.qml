@@ -26,6 +26,7 @@ Item {
         Inlay {
             height: 250
             Heading {
+                id: hintName
                 objectName: "itemNameTxt"
                 width: parent.width
                 font.pixelSize: Theme.textLarge
@@ -43,6 +44,12 @@ Item {
                 width: parent.width
                 font.pixelSize: Theme.textSmall
                 lineHeight: 1.05
+            }
+            Paragraph {
+                visible: hintName.text.length === 0
+                text: "点选左侧的装备，查看属性并与身上的装备对比"
+                color: Theme.moonlightMuted
+                width: parent.width
             }
         }
         Grid {

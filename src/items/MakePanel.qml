@@ -38,9 +38,15 @@ Screen {
 
         Inlay {
             height: 130
-            Heading { objectName: "nameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
+            Heading { id: hintName; objectName: "nameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
             Paragraph { objectName: "levelTxt"; font.pixelSize: Theme.textSmall }
             Paragraph { objectName: "descTxt"; width: parent.width; font.pixelSize: Theme.textSmall; lineHeight: 1.05 }
+            Paragraph {
+                visible: hintName.text.length === 0
+                text: "点选左侧的物品，查看所需材料"
+                color: Theme.moonlightMuted
+                width: parent.width
+            }
         }
         Column {
             Paragraph { objectName: "goldTxt"; darkText: true; font.pixelSize: Theme.textSmall }

@@ -24,8 +24,14 @@ Item {
 
         Inlay {
             height: 260
-            Heading { objectName: "nameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
+            Heading { id: hintName; objectName: "nameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
             Paragraph { objectName: "descTxt"; width: parent.width; font.pixelSize: Theme.textSmall; lineHeight: 1.05 }
+            Paragraph {
+                visible: hintName.text.length === 0
+                text: "点选左侧的商品，查看价格与属性"
+                color: Theme.moonlightMuted
+                width: parent.width
+            }
         }
         Paragraph { objectName: "markTxt"; width: parent.width; darkText: true; font.pixelSize: Theme.textSmall + 1 }
         Row {

@@ -21,18 +21,24 @@ Item {
         width: parent.width - x
         height: parent.height
 
-        Heading {
-            objectName: "itemNameTxt"
-            width: parent.width
-            darkText: true
-            font.pixelSize: Theme.textLarge
-        }
-        Paragraph {
-            objectName: "itemDescTxt"
-            width: parent.width
-            height: 240
-            clip: true
-            darkText: true
+        Inlay {
+            height: 300
+            Heading {
+                id: name
+                objectName: "itemNameTxt"
+                width: parent.width
+                font.pixelSize: Theme.textLarge
+            }
+            Paragraph {
+                objectName: "itemDescTxt"
+                width: parent.width
+            }
+            Paragraph {
+                visible: name.text.length === 0
+                text: "点选左侧的道具，查看说明、使用或出售"
+                color: Theme.moonlightMuted
+                width: parent.width
+            }
         }
         Row {
             spacing: Theme.spacing
