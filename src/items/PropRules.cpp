@@ -59,14 +59,6 @@ ChestTable PropRules::ChestTableOf(const std::string& chest) {
     return {};
 }
 
-bool PropRules::TakeOne(const std::shared_ptr<ItemEntity>& entry) {
-    const int result = game_.itemManager.SubItemByBag(*entry, 1);
-    if (result == -1) return game_.toast("物品数量不足"), false;
-    if (result == 1) game_.SaveItem(entry);
-    if (result == 2) game_.DelItem(*entry);
-    return true;
-}
-
 void PropRules::OpenChest(const std::string& chest) {
     const bool tellFirst = chest == "box1";
     for (const auto& [id, count] : game_.GetItemsByBox(ChestTableOf(chest))) {
@@ -118,7 +110,8 @@ bool PropRules::Use(const std::shared_ptr<ItemEntity>& selected) {
     const auto entry = GameData::FindItemByBag(game_.propBagEntity, selected->itemID);
     if (!entry) return game_.toast("物品数量不足"), false;
     if (entry->itemIsUse) ApplyEffect(*entry);
-    return TakeOne(entry);
+    game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1);
+    return true;
 }
 
 bool PropRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
@@ -129,7 +122,7 @@ bool PropRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
     const std::int64_t price = entry->itemSale;
     player.silver = AddSaturated(player.silver, price);
     game_.toast("售卖 " + entry->itemName.Str() + " 所得:" + std::to_string(price) + "银币");
-    TakeOne(entry);
+    game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1);
     game_.SavePlayerData();
     game_.topBarChanged();
     return true;

@@ -24,8 +24,6 @@ public:
 private:
     void ApplyEffect(const ItemEntity& prop);
     void OpenChest(const std::string& chest);
-    // Takes one unit and saves the entry; false when it was short.
-    bool TakeOne(const std::shared_ptr<ItemEntity>& entry);
 
     GameData& game_;
 };
