@@ -71,7 +71,6 @@ void EquipPanelManager::Created() {
 
 void EquipPanelManager::Shown() {
     currSelectItem_ = nullptr;
-    dirty_ = true;
     RefreshBagItem();
     for (Text* text : {&itemNameTxt_, &equipTxt_, &equipLevelTxt_, &equipTypes_, &itemDescTxt_})
         text->Set("");
@@ -79,11 +78,7 @@ void EquipPanelManager::Shown() {
 
 void EquipPanelManager::RefreshBagItem() {
     // A hidden grid is rebuilt when it is shown again.
-    if (!IsShown()) {
-        dirty_ = true;
-        return;
-    }
-    dirty_ = false;
+    if (!IsShown()) return;
     std::vector<std::shared_ptr<ItemEntity>> pieces;
     for (const auto& [code, piece] : *game_.equipBagEntity.bagDic)
         pieces.push_back(piece);

@@ -59,7 +59,6 @@ private:
     AutoSalePanel autoPanel_;
     std::shared_ptr<ItemEntity> currSelectItem_;
     ItemGrid cells_;
-    bool dirty_ = true;
     Text itemNameTxt_, equipTxt_, equipLevelTxt_, equipTypes_, itemDescTxt_;
     Text nameTxt_, levelTxt_, showTypes_, showAttrTxt_;
     Image image_;

@@ -80,6 +80,14 @@ TEST_F(BagScreenTest, SalesFromTheScreenTakeThePieceAndTheChoice) {
     EXPECT_EQ(CellOf(grid, *piece), -1);
     Tap("saleBtn");
     EXPECT_EQ(LastToast(), "未选中物品");
+    auto green = AddPiece(110, 2);
+    green->itemSale = 700;
+    bag->Equipment().RefreshBagItem();
+    TapCell(grid, CellOf(grid, *green));
+    Tap("gsaleBtn");
+    EXPECT_EQ(LastToast().rfind("售卖绿装 ", 0), 0U);
+    EXPECT_FALSE(bag->Equipment().CurrSelectItem());
+    EXPECT_EQ(CellOf(grid, *green), -1);
 
     Tap("autoBtn");
     Tap("ytoggle");
@@ -138,6 +146,10 @@ TEST_F(BagScreenTest, CompanionsAreCarriedRankedUpAndReleased) {
     EXPECT_EQ(Text(grid.CellAt(CellOf(grid, *other)).Find("slotPower").Item()).Get(), "战 1 +0");
     Tap("quitBtn");
     EXPECT_EQ(LastToast(), "该助战携带中 , 无法离去!");
+    Tap("unUseBtn");
+    EXPECT_EQ(LastToast(), "助战 赤隼 已卸下!");
+    Tap("unUseBtn");
+    EXPECT_EQ(LastToast(), "助战未携带!");
 
     TapCell(grid, CellOf(grid, *target));
     Tap("joinBtn");
