@@ -13,6 +13,7 @@ void BagPanel::Created() {
     Find<Button>("equipTab").OnClick([this] { ShowTab(Tab::Equipment); });
     Find<Button>("propTab").OnClick([this] { ShowTab(Tab::Props); });
     Find<Button>("attackTab").OnClick([this] { ShowTab(Tab::Companions); });
+    Find<Button>("ringTab").OnClick([this] { ShowTab(Tab::Fragments); });
 }
 
 void BagPanel::Shown() {
@@ -20,13 +21,15 @@ void BagPanel::Shown() {
 }
 
 void BagPanel::ShowTab(Tab tab) {
+    if (tab == Tab::Fragments && fragments_ == nullptr) tab = Tab::Equipment;
     tab_ = tab;
+    Find("ringTab").SetActive(fragments_ != nullptr);
     const std::pair<const char*, Screen*> tabs[] = {
-        {"equipTab", &equip_}, {"propTab", &prop_}, {"attackTab", &attack_}};
+        {"equipTab", &equip_}, {"propTab", &prop_}, {"attackTab", &attack_}, {"ringTab", fragments_}};
     for (std::size_t i = 0; i < std::size(tabs); ++i) {
         const bool chosen = static_cast<int>(i) == static_cast<int>(tab);
         Find(tabs[i].first).SetTag(chosen ? "on" : "");
-        tabs[i].second->SetActive(chosen);
+        if (tabs[i].second != nullptr) tabs[i].second->SetActive(chosen);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The bag screen: one tab each for equipment, props and assist companions.
+// The bag screen: one tab each for equipment, props and assist companions, and one for the skill
+// fragments once their screen is attached.
 
 #include "state/GameData.h"
 
@@ -14,11 +15,13 @@ class GameData;
 
 class BagPanel : public Screen {
 public:
-    enum class Tab { Equipment, Props, Companions };
+    enum class Tab { Equipment, Props, Companions, Fragments };
 
     explicit BagPanel(GameData& game);
 
     void ShowTab(Tab tab);
+    // The skill-fragment screen, made with this screen as its parent; its tab appears.
+    void AttachFragments(Screen& fragments) { fragments_ = &fragments; }
     EquipPanelManager& Equipment() { return equip_; }
     PropPanelManager& Props() { return prop_; }
     AttackPanelManager& Companions() { return attack_; }
@@ -32,6 +35,7 @@ private:
     EquipPanelManager equip_;
     PropPanelManager prop_;
     AttackPanelManager attack_;
+    Screen* fragments_ = nullptr;
     Tab tab_ = Tab::Equipment;
 };
 

@@ -19,5 +19,6 @@ Screen {
         Tab { objectName: "equipTab"; text: "装备" }
         Tab { objectName: "propTab"; text: "道具" }
         Tab { objectName: "attackTab"; text: "助战" }
+        Tab { objectName: "ringTab"; text: "碎片"; visible: false }
     }
 }

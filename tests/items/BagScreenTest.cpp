@@ -190,6 +190,22 @@ TEST_F(BagScreenTest, AFullCompanionBagRendersAndAHiddenTabWaitsToBeListed) {
     EXPECT_EQ(pieces.Count(), listed + 1);
 }
 
+TEST_F(BagScreenTest, AnAttachedFragmentScreenGetsTheFourthTab) {
+    Screen* fragments = nullptr;
+    Start([&](Scene& scene) {
+        bag = &scene.Add<BagPanel>(Game());
+        fragments = &scene.Add<Screen>("items/PropPanel", bag);  // any tab layout serves here
+        bag->AttachFragments(*fragments);
+        scene.OnStart([this] { bag->Show(); });
+    });
+    EXPECT_TRUE(driver->IsShown("ringTab"));
+    Tap("ringTab");
+    EXPECT_TRUE(fragments->IsShown());
+    EXPECT_FALSE(bag->Equipment().IsShown());
+    Tap("equipTab");
+    EXPECT_FALSE(fragments->IsShown());
+}
+
 TEST_F(BagScreenTest, OpeningTheBagDropsTheBagCopyOfAWornPiece) {
     auto piece = AddPiece(201);
     Game().equipEntity.armsItem = piece;  // as a stop between the two writes of a wear leaves it
