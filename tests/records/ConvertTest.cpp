@@ -45,7 +45,7 @@ TEST(ConvertEntity, EveryRecordKeepsEveryMemberThereAndBack) {
     EXPECT_EQ(C::Convert2ItemCom(C::Convert2ItemEntity(item)), C::Convert2ItemCom(item));
     // Bag files are written and never read, so the bag goes round through its template.
     const BagCom bag = Filled<BagCom>();
-    EXPECT_EQ(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2Bag(bag))), bag);
+    EXPECT_EQ(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2BagCom(bag))), bag);
     EXPECT_EQ(FromJson<BagCom>(ToJson(bag)), bag);
     const Equiping equiping = Filled<Equiping>();
     EXPECT_EQ(C::Convert2EquipingCom(C::Convert2EquipingEntity(equiping)), C::Convert2EquipingCom(equiping));
@@ -102,7 +102,7 @@ TEST(ConvertEntity, ConversionsBuildNewObjects) {
     EXPECT_NE(worn.headItem.get(), again.headItem.get());
 
     BagEntity bag = C::Convert2BagEntity(Filled<Bag>());
-    BagEntity other = C::Convert2BagEntity(C::Convert2Bag(C::Convert2BagCom(bag)));
+    BagEntity other = C::Convert2BagEntity(C::Convert2BagCom(C::Convert2BagCom(bag)));
     EXPECT_NE(bag.bagDic.get(), other.bagDic.get());
 
     // The ladder's lists are copies as well: a plain record made for one write never reaches
@@ -115,7 +115,7 @@ TEST(ConvertEntity, ConversionsBuildNewObjects) {
 
 TEST(ConvertEntity, NullContainersStayNullAndEmptySlotsStayEmpty) {
     BagCom nullBag{.bagName = "装备背包", .bagDic = std::nullopt};
-    EXPECT_FALSE(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2Bag(nullBag))).bagDic.has_value());
+    EXPECT_FALSE(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2BagCom(nullBag))).bagDic.has_value());
     EXPECT_TRUE(C::Convert2BagCom(BagEntity{}).bagDic->Empty());
 
     SkillEntityCom skill;
