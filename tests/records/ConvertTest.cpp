@@ -53,6 +53,28 @@ TEST(ConvertEntity, EveryRecordKeepsEveryMemberThereAndBack) {
     EXPECT_EQ(ToJson(C::Convert2TitlesEntityCom(C::Convert2TitlesEntity(title))), ToJson(title));
 }
 
+TEST(EquipingUtils, CopiesALoadoutWithoutWhatItsPiecesGainedLater) {
+    Equiping loadout = Filled<Equiping>();
+    loadout.neckItem.reset();
+    const Equiping copy = EquipingUtils::ConvertToEquiping(loadout);
+    EXPECT_FALSE(copy.neckItem.has_value());
+    ASSERT_TRUE(copy.armsItem.has_value());
+    const Item& piece = *copy.armsItem;
+    const Item& source = *loadout.armsItem;
+    for (const auto gained :
+         {piece.itemCode, std::int64_t{piece.itemRedPower}, std::int64_t{piece.itemPowerLevel},
+          std::int64_t{piece.itemEquipTypes}, std::int64_t{piece.itemEquipTypesCount}})
+        EXPECT_EQ(gained, 0);
+    EXPECT_EQ(piece.itemEquipFullHPN, 0.0F);
+    EXPECT_NE(source.itemPowerLevel, 0) << "the source keeps its values";
+    Item kept = *loadout.armsItem;
+    kept.itemCode = kept.itemRedPower = kept.itemPowerLevel = kept.itemEquipTypes = kept.itemEquipTypesCount =
+        0;
+    kept.itemEquipFullHPN = 0.0F;
+    EXPECT_EQ(piece, kept) << "every other member is copied";
+    EXPECT_EQ(EquipingUtils::ConvertToEquiping1(loadout), copy);
+}
+
 TEST(ConvertEntity, PlayerKeepsAllButTheRecomputedSetRates) {
     PlayerDataEntityCom plain = Filled<PlayerDataEntityCom>();
     const PlayerDataEntity memory = C::Convert2PlayerDataEntity(plain);
