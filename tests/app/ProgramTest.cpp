@@ -41,4 +41,24 @@ TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
     first->waitForFinished(10000);
 }
 
+TEST(Program, RefusesAServerOptionThatIsNoServerAddress) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    for (const auto& [option, value] :
+         {std::pair{"--server", "ftp://example.org"}, std::pair{"--file-server", "http://example.org/files"},
+          std::pair{"--server", "example.org:8080"}}) {
+        QProcess game;
+        game.start(QStringLiteral(DREAMTRAIL_PROGRAM),
+                   {QStringLiteral("--data-dir"), root.path(), QString::fromLatin1(option),
+                    QString::fromLatin1(value)});
+        ASSERT_TRUE(game.waitForFinished(10000)) << option << " " << value;
+        EXPECT_EQ(game.exitCode(), 2) << option << " " << value;
+        EXPECT_TRUE(QString::fromUtf8(game.readAllStandardError()).contains(QString::fromLatin1(option)));
+    }
+    EXPECT_FALSE(QFile::exists(QDir(root.path()).filePath(QStringLiteral(".lock")))) << "nothing was started";
+}
+
 }  // namespace
