@@ -65,7 +65,8 @@ public:
     // Sets the paths below the data folder and makes sure the companion item folder exists.
     explicit FileUtils(std::string dataFolder, std::string key = std::string(Content::KEY));
 
-    // A new game is a data folder without "Player.json".
+    // A new game is a data folder without "Player.json". A player file that cannot even be
+    // looked at does not make one.
     bool IsNewGame() const;
     // When this is a new game, writes every folder and file of a new player and returns true
     // (GameData's `isFirst`). "Player.json" is written last, so a set-up that stops half-way
