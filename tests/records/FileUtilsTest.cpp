@@ -258,6 +258,23 @@ TEST_F(FileUtilsTest, PlayerFileThatIsThereButNoFileMakesNoNewGame) {
     }
 }
 
+TEST_F(FileUtilsTest, ItemFolderThatCannotBeListedStopsTheScan) {
+    const std::string items = NewGame()->itemPath;
+    FileUtils store(data, std::string(kKey));
+    fs::permissions(store.itemRingPath, fs::perms::none);
+    {
+        testing::WithoutPrivileges user;
+        ASSERT_TRUE(user.Works());
+        try {
+            store.ReadBag("Equip");
+            ADD_FAILURE() << "a bag was rebuilt from part of the item files";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.file(), items);
+        }
+    }
+    fs::permissions(store.itemRingPath, fs::perms::owner_all);
+}
+
 TEST_F(FileUtilsTest, DamagedOrMissingFileNamesTheFile) {
     auto store = NewGame();
     const std::string path = store->playerPath + "/Player.json";
