@@ -90,8 +90,11 @@ int main(int argc, char* argv[]) {
         options.dataDir.isEmpty() ? dt::DefaultDataFolder() : options.dataDir.toStdString();
     const dt::DataFolderLock lock(dataFolder);
     if (!lock.Held()) {
-        std::fprintf(stderr, "踏梦录已经在使用这个存档文件夹 (%s), 请先关闭另一个窗口。\n",
-                     dataFolder.c_str());
+        if (lock.HeldByAnother())
+            std::fprintf(stderr, "踏梦录已经在使用这个存档文件夹 (%s), 请先关闭另一个窗口。\n",
+                         dataFolder.c_str());
+        else
+            std::fprintf(stderr, "无法写入存档文件夹 (%s), 请检查它的位置和权限。\n", dataFolder.c_str());
         return 1;
     }
 

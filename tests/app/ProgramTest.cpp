@@ -41,6 +41,24 @@ TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
     first->waitForFinished(10000);
 }
 
+TEST(Program, ADataFolderThatCannotBeMadeIsNamedAsSuch) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    QFile file(root.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    std::unique_ptr<QProcess> game(StartGame(root.filePath(QStringLiteral("file/存档"))));
+    ASSERT_TRUE(game->waitForFinished(10000));
+    EXPECT_EQ(game->exitCode(), 1);
+    const QString said = QString::fromUtf8(game->readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("无法写入存档文件夹"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("已经在使用")));
+}
+
 TEST(Program, RefusesAServerOptionThatIsNoServerAddress) {
     int argc = 1;
     char name[] = "test";
