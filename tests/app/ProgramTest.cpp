@@ -8,6 +8,14 @@
 
 namespace {
 
+// The event loop that the processes of a test need.
+struct CoreApp {
+    int argc = 1;
+    char name[5] = "test";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
 QProcess* StartGame(const QString& dataFolder) {
     auto* game = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -18,10 +26,7 @@ QProcess* StartGame(const QString& dataFolder) {
 }
 
 TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    const CoreApp core;
     QTemporaryDir root(QDir::tempPath() + QStringLiteral("/踏梦 程序-XXXXXX"));
     const QString folder = root.filePath(QStringLiteral("存档"));
 
@@ -42,10 +47,7 @@ TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
 }
 
 TEST(Program, ADataFolderThatCannotBeMadeIsNamedAsSuch) {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    const CoreApp core;
     QTemporaryDir root;
     QFile file(root.filePath(QStringLiteral("file")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -60,10 +62,7 @@ TEST(Program, ADataFolderThatCannotBeMadeIsNamedAsSuch) {
 }
 
 TEST(Program, RefusesAServerOptionThatIsNoServerAddress) {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    const CoreApp core;
     QTemporaryDir root;
     for (const auto& [option, value] :
          {std::pair{"--server", "ftp://example.org"}, std::pair{"--file-server", "http://example.org/files"},
