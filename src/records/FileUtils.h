@@ -165,7 +165,21 @@ private:
     void ReadAllItem();
 
     void InitJsonFiles();
+    // The default content, file by file; InitJsonData runs the steps in order.
     void InitJsonData(const NewGameSources& sources);
+    void InitSkillUseCount();
+    void InitSkillDescription();
+    void InitSkillDiyAttr();
+    void InitSkill();
+    void InitPlayer(const NewGameSources& sources);
+    void InitTitle(const NewGameSources& sources);
+    void InitCountManager(const NewGameSources& sources);
+    void InitBag();
+    void InitEquiping();
+    void InitADEnemy();
+    void WriteInitMaps();
+    void InitRingItem(const NewGameSources& sources);
+    void InitEquipItems(const NewGameSources& sources);
 
     std::string key_;
     bool scanned_ = false;
