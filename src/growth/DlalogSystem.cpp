@@ -1,0 +1,108 @@
+#include "growth/DlalogSystem.h"
+
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "growth/TaskManager.h"
+#include "state/GameData.h"
+
+namespace dt {
+namespace {
+
+std::string Utf8(const std::vector<char32_t>& points, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count && i < points.size(); ++i) {
+        const char32_t c = points[i];
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::string OfferLine(const Task& task) {
+    return fmt::format("Z姐:少侠 , 今天的第 {} 个连环任务是:{}\r\n完成有丰厚奖励哦!", task.taskID,
+                       task.taskInfo.value_or(""));
+}
+
+}  // namespace
+
+DlalogSystem::DlalogSystem(GameData& game, TaskManager& tasks) : game_(game), tasks_(tasks) {}
+
+void DlalogSystem::OnShown() {
+    shown_ = kGreeting;
+    npcSpeaks_ = true;
+    const int indexTask = game_.cmEntity.ztaskDoneCount + 1;
+    if (game_.cmEntity.ztaskCount < indexTask) {
+        textList_.emplace_back(kEndTask);
+        return;
+    }
+    if (!tasks_.zTask) tasks_.zTask = tasks_.CreateOneTask(indexTask);
+    const Task task = *tasks_.zTask;
+    if (!task.isDone) {
+        textList_.push_back(OfferLine(task));
+        return;
+    }
+    textList_.push_back(fmt::format("Z姐:恭喜你完成今天的第 {} 个任务!\r\n 任务奖励请查收!", task.taskID));
+    tasks_.PayChainReward(task, indexTask);
+    textList_.emplace_back("谢谢 Z姐 !");
+}
+
+void DlalogSystem::OnClickShowNext() {
+    if (index_ == textList_.size()) {
+        index_ = 0;
+        textList_.clear();
+        closed();
+        return;
+    }
+    if (!textFinished_) {
+        cacelTyping_ = !cacelTyping_;
+        return;
+    }
+    if (!cacelTyping_) SetTextUI();
+}
+
+void DlalogSystem::SetTextUI() {
+    const std::string& line = textList_[index_];
+    textFinished_ = false;
+    shown_.clear();
+    npcSpeaks_ = line.find('Z') != std::string::npos;
+    typing_ = CodePoints(line);
+    typed_ = 0;
+    timing_ = 0;
+    TypeStep();
+}
+
+void DlalogSystem::TypeStep() {
+    if (!cacelTyping_ && typed_ + 1 < typing_.size()) {
+        ++typed_;
+        shown_ = Utf8(typing_, typed_);
+        return;
+    }
+    shown_ = textList_[index_];
+    textFinished_ = true;
+    cacelTyping_ = false;
+    ++index_;
+}
+
+void DlalogSystem::Tick(float dt) {
+    if (textFinished_) return;
+    timing_ += dt;
+    if (timing_ < kTextSpeed) return;
+    timing_ = 0;
+    TypeStep();
+}
+
+}  // namespace dt
