@@ -21,10 +21,20 @@ protected:
         auto companion = Game().itemManager.AddItemByID(810, 1);
         companion->itemLevel = level;
         Game().itemManager.AddItemToBag(companion);
-        Game().player.*slot = Text(std::to_string(companion->itemCode.Get()));
+        Game().player.*slot = NullableText(std::to_string(companion->itemCode.Get()));
         return companion;
     }
 };
+
+TEST_F(ExperienceTest, TheServersBonusIsANumberOrNothing) {
+    GameData& game = Game();
+    for (const auto& [text, bonus] : {std::pair{"0.5", 0.5F}, {"", 0.0F}, {"半", 0.0F}}) {
+        game.player.def4 = text;
+        EXPECT_FLOAT_EQ(game.ServerExpBonus(), bonus) << text;
+    }
+    game.player.def4 = std::nullopt;
+    EXPECT_FLOAT_EQ(game.ServerExpBonus(), 0);
+}
 
 TEST_F(ExperienceTest, CompanionsTakeAShareCappedByVip) {
     GameData& game = Hero(5);

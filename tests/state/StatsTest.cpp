@@ -155,14 +155,14 @@ TEST_F(StatsTest, NamedSetsCountTheirSlotsAndCombine) {
 
 class CompanionTest : public StatsTest {
 protected:
-    std::shared_ptr<ItemEntity> Carry(MaskedText PlayerDataEntity::*slot, int id, const char* kind, float rate,
-                                      float extra = 0) {
+    std::shared_ptr<ItemEntity> Carry(MaskedText PlayerDataEntity::*slot, int id, const char* kind,
+                                      float rate, float extra = 0) {
         auto companion = Game().itemManager.AddItemByID(id, 1);
         companion->itemUseAttr = kind;
         companion->itemUseAttrPer = rate;
         companion->itemEquipHPN = extra;
         Game().itemManager.AddItemToBag(companion);
-        Game().player.*slot = Text(std::to_string(companion->itemCode.Get()));
+        Game().player.*slot = NullableText(std::to_string(companion->itemCode.Get()));
         return companion;
     }
 };
