@@ -1,0 +1,34 @@
+#pragma once
+// What the growth screens share across the game scene: the rewarded video and the timed
+// bonuses, which count down every frame, also while none of their screens is shown.
+
+#include <string>
+
+#include "engine/Routine.h"
+#include "growth/VidoeScenes.h"
+#include "growth/VoidManager.h"
+
+namespace dt {
+
+class Engine;
+class GameData;
+class RewardedVideo;
+
+class GrowthServices : public RoutineOwner {
+public:
+    GrowthServices(Engine& engine, GameData& game, RewardedVideo& card, std::string placement);
+    ~GrowthServices() override;
+    GrowthServices(const GrowthServices&) = delete;
+    GrowthServices& operator=(const GrowthServices&) = delete;
+
+    VidoeScenes video;
+    VoidManager bonuses;
+
+private:
+    Routine CountDown();
+
+    Engine& engine_;
+    GameData& game_;
+};
+
+}  // namespace dt
