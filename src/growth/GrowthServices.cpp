@@ -1,6 +1,7 @@
 #include "growth/GrowthServices.h"
 
 #include "engine/Engine.h"
+#include "growth/Skills.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -8,6 +9,7 @@ namespace dt {
 GrowthServices::GrowthServices(Engine& engine, GameData& game, RewardedVideo& card, std::string placement)
     : video(game, card, std::move(placement)), bonuses(game, video), engine_(engine), game_(game) {
     game_.timers = &bonuses;
+    if (skills::SyncInUse(game_)) game_.SavePlayerData();
     video.loadVideo();
     StartRoutine(CountDown());
 }

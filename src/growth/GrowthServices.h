@@ -1,6 +1,7 @@
 #pragma once
 // What the growth screens share across the game scene: the rewarded video and the timed
-// bonuses, which count down every frame, also while none of their screens is shown.
+// bonuses, which count down every frame, also while none of their screens is shown. Made when the
+// game scene starts; it also brings the in-use skills up to their records.
 
 #include <string>
 

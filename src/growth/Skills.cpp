@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "records/ConvertEntity.h"
 #include "state/GameData.h"
 
 namespace dt::skills {
@@ -85,6 +86,8 @@ bool SyncInUse(GameData& game) {
     for (auto& entry : *game.player.skills) {
         const SkillEntity* record = FindById(game, entry.skillID);
         if (record == nullptr) continue;
+        const SkillEntityCom wanted = ConvertEntity::Convert2SkillEntityCom(*record);
+        if (ConvertEntity::Convert2SkillEntityCom(entry) == wanted) continue;
         entry = *record;
         changed = true;
     }

@@ -174,6 +174,13 @@ TEST_F(SkillsTest, AnInUseSkillFollowsItsBuildAndNameAcrossARestart) {
     }
 }
 
+TEST_F(SkillsTest, AStaleInUseCopyIsMendedFromItsRecord) {
+    (*Game().player.skills)[0].skillName = "旧名";
+    EXPECT_TRUE(skills::SyncInUse(Game()));
+    EXPECT_EQ((*Game().player.skills)[0].skillName.Str(), "重击");
+    EXPECT_FALSE(skills::SyncInUse(Game())) << "nothing left to mend";
+}
+
 TEST_F(SkillsTest, RenameCountsTextUnitsAndNeedsACustomSkill) {
     EXPECT_FALSE(skills::Rename(Game(), nullptr, "剑"));
     EXPECT_FALSE(skills::Rename(Game(), &System(1), "剑"));
