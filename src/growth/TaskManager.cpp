@@ -140,18 +140,23 @@ int TaskManager::Multiplier() const {
     return vip >= 14 ? 4 : (vip >= 10 ? 2 : 1);
 }
 
-void TaskManager::PayHandIn(const Task& task) {
+void TaskManager::PayGoldAndMarks(const Task& task, int m) {
     PlayerDataEntity& player = game_.player;
-    const int m = Multiplier();
-    const std::int64_t extra = player.nextExp / 100;
-    game_.AddPlayerExp(player, Times(AddSaturated(task.resExp, extra), m));
-    player.silver = AddSaturated(player.silver, Times(task.resSilver, m));
     player.glod = AddSaturated(player.glod, Times(task.resGlod, m));
     player.name7 = AddSaturated(player.name7, Times(task.resGlod, m));
     game_.AddName7Count();
     player.name12 = AddSaturated(player.name12, 1);
     game_.AddName12Count();
     player.taskMark = AddSaturated(player.taskMark, Times(task.resMark, m));
+}
+
+void TaskManager::PayHandIn(const Task& task) {
+    PlayerDataEntity& player = game_.player;
+    const int m = Multiplier();
+    const std::int64_t extra = player.nextExp / 100;
+    game_.AddPlayerExp(player, Times(AddSaturated(task.resExp, extra), m));
+    player.silver = AddSaturated(player.silver, Times(task.resSilver, m));
+    PayGoldAndMarks(task, m);
     game_.toast(fmt::format("经验:{} 额外奖励经验:{}  银币:{}  金币:{}  任务积分:{}", Times(task.resExp, m),
                             Times(extra, m), Times(task.resSilver, m), Times(task.resGlod, m),
                             Times(task.resMark, m)));
@@ -194,12 +199,7 @@ void TaskManager::PayChainReward(const Task& task, int i) {
     game_.AddPlayerExp(player, exp);
     const std::int64_t silver = Times(Times(task.resSilver, i), m);
     player.silver = AddSaturated(player.silver, silver);
-    player.glod = AddSaturated(player.glod, Times(task.resGlod, m));
-    player.name7 = AddSaturated(player.name7, Times(task.resGlod, m));
-    game_.AddName7Count();
-    player.name12 = AddSaturated(player.name12, 1);
-    game_.AddName12Count();
-    player.taskMark = AddSaturated(player.taskMark, Times(task.resMark, m));
+    PayGoldAndMarks(task, m);
     game_.toast(fmt::format("经验:{}  银币:{}  金币:{}  任务积分:{}", exp, silver, Times(task.resGlod, m),
                             Times(task.resMark, m)));
     game_.SavePlayerData();

@@ -86,6 +86,8 @@ private:
     // The reward multiplier of the VIP level.
     int Multiplier() const;
     void PayHandIn(const Task& task);
+    // The gold, task points and statistics that every kind of task pays, by the multiplier.
+    void PayGoldAndMarks(const Task& task, int m);
 
     GameData& game_;
     std::vector<std::optional<Target>> enemyList_;

@@ -1,6 +1,8 @@
 #pragma once
 // A started game (see state/GameFixture.h) with helpers to fill the fragment bag.
 
+#include <cstdio>
+
 #include "state/GameFixture.h"
 
 namespace dt::testing {
@@ -22,6 +24,14 @@ protected:
         EXPECT_TRUE(item && Game().itemManager.AddItemToBag(item)) << id;
         Game().SaveItem(item);
         return GameData::FindItemByBag(*Game().BagOf(item->itemType), item->itemID);
+    }
+    // The stage enemies "Enemy001".."Enemy100" that the tasks pick from; before the game starts.
+    void AddStageEnemies() {
+        for (int n = 1; n <= 100; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Enemy%03d", n);
+            resources.AddEnemy(name, n, 100.0F * n, 10.0F * n, 5.0F * n, 100 + n);
+        }
     }
     std::int64_t Held(int id) {
         const auto entry = GameData::FindItemByBag(Game().ringBagEntity, id);

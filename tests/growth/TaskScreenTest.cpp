@@ -10,10 +10,7 @@ namespace {
 
 class TaskScreenTest : public ScreenFixture {
 protected:
-    TaskScreenTest() {
-        for (int n = 1; n <= TaskManager::kEnemyCount; ++n)
-            resources.AddEnemy(fmt::format("Enemy{:03d}", n), n, 100.0F * n, 10.0F * n, 5.0F * n, 100 + n);
-    }
+    TaskScreenTest() { AddStageEnemies(); }
     void SetUp() override {
         ScreenFixture::SetUp();
         CountManager& counts = Game().cmEntity;

@@ -9,10 +9,7 @@ namespace {
 
 class TasksTest : public GrowthFixture {
 protected:
-    TasksTest() {
-        for (int n = 1; n <= TaskManager::kEnemyCount; ++n)
-            resources.AddEnemy(fmt::format("Enemy{:03d}", n), n, 100.0F * n, 10.0F * n, 5.0F * n, 100 + n);
-    }
+    TasksTest() { AddStageEnemies(); }
     void SetUp() override {
         GrowthFixture::SetUp();
         CountManager& counts = Game().cmEntity;
