@@ -64,9 +64,12 @@ void SkillPanel::OpenTool(Screen& tool) {
 
 void SkillPanel::Redraw() {
     if (currSelSkill_ != nullptr) Find<Text>("showTxt").Set(skills::Description(*currSelSkill_));
-    for (int entry = 0; entry < kEntries; ++entry)
-        if (const SkillEntity* skill = skills::Find(game_, Key(entry), IsCustomEntry(entry)))
-            Find<Button>(fmt::format("skill{}", entry)).SetLabel(skill->skillName.Str());
+    for (int entry = 0; entry < kEntries; ++entry) {
+        const SkillEntity* skill = skills::Find(game_, Key(entry), IsCustomEntry(entry));
+        Button button = Find<Button>(fmt::format("skill{}", entry));
+        if (skill != nullptr) button.SetLabel(skill->skillName.Str());
+        button.SetTag(skill != nullptr && skill == currSelSkill_ ? "chosen" : "");
+    }
     for (int n = 1; n <= kImages; ++n) {
         const int position = skills::PositionInUse(game_.player, n);
         Find(fmt::format("skillImage{}", n)).SetTag(position > 0 ? "on" : "");
@@ -86,6 +89,7 @@ void SkillPanel::OnClickSkill(int entry) {
     Find<Text>("showTxt").Set(skills::Description(*skill));
     currSelSkill_ = skill;
     Find("diyPanel").SetActive(skill->isDIY);
+    Redraw();
 }
 
 void SkillPanel::OnClickImage(int n) {

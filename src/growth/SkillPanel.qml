@@ -25,10 +25,23 @@ Screen {
             Repeater {
                 model: 9
                 GameButton {
+                    id: entry
                     required property int index
+                    property string dtTag: ""
                     objectName: "skill" + index
                     width: 142
                     text: ""
+
+                    // The skill the tools act on.
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: -3
+                        visible: entry.dtTag === "chosen"
+                        radius: Theme.radius + 2
+                        color: "transparent"
+                        border.width: 3
+                        border.color: Theme.cinnabarLight
+                    }
                 }
             }
         }
@@ -138,8 +151,10 @@ Screen {
                         objectName: "skLevel" + (tile.index + 1)
                         anchors.top: frame.bottom
                         anchors.topMargin: 4
-                        width: parent.width
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width + Theme.spacing
                         horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideMiddle
                         color: Theme.goldBright
                         font.pixelSize: Theme.textSmall
                     }
