@@ -76,7 +76,9 @@ TEST_F(BonusScreenTest, TheFloatingButtonsLandInTheStageAreaAndGiveTheirGift) {
     goldVideo->Show();
     driver->Tap("btn");
     EXPECT_EQ(LastToast(), "<m.m.t2>1/5");
-    driver->Wait(5.5F);
+    driver->Wait(2);
+    Picture("video-card");
+    driver->Wait(3.5F);
     driver->Tap("closeBtn");
     EXPECT_EQ(Game().cmEntity.clickDoneCount, 2) << "the gold reward came with the video";
 }

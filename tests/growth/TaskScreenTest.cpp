@@ -65,6 +65,7 @@ TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) 
     first.id = 2;
     TaskManager::tm->OnMapVictory(first, true, 3);
     ASSERT_TRUE(driver->IsShown("acceptBtn"));
+    Picture("hidden-offer");
     driver->Tap("acceptBtn");
     EXPECT_FALSE(driver->IsShown("hiddenTxt"));
     Win(*TaskManager::tm->sTask);
