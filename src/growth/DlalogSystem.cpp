@@ -9,27 +9,12 @@
 namespace dt {
 namespace {
 
-std::string Utf8(const std::vector<char32_t>& points, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count && i < points.size(); ++i) {
-        const char32_t c = points[i];
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (c >> 18));
-            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
+// The first `count` characters of a UTF-8 text.
+std::string Prefix(const std::string& text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count) break;
+    return text.substr(0, at);
 }
 
 std::string OfferLine(const Task& task) {
@@ -79,16 +64,16 @@ void DlalogSystem::SetTextUI() {
     textFinished_ = false;
     shown_.clear();
     npcSpeaks_ = line.find('Z') != std::string::npos;
-    typing_ = CodePoints(line);
+    length_ = CodePoints(line).size();
     typed_ = 0;
     timing_ = 0;
     TypeStep();
 }
 
 void DlalogSystem::TypeStep() {
-    if (!cacelTyping_ && typed_ + 1 < typing_.size()) {
+    if (!cacelTyping_ && typed_ + 1 < length_) {
         ++typed_;
-        shown_ = Utf8(typing_, typed_);
+        shown_ = Prefix(textList_[index_], typed_);
         return;
     }
     shown_ = textList_[index_];

@@ -50,8 +50,8 @@ private:
     bool npcSpeaks_ = true;
     bool textFinished_ = true;
     bool cacelTyping_ = false;
-    // The line being typed, as code points, and how many are shown.
-    std::vector<char32_t> typing_;
+    // The characters of the line being typed, and how many are shown.
+    std::size_t length_ = 0;
     std::size_t typed_ = 0;
     float timing_ = 0;
 };
