@@ -8,7 +8,6 @@ namespace dt {
 DialogPanel::DialogPanel(GameData& game) : Screen("growth/DialogPanel"), game_(game) {}
 
 void DialogPanel::ClickNPC() {
-    if (TaskManager::tm == nullptr) return game_.toast("请先完成每日任务后再来!");
     Show();
 }
 
@@ -20,7 +19,10 @@ void DialogPanel::Created() {
 }
 
 void DialogPanel::Shown() {
-    if (TaskManager::tm == nullptr) return Hide();
+    if (TaskManager::tm == nullptr) {
+        game_.toast("请先完成每日任务后再来!");
+        return Hide();
+    }
     if (!dialog_) {
         dialog_ = std::make_unique<DlalogSystem>(game_, *TaskManager::tm);
         dialog_->closed.Connect([this] { Hide(); });

@@ -14,7 +14,7 @@ class DialogPanel : public Screen {
 public:
     explicit DialogPanel(GameData& game);
 
-    // A tap on Z姐.
+    // A tap on Z姐; showing the panel any other way refuses alike.
     void ClickNPC();
 
 protected:
