@@ -1,7 +1,8 @@
 #pragma once
 // What the growth screens share across the game scene: the rewarded video and the timed
 // bonuses, which count down every frame, also while none of their screens is shown. Made when the
-// game scene starts; it also brings the in-use skills up to their records.
+// game scene starts, and goes before the video card and the game; it also brings the in-use
+// skills up to their records.
 
 #include <string>
 

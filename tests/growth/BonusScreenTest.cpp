@@ -25,8 +25,8 @@ protected:
         driver->Frames(1);
     }
     void TearDown() override {
-        ScreenFixture::TearDown();
         services.reset();
+        ScreenFixture::TearDown();
     }
     RewardedVideo* card = nullptr;
     std::unique_ptr<GrowthServices> services;

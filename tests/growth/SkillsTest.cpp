@@ -166,8 +166,8 @@ TEST_F(SkillsTest, AnInUseSkillFollowsItsBuildAndNameAcrossARestart) {
     builder.Clear();
     ASSERT_TRUE(Feed(Custom(1), 1, 901));
     ASSERT_TRUE(skills::Rename(Game(), &Custom(1), "青锋"));
-    for (GameData* game : {&Game(), &Restart()}) {
-        const SkillEntity& inUse = (*game->player.skills)[1];
+    for (const bool restart : {false, true}) {
+        const SkillEntity& inUse = (*(restart ? Restart() : Game()).player.skills)[1];
         EXPECT_EQ(inUse.skillName.Str(), "青锋");
         EXPECT_FLOAT_EQ((*inUse.skillactions)[0].damageCoe, 0.2F);
         EXPECT_EQ((*inUse.skillactions)[0].descName.Str(), "20%伤害打击");
