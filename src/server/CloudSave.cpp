@@ -139,24 +139,21 @@ bool CloudSave::Stage(const std::string& dataFolder, const std::string& archive,
     }
 }
 
-void CloudSave::Commit(const std::string& dataFolder) {
-    FinishSwap(fs::path(dataFolder));
-}
-
-void CloudSave::Recover(const std::string& dataFolder) {
+bool CloudSave::Recover(const std::string& dataFolder) {
     const fs::path data(dataFolder);
     try {
         if (fs::exists(data / kStagingFolder / kReadyMark)) {
-            LogWarning("cloud restore: finishing a restore that was cut short");
+            LogInfo("cloud restore: putting the restored save in place");
             FinishSwap(data);
-            return;
+            return true;
         }
     } catch (const std::exception& error) {
-        LogError("cloud restore: cannot finish the restore: {}", error.what());
-        return;
+        LogError("cloud restore: cannot put the restored save in place: {}", error.what());
+        return false;
     }
     Utils::DeleteDir((data / kStagingFolder).string());
     Utils::DeleteDir((data / kRetiredFolder).string());
+    return true;
 }
 
 }  // namespace dt
