@@ -128,6 +128,10 @@ bool CloudSave::Stage(const std::string& dataFolder, const std::string& archive,
         player.loadDate = loadDate;
         if (!store.WritePlayerData(player)) throw std::runtime_error("cannot write the restored player");
 
+        // Every file was flushed as it was written; the folders that hold them are flushed here,
+        // so that a power cut after the mark cannot lose a part of the staged save.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(staging))
+            if (entry.is_directory()) SyncFolder(entry.path());
         std::string error;
         if (!ReplaceFileContent(staging / kReadyMark, "1", &error)) throw std::runtime_error(error);
         SyncFolder(staging);
