@@ -17,6 +17,8 @@ namespace {
 
 // Canvas units to one unit of the fight's own positions, in which a strike stops 70 short.
 constexpr float kCanvasPerUnit = 2;
+// How much higher every other flying text over a fighter starts.
+constexpr float kFlyStagger = 46;
 
 Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
     co_await Seconds{0.2F};
@@ -91,6 +93,7 @@ void MainScript::SetUp() {
     hero_.Show();
     enemy_.Show();
     desEnemy = Widget{};
+    flySlots_[0] = flySlots_[1] = 0;
     currTxt_.Hide();
     playerPauseImage_.Hide();
     enemyPauseImage_.Hide();
@@ -260,7 +263,11 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
     const bool heal = kind == FlyKind::Heal || kind == FlyKind::Regen;
     const float shift = heal ? (over == Side::Hero ? -60.0F : 60.0F) : 0.0F;
     const float x = fighter.X() + fighter.Width() / 2 - made.Width() / 2 + shift;
-    const float y = fighter.Y() - 10;
+    // A text holds its place for a second after it has risen, when the next round's text over the
+    // same fighter rises: every other one starts higher, so that the two stay apart.
+    int& slot = flySlots_[over == Side::Hero ? 0 : 1];
+    const float y = fighter.Y() - 10 - (slot % 2 == 1 ? kFlyStagger : 0.0F);
+    slot = (slot + 1) % 2;
     made.SetPosition(x, y);
     FlyTo(made, y, false);
 }

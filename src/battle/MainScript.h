@@ -73,6 +73,8 @@ private:
     int reopenConnection_ = 0;
     bool heroPlaced_ = false;
     Point playerPos_;
+    // Which of two heights the next flying text over the hero, resp. the enemy, starts from.
+    int flySlots_[2] = {0, 0};
 
     Widget hero_;
     Widget enemy_;
