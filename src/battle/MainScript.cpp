@@ -82,7 +82,11 @@ void MainScript::Created() {
     for (int i = 0; i < 3; ++i)
         assists_[i] = Find<Image>(fmt::format("imga{}", i + 1));
     heroPic_.SetSource("pictures/characters/hero");
-    Find<Button>("helloBtn").OnClick([this] { game_.toast("Hello , This is Velmor First Game!"); });
+    Find<Button>("helloBtn").OnClick([this] { ShowSayHello(); });
+}
+
+void MainScript::ShowSayHello() {
+    game_.toast("Hello , This is Velmor First Game!");
 }
 
 void MainScript::Shown() {

@@ -40,6 +40,9 @@ public:
     // Starts the fight that `from` has handed over in GameData: hides `from` and shows the battle.
     void Begin(Screen& from, Widget mapEnemy = {});
 
+    // The greeting of the battle screen's help button.
+    void ShowSayHello();
+
     void SetResultScreens(AttackSuccessScript& victory, AttackSuccessScript1& nextWave,
                           AttackFailedScript& defeat);
     BattleHandOff handOff;
