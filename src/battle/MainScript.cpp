@@ -97,7 +97,8 @@ void MainScript::SetUp() {
     hero_.Show();
     enemy_.Show();
     desEnemy = Widget{};
-    flySlots_[0] = flySlots_[1] = 0;
+    for (auto& slots : flySlots_)
+        slots[0] = slots[1] = 0;
     currTxt_.Hide();
     playerPauseImage_.Hide();
     enemyPauseImage_.Hide();
@@ -268,8 +269,9 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
     const float shift = heal ? (over == Side::Hero ? -60.0F : 60.0F) : 0.0F;
     const float x = fighter.X() + fighter.Width() / 2 - made.Width() / 2 + shift;
     // A text holds its place for a second after it has risen, when the next round's text over the
-    // same fighter rises: every other one starts higher, so that the two stay apart.
-    int& slot = flySlots_[over == Side::Hero ? 0 : 1];
+    // same fighter rises: every other one starts higher, so that the two stay apart. Heals, which
+    // stand beside the damage, alternate among themselves.
+    int& slot = flySlots_[over == Side::Hero ? 0 : 1][heal ? 1 : 0];
     const float y = fighter.Y() - 10 - (slot % 2 == 1 ? kFlyStagger : 0.0F);
     slot = (slot + 1) % 2;
     made.SetPosition(x, y);

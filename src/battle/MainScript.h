@@ -76,8 +76,9 @@ private:
     int reopenConnection_ = 0;
     bool heroPlaced_ = false;
     Point playerPos_;
-    // Which of two heights the next flying text over the hero, resp. the enemy, starts from.
-    int flySlots_[2] = {0, 0};
+    // Which of two heights the next flying damage, resp. heal, over the hero, resp. the enemy,
+    // starts from.
+    int flySlots_[2][2] = {};
 
     Widget hero_;
     Widget enemy_;
