@@ -17,6 +17,8 @@ namespace {
 
 // Canvas units to one unit of the fight's own positions, in which a strike stops 70 short.
 constexpr float kCanvasPerUnit = 2;
+// How much higher every other flying text over a fighter starts.
+constexpr float kFlyStagger = 46;
 
 Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
     co_await Seconds{0.2F};
@@ -80,7 +82,11 @@ void MainScript::Created() {
     for (int i = 0; i < 3; ++i)
         assists_[i] = Find<Image>(fmt::format("imga{}", i + 1));
     heroPic_.SetSource("pictures/characters/hero");
-    Find<Button>("helloBtn").OnClick([this] { game_.toast("Hello , This is Velmor First Game!"); });
+    Find<Button>("helloBtn").OnClick([this] { ShowSayHello(); });
+}
+
+void MainScript::ShowSayHello() {
+    game_.toast("Hello , This is Velmor First Game!");
 }
 
 void MainScript::Shown() {
@@ -91,6 +97,8 @@ void MainScript::SetUp() {
     hero_.Show();
     enemy_.Show();
     desEnemy = Widget{};
+    for (auto& slots : flySlots_)
+        slots[0] = slots[1] = 0;
     currTxt_.Hide();
     playerPauseImage_.Hide();
     enemyPauseImage_.Hide();
@@ -260,7 +268,12 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
     const bool heal = kind == FlyKind::Heal || kind == FlyKind::Regen;
     const float shift = heal ? (over == Side::Hero ? -60.0F : 60.0F) : 0.0F;
     const float x = fighter.X() + fighter.Width() / 2 - made.Width() / 2 + shift;
-    const float y = fighter.Y() - 10;
+    // A text holds its place for a second after it has risen, when the next round's text over the
+    // same fighter rises: every other one starts higher, so that the two stay apart. Heals, which
+    // stand beside the damage, alternate among themselves.
+    int& slot = flySlots_[over == Side::Hero ? 0 : 1][heal ? 1 : 0];
+    const float y = fighter.Y() - 10 - (slot % 2 == 1 ? kFlyStagger : 0.0F);
+    slot = (slot + 1) % 2;
     made.SetPosition(x, y);
     FlyTo(made, y, false);
 }

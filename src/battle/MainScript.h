@@ -40,6 +40,9 @@ public:
     // Starts the fight that `from` has handed over in GameData: hides `from` and shows the battle.
     void Begin(Screen& from, Widget mapEnemy = {});
 
+    // The greeting of the battle screen's help button.
+    void ShowSayHello();
+
     void SetResultScreens(AttackSuccessScript& victory, AttackSuccessScript1& nextWave,
                           AttackFailedScript& defeat);
     BattleHandOff handOff;
@@ -73,6 +76,9 @@ private:
     int reopenConnection_ = 0;
     bool heroPlaced_ = false;
     Point playerPos_;
+    // Which of two heights the next flying damage, resp. heal, over the hero, resp. the enemy,
+    // starts from.
+    int flySlots_[2][2] = {};
 
     Widget hero_;
     Widget enemy_;

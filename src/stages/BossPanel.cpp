@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
+
 namespace dt {
 
 const BossScreenRow kBossScreen{
@@ -72,7 +74,7 @@ void BossPanel::Shown() {
 }
 
 void BossPanel::OnLevelChanged(float value) {
-    game_.*row_.difficulty = static_cast<int>(value);
+    game_.*row_.difficulty = SaturateInt(value);
     Find<Text>("levelTxt").Set(BossLevelName(game_.*row_.difficulty));
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "records/Content.h"
 #include "stages/StageRules.h"
 
@@ -179,7 +180,7 @@ bool EnterSweep(GameData& game, const MapEntity* stage, SweepRange range, float 
     if (repeat) {
         game.minID = range.minId;
         game.maxID = range.maxId;
-        game.enemyCount = static_cast<int>(count);
+        game.enemyCount = SaturateInt(count);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "stages/ClickPanel.h"
 #include "stages/StageRules.h"
 
@@ -78,7 +79,7 @@ void MapPanel::OnClickImage(int stage) {
 }
 
 void MapPanel::OnLevelChanged(float value) {
-    game_.enemyLevel = static_cast<int>(value);
+    game_.enemyLevel = SaturateInt(value);
     game_.player.enemyLevel = game_.enemyLevel.Get();
     game_.SavePlayerData();
     levelTxt_.Set(game_.GetEnemyLevelText());

@@ -94,6 +94,8 @@ TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
     EXPECT_EQ(driver->TextOf("expTxt"), "37.50%");
     EXPECT_EQ(driver->TextOf("playInfoTxt"), "阿青  Lv.1(1)");
     EXPECT_EQ(driver->TextOf("enemyInfoTxt"), "(妖)偷网海鸥  Lv.4");
+    driver->Tap("helloBtn");
+    EXPECT_EQ(toasts.back(), "Hello , This is Velmor First Game!");
     EXPECT_EQ(WaitForResult(*driver), "victory");
     EXPECT_EQ(driver->TextOf("expTxt").rfind("经验:", 0), 0U);
     EXPECT_FALSE(Game().isAttacked);
