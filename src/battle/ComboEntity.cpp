@@ -81,4 +81,69 @@ ComboEntity ConventPlayEntity(const PlayerDataEntity& p, const HeroBonuses& bonu
     return ce;
 }
 
+namespace {
+
+SkillEntitys SampleSkill(const char* name, int id, int displayNo, SkillAction action) {
+    SkillEntitys skill;
+    skill.skillName = name;
+    skill.skillID = id;
+    skill.displayNo = displayNo;
+    skill.skillactions.push_back(std::move(action));
+    return skill;
+}
+
+// One action on "hp": a strike of `coefficient` times the attack against the other side, or, with
+// `onSelf`, on the caster and adding to it.
+SkillAction SampleStrike(float coefficient, bool onSelf) {
+    SkillAction action;
+    action.isAttack = true;
+    action.isMi = onSelf;
+    action.isAdd = onSelf;
+    action.attr = "hp";
+    action.round = 1;
+    action.count = 1;
+    action.damageCoe = coefficient;
+    return action;
+}
+
+ComboEntity SampleFighter(Random& random) {
+    ComboEntity fighter;
+    fighter.hp = static_cast<float>(random.Range(100, 150));
+    fighter.ak = static_cast<float>(random.Range(30, 50));
+    fighter.bk = static_cast<float>(random.Range(5, 25));
+    fighter.hpN = 0;
+    fighter.bob = 0.5F;
+    fighter.zoz = 0.2F;
+    return fighter;
+}
+
+}  // namespace
+
+ComboEntity InitEnemyVal(Random& random) {
+    ComboEntity enemy = SampleFighter(random);
+    enemy.hpNAdd = 20;
+    enemy.miss = 0.1F;
+    enemy.skills.push_back(SampleSkill("清明决", 2, 1, SampleStrike(2.5F, true)));
+    enemy.skills.push_back(SampleSkill("远程打击", 1, 0, SampleStrike(2.0F, false)));
+    return enemy;
+}
+
+ComboEntity InitPlayVal(Random& random) {
+    ComboEntity hero = SampleFighter(random);
+    hero.hpNAdd = 40;
+    hero.miss = 0.2F;
+    hero.akrun = 0.15F;
+    hero.retHp = 15;
+    SkillAction fury;
+    fury.isMi = true;
+    fury.isAdd = true;
+    fury.attr = "ak";
+    fury.round = 2;
+    fury.count = 1;
+    fury.finxedPerc = 0.1F;
+    hero.skills.push_back(SampleSkill("远程打击", 1, 0, SampleStrike(2.0F, false)));
+    hero.skills.push_back(SampleSkill("武神在世", 2, 1, std::move(fury)));
+    return hero;
+}
+
 }  // namespace dt

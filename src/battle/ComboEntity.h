@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Masked.h"
+#include "base/Random.h"
 #include "records/BattleSkill.h"
 #include "records/Enemy.h"
 #include "records/Player.h"
@@ -55,5 +56,10 @@ struct HeroBonuses {
 ComboEntity ConventPlayEntity(const EnemyData& enemy);
 // The hero's snapshot: the player's stats with every bonus, under the caps.
 ComboEntity ConventPlayEntity(const PlayerDataEntity& player, const HeroBonuses& bonuses);
+
+// Two stand-alone sample fighters with two skills each, for trying the rules by hand; the game
+// itself never fights them.
+ComboEntity InitEnemyVal(Random& random);
+ComboEntity InitPlayVal(Random& random);
 
 }  // namespace dt

@@ -101,6 +101,30 @@ TEST(Snapshot, EnemyIsCopiedUncappedAndHeroRotationStartsAtTheRecord) {
     EXPECT_EQ(p.currSkillsNo, 1);
 }
 
+TEST(Snapshot, SampleFightersDrawTheirStatsInRangeAndCarryTheirTwoSkills) {
+    ScriptedRandom random(3);
+    for (double draw : {0.0, 0.0, 0.0})
+        random.Push(draw);
+    const ComboEntity enemy = InitEnemyVal(random);
+    EXPECT_FLOAT_EQ(enemy.hp, 100);
+    EXPECT_FLOAT_EQ(enemy.ak, 30);
+    EXPECT_FLOAT_EQ(enemy.bk, 5);
+    ASSERT_EQ(enemy.skills.size(), 2U);
+    EXPECT_EQ(enemy.skills[0].skillName, "清明决");
+    EXPECT_TRUE(enemy.skills[0].skillactions.at(0).isMi) << "the heal strikes its own caster";
+    for (double draw : {0.9999, 0.9999, 0.9999})
+        random.Push(draw);
+    const ComboEntity hero = InitPlayVal(random);
+    EXPECT_FLOAT_EQ(hero.hp, 149) << "the upper bound is never drawn";
+    EXPECT_FLOAT_EQ(hero.ak, 49);
+    EXPECT_FLOAT_EQ(hero.bk, 24);
+    EXPECT_FLOAT_EQ(hero.hpNAdd, 40);
+    ASSERT_EQ(hero.skills.size(), 2U);
+    EXPECT_EQ(hero.skills[1].skillName, "武神在世");
+    EXPECT_FALSE(hero.skills[1].skillactions.at(0).isAttack);
+    EXPECT_FLOAT_EQ(hero.skills[1].skillactions.at(0).finxedPerc, 0.1F);
+}
+
 TEST(Strike, PlainHitAddsLevelToTheScaledDifference) {
     ScriptedRandom random;
     const ComboEntity defender = Fighter(100, 0, 150);
