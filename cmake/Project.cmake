@@ -35,3 +35,11 @@ function(dt_encrypt_asset input output)
         COMMENT "Encrypting ${input}"
         VERBATIM)
 endfunction()
+
+# dt_layouts(TARGET FILES...): packs a folder's layouts (QML) into the program under their path in
+# the repository ("qrc:/src/items/ShopPanel.qml"), so that a layout's import of the shared parts
+# ("../engine/ui") reads the same in the program and on disk, where qmllint checks it.
+function(dt_layouts target)
+    cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+    qt_add_resources(${target} "${target}_layouts" PREFIX "/" BASE "${PROJECT_SOURCE_DIR}" FILES ${ARG_FILES})
+endfunction()

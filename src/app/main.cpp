@@ -3,9 +3,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstdio>
 #include <memory>
 
+#include "app/Game.h"
 #include "build/BuildSettings.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
 
 namespace {
 
@@ -38,7 +42,23 @@ Options ParseCommandLine(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const Options options = ParseCommandLine(argc, argv);
+    // Drawn by the software renderer unless told otherwise: it starts fastest and needs no GPU.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
-    (void)options;
-    return 0;
+    QGuiApplication::setApplicationName(QStringLiteral("dreamtrail"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(dt::build::kVersion));
+    dt::RouteLogToQt();
+
+    const std::string dataFolder =
+        options.dataDir.isEmpty() ? dt::DefaultDataFolder() : options.dataDir.toStdString();
+    const dt::DataFolderLock lock(dataFolder);
+    if (!lock.Held()) {
+        std::fprintf(stderr, "踏梦录已经在使用这个存档文件夹 (%s), 请先关闭另一个窗口。\n",
+                     dataFolder.c_str());
+        return 1;
+    }
+
+    dt::Engine engine({.dataFolder = dataFolder});
+    dt::StartGame(engine);
+    return QGuiApplication::exec();
 }

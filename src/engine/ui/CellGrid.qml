@@ -1,0 +1,70 @@
+import QtQuick
+
+// A scrolling grid of cells (drag or wheel) on a dark inlay. The code fills `cells` from a
+// template and marks the chosen cell with a cinnabar frame; an empty grid says why it is empty.
+Rectangle {
+    id: grid
+    property alias cells: content
+    property Item selected: null
+    property string emptyText: "这里还空着"
+    property int columns: Math.max(1, Math.floor((width - 2 * Theme.spacing + spacing) / (Theme.cell + spacing)))
+    property real spacing: Theme.spacing
+    readonly property int count: content.children.length
+    function scrollToTop() { flick.contentY = 0 }
+
+    implicitWidth: 5 * (Theme.cell + Theme.spacing) + Theme.spacing
+    implicitHeight: 3 * (Theme.cell + Theme.spacing) + Theme.spacing
+    radius: Theme.radius
+    color: Theme.night
+    border.width: Theme.line
+    border.color: Theme.goldDeep
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        clip: true
+        contentWidth: width
+        contentHeight: Math.max(height, content.height)
+        boundsBehavior: Flickable.StopAtBounds
+
+        Grid {
+            id: content
+            columns: grid.columns
+            spacing: grid.spacing
+        }
+
+        Rectangle {
+            visible: grid.selected !== null && grid.selected.parent === content
+            x: grid.selected ? grid.selected.x - 4 : 0
+            y: grid.selected ? grid.selected.y - 4 : 0
+            width: grid.selected ? grid.selected.width + 8 : 0
+            height: grid.selected ? grid.selected.height + 8 : 0
+            radius: Theme.radius + 2
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.cinnabarLight
+        }
+    }
+
+    // Where the view stands in a list longer than the grid.
+    Rectangle {
+        visible: flick.contentHeight > flick.height
+        anchors.right: parent.right
+        anchors.rightMargin: 3
+        y: flick.y + flick.visibleArea.yPosition * flick.height
+        width: 4
+        height: flick.visibleArea.heightRatio * flick.height
+        radius: 2
+        color: Theme.gold
+    }
+
+    Paragraph {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        visible: grid.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        text: grid.emptyText
+        color: Theme.moonlightMuted
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+
+// The root of a dialog: it dims what lies below and takes every tap, and holds a paper card with
+// a title and a close button (Escape and the back key press it too).
+FocusScope {
+    id: panel
+    property string title: ""
+    property bool showClose: true
+    property real cardWidth: 520
+    property real cardHeight: 320
+    readonly property bool full: false
+    default property alias content: body.data
+    signal back()
+
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    Keys.onEscapePressed: if (panel.showClose) panel.back()
+    Keys.onBackPressed: if (panel.showClose) panel.back()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.dim
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    DetailCard {
+        id: card
+        anchors.centerIn: parent
+        width: panel.cardWidth
+        height: panel.cardHeight
+        title: panel.title
+
+        Item {
+            id: body
+            width: parent.width
+            height: card.height - card.headHeight - closeRow.height - 3 * Theme.padding
+        }
+
+        Item {
+            id: closeRow
+            width: parent.width
+            height: panel.showClose ? Theme.buttonHeight : 0
+            visible: panel.showClose
+
+            GameButton {
+                objectName: "closeBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "关闭"
+                onClicked: panel.back()
+            }
+        }
+    }
+}

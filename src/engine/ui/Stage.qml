@@ -1,0 +1,18 @@
+import QtQuick
+
+// The window's content: the 960 x 540 canvas, scaled to fit the window and centred on the
+// letterbox ground. Screens are laid on the canvas.
+Rectangle {
+    id: stage
+    color: Theme.letterbox
+
+    Item {
+        id: canvas
+        objectName: "MainCanvas"
+        width: Theme.canvasWidth
+        height: Theme.canvasHeight
+        anchors.centerIn: parent
+        scale: Math.min(stage.width / width, stage.height / height)
+        clip: true
+    }
+}

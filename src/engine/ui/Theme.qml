@@ -1,0 +1,70 @@
+pragma Singleton
+import QtQuick
+
+// Every colour and size of the game's look: a dream told in ink and lantern light. Night indigo
+// and deep teal grounds, warm paper cards, old-gold lines, cinnabar for the main action.
+QtObject {
+    // The canvas, in logical units; the window scales it to fit.
+    readonly property int canvasWidth: 960
+    readonly property int canvasHeight: 540
+
+    // Grounds.
+    readonly property color night: "#161a36"
+    readonly property color nightLight: "#252b57"
+    readonly property color teal: "#0f3d40"
+    readonly property color tealLight: "#1b5a5a"
+    readonly property color letterbox: "#0b0d1f"
+    readonly property color dim: "#b30b0d1f"
+
+    // Paper cards.
+    readonly property color paper: "#f3e6c9"
+    readonly property color paperLight: "#fbf4e4"
+    readonly property color paperShade: "#e2cfa6"
+    readonly property color paperEdge: "#b99b66"
+
+    // Old gold lines.
+    readonly property color gold: "#c9a45c"
+    readonly property color goldBright: "#ecc97c"
+    readonly property color goldDeep: "#8c6d33"
+
+    // The main action.
+    readonly property color cinnabar: "#c2412a"
+    readonly property color cinnabarLight: "#dd6347"
+    readonly property color cinnabarDeep: "#8f2b1b"
+
+    // Text.
+    readonly property color ink: "#2b2118"
+    readonly property color inkMuted: "#6e5d48"
+    readonly property color moonlight: "#f4ead5"
+    readonly property color moonlightMuted: "#b8b3a3"
+    readonly property color warning: "#ff9b7d"
+
+    // Type sizes: never below 13.
+    readonly property int textSmall: 14
+    readonly property int textBody: 17
+    readonly property int textLarge: 20
+    readonly property int textHeading: 24
+    readonly property int textTitle: 34
+    readonly property int textDisplay: 64
+
+    // Sizes: a tap target is never below 36.
+    readonly property int tapMin: 36
+    readonly property int buttonHeight: 44
+    readonly property int buttonMinWidth: 120
+    readonly property int titleBarHeight: 56
+    readonly property int indicator: 26
+    readonly property int barHeight: 18
+    readonly property int icon: 64
+    readonly property int cell: 84
+    readonly property int radius: 8
+    readonly property int radiusSmall: 4
+    readonly property int line: 2
+    readonly property int lineThin: 1
+    readonly property int padding: 16
+    readonly property int spacing: 12
+    readonly property int spacingSmall: 6
+    readonly property int margin: 24
+    readonly property int frameInset: 10
+    readonly property int pressShift: 2
+    readonly property real disabledOpacity: 0.45
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+
+#include "Probes.h"
+
+namespace dt::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST(Screen, LayoutLoadsOnFirstShowAndShownRunsOnlyOnTheChangeToShown) {
+    ProbeGame game;
+    EXPECT_EQ(game.log, (Log{"probe created", "probe shown"}));
+    EXPECT_FALSE(game.plain->IsLoaded());
+
+    game.probe->Show();
+    game.probe->Hide();
+    game.probe->Show();
+    EXPECT_EQ(game.log, (Log{"probe created", "probe shown", "probe shown"}));
+}
+
+TEST(Screen, ChildShowsThroughItsParent) {
+    ProbeGame game;
+    game.probe->Hide();
+    game.panel->Show();  // its parent is hidden: nothing is shown yet
+    EXPECT_FALSE(game.panel->IsShown());
+    EXPECT_FALSE(game.panel->IsLoaded());
+
+    game.log.clear();
+    game.probe->Show();
+    EXPECT_EQ(game.log, (Log{"probe shown", "panel created", "panel shown"}));
+    EXPECT_TRUE(game.panel->IsShown());
+
+    game.probe->Hide();
+    EXPECT_FALSE(game.panel->IsShown());
+    EXPECT_TRUE(game.panel->IsActive());
+}
+
+TEST(Screen, UpdateRunsEveryFrameOnlyWhileShown) {
+    ProbeGame game;
+    game.driver.Frames(3);
+    game.probe->Hide();
+    game.driver.Frames(2);
+    EXPECT_EQ(game.probe->updates, 3);
+    EXPECT_EQ(game.plain->updates, 0);
+}
+
+TEST(Screen, AWidgetTheLayoutLacksFailsNamingScreenAndWidget) {
+    ProbeGame game;
+    try {
+        game.probe->Find<Button>("noSuchBtn");
+        FAIL() << "found a widget that is not there";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "screen Probe has no widget noSuchBtn");
+    }
+    EXPECT_THROW(game.probe->Find<Button>("label"), std::logic_error);  // a text is no button
+    EXPECT_THROW(game.probe->Find<InputField>("okBtn"), std::logic_error);
+    EXPECT_THROW(game.probe->FindTemplate("noTemplate"), std::logic_error);
+    EXPECT_THROW(game.plain->Find("plainBtn"), std::logic_error);  // not loaded before it shows
+    EXPECT_NO_THROW(game.probe->Find<Toggle>("toggle"));
+}
+
+TEST(Screen, FullScreenCoversWhatIsBelowButLeavesItShownForTheRules) {
+    ProbeGame game;
+    game.plain->Show();
+    EXPECT_TRUE(game.probe->IsShown());
+    EXPECT_EQ(game.probe->Root().Item()->parentItem()->opacity(), 0.0);  // not drawn
+    EXPECT_EQ(game.driver.WhyNotTappable("okBtn"), "okBtn is covered by screen Plain");
+    game.driver.Tap("plainBtn");
+
+    game.plain->Hide();
+    EXPECT_EQ(game.probe->Root().Item()->parentItem()->opacity(), 1.0);
+    EXPECT_EQ(game.driver.WhyNotTappable("okBtn"), "");
+}
+
+TEST(Screen, TheTopScreenTakesEveryTapAndOthersAreRefused) {
+    ProbeGame game;
+    int presses = 0;
+    game.probe->Find<Button>("okBtn").OnClick([&] { ++presses; });
+    game.driver.Tap("okBtn");
+    EXPECT_EQ(presses, 1);
+
+    const struct {
+        const char* widget;
+        const char* why;
+    } refused[] = {
+        {"hiddenBtn", "hiddenBtn is hidden"},
+        {"coveredBtn", "coveredBtn is covered by 'cover'"},
+        {"farBtn", "farBtn is off the canvas"},
+        {"missingBtn", "there is no widget missingBtn"},
+    };
+    for (const auto& r : refused)
+        EXPECT_EQ(game.driver.WhyNotTappable(r.widget), r.why);
+
+    // A dialog takes every tap, also beside its card.
+    game.panel->Show();
+    EXPECT_EQ(game.driver.WhyNotTappable("okBtn"), "okBtn is covered by screen ProbePanel");
+    EXPECT_EQ(game.driver.WhyNotTappable("panelBtn"), "");
+    game.driver.Tap("closeBtn");
+    EXPECT_FALSE(game.panel->IsShown());
+    game.driver.Tap("okBtn");
+    EXPECT_EQ(presses, 2);
+}
+
+TEST(Screen, EscapeClosesTheTopScreenOnly) {
+    ProbeGame game;
+    game.panel->Show();
+    game.driver.PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(game.panel->IsActive());
+    EXPECT_TRUE(game.probe->IsShown());
+    game.driver.PressKey(Qt::Key_Back);  // Android's back key
+    EXPECT_FALSE(game.probe->IsShown());
+}
+
+TEST(Scene, LoadsTheNextSceneInTheBackgroundAndEndsTheOldOne) {
+    Log log;
+    LoggedScreen* first = nullptr;
+    GameDriver driver([&](Engine& engine) {
+        engine.AddScene(0, [&](Scene& scene) {
+            first = &scene.Add<LoggedScreen>("/tests/engine/Plain", log, "first");
+            scene.OnStart([&] { first->Show(); });
+        });
+        engine.AddScene(1, [&](Scene& scene) {
+            auto& second = scene.Add<LoggedScreen>("/tests/engine/Probe", log, "second");
+            scene.Add<LoggedScreen>("/tests/engine/ProbePanel", log, "dialog", &second);
+            scene.OnStart([&second] { second.Show(); });
+        });
+        engine.StartScene(0);
+    });
+    Engine& engine = driver.Game();
+    EXPECT_THROW(engine.LoadScene(5), std::out_of_range);
+
+    const SceneLoad load = engine.LoadScene(1);
+    EXPECT_EQ(engine.ActiveScene(), 0);
+    std::vector<float> progress;
+    // The layouts compile on a loader thread, so this waits in real time as well.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            progress.push_back(load.Progress());
+            driver.Frames(1);
+            return load.Done();
+        },
+        5000));
+    EXPECT_EQ(load.Progress(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(engine.ActiveScene(), 1);
+    EXPECT_EQ(log,
+              (Log{"first created", "first shown", "first destroyed", "second created", "second shown"}));
+    EXPECT_TRUE(driver.IsShown("okBtn"));
+}
+
+}  // namespace
+}  // namespace dt::test

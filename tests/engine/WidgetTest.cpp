@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickItem>
+
+#include "Probes.h"
+#include "engine/Platform.h"
+
+namespace dt::test {
+namespace {
+
+TEST(TextWidget, ShowsColourTagsAsColourAndOtherMarkupAsTyped) {
+    ProbeGame game;
+    Text label = game.probe->Find<Text>("label");
+    label.Set("获得<color=#ff0000>神器</color> <b>x</b>");
+    EXPECT_EQ(label.Get(), "获得<color=#ff0000>神器</color> <b>x</b>");
+    EXPECT_EQ(game.driver.TextOf("label"), "获得神器 <b>x</b>");
+    EXPECT_EQ(label.Item()->property("text").toString().toStdString(),
+              "获得<font color=\"#ff0000\">神器</font> &lt;b&gt;x&lt;/b&gt;");
+}
+
+TEST(InputFieldWidget, TakesChineseTextAndSubmitsOnEnter) {
+    ProbeGame game;
+    InputField field = game.probe->Find<InputField>("field");
+    std::vector<std::string> submitted;
+    field.OnSubmit([&](const std::string& text) { submitted.push_back(text); });
+    game.driver.Type("field", "梦之客");
+    EXPECT_EQ(field.Get(), "梦之客");
+    game.driver.PressKey(Qt::Key_Return);
+    EXPECT_EQ(submitted, std::vector<std::string>{"梦之客"});
+}
+
+TEST(InputFieldWidget, EnterAndEscapeWhileComposingNeverReachTheScreen) {
+    ProbeGame game;
+    int submits = 0;
+    game.probe->Find<InputField>("field").OnSubmit([&](const std::string&) { ++submits; });
+    game.driver.Tap("field");
+    game.driver.Compose("meng");
+    game.driver.PressKey(Qt::Key_Return);
+    game.driver.PressKey(Qt::Key_Escape);
+    EXPECT_EQ(submits, 0);
+    EXPECT_TRUE(game.probe->IsShown());  // Escape would have closed it
+
+    // Once the input method is done, Escape is the screen's again.
+    game.driver.Type("field", "梦");
+    game.driver.PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(game.probe->IsShown());
+}
+
+TEST(InputFieldWidget, PastesFromTheClipboard) {
+    ProbeGame game;
+    SetClipboardText("240101120000123");
+    EXPECT_EQ(ClipboardText(), "240101120000123");
+    game.driver.Type("field", "号");
+    game.driver.PressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(game.probe->Find<InputField>("field").Get(), "号240101120000123");
+}
+
+TEST(GridWidget, IsFilledFromATemplateAndClearedAtTheFrameEnd) {
+    ProbeGame game;
+    Grid grid = game.probe->Find<Grid>("grid");
+    const Template cell = game.probe->FindTemplate("cellTemplate");
+    grid.SetEmptyText("背包里还没有东西");
+    game.driver.Frames(1);
+    EXPECT_TRUE(game.driver.IsShown("grid"));
+    const Widget first = grid.Add(cell);
+    grid.Add(cell);
+    const Widget third = grid.Add(cell);
+    EXPECT_EQ(grid.Count(), 3);
+    EXPECT_EQ(first.Name(), "cellTemplate(Clone)");
+    EXPECT_EQ(grid.Cell(2), third);
+
+    grid.Select(third);
+    EXPECT_EQ(grid.Item()->property("selected").value<QQuickItem*>(), third.Item());
+
+    grid.Clear();
+    EXPECT_EQ(grid.Count(), 3);  // until the end of the frame
+    game.driver.Frames(1);
+    EXPECT_EQ(grid.Count(), 0);
+    EXPECT_EQ(grid.Item()->property("selected").value<QQuickItem*>(), nullptr);
+}
+
+TEST(GridWidget, ScrollsToCellsBelowItsEdge) {
+    ProbeGame game;
+    Grid grid = game.probe->Find<Grid>("grid");
+    const Template cell = game.probe->FindTemplate("cellTemplate");
+    for (int i = 0; i < 12; ++i)
+        grid.Add(cell).Item()->setObjectName(QStringLiteral("cell%1").arg(i));
+    game.driver.Frames(1);
+    EXPECT_EQ(game.driver.WhyNotTappable("cell0"), "");
+    EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "cell11 is scrolled out of view");
+    QQuickItem* flick = nullptr;
+    for (QQuickItem* child : grid.Item()->childItems())
+        if (child->property("contentY").isValid()) flick = child;
+    ASSERT_NE(flick, nullptr);
+    flick->setProperty("contentY", 60);
+    EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "");
+    grid.ScrollToTop();
+    EXPECT_EQ(flick->property("contentY").toReal(), 0);
+}
+
+TEST(Widgets, BarKeepsItsValueInRangeAndTogglesAndSlidersReport) {
+    ProbeGame game;
+    Bar bar = game.probe->Find<Bar>("bar");
+    bar.SetRange(0, 200);
+    bar.SetValue(250);
+    EXPECT_EQ(bar.Value(), 200);
+    bar.SetValue(-3);
+    EXPECT_EQ(bar.Value(), 0);
+    bar.SetValue(150);
+    bar.SetRange(0, 100);
+    EXPECT_EQ(bar.Value(), 100);
+
+    Toggle toggle = game.probe->Find<Toggle>("toggle");
+    std::vector<bool> changes;
+    toggle.OnChanged([&](bool on) { changes.push_back(on); });
+    game.driver.Tap("toggle");
+    game.driver.Tap("toggle");
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+
+    Slider slider = game.probe->Find<Slider>("slider");
+    slider.SetValue(0.25f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+}
+
+TEST(Widgets, SiblingOrderTagsAndRemoval) {
+    ProbeGame game;
+    Grid grid = game.probe->Find<Grid>("grid");
+    const Template cell = game.probe->FindTemplate("cellTemplate");
+    Widget a = grid.Add(cell);
+    Widget b = grid.Add(cell);
+    b.SetTag("Enemy");
+    EXPECT_EQ(Widget(grid.Item()).FindByTag("Enemy"), b);
+    EXPECT_EQ(b.Tag(), "Enemy");
+
+    a.SetAsLastSibling();  // drawn on top
+    EXPECT_EQ(grid.Cell(1), a);
+    a.SetAsFirstSibling();
+    EXPECT_EQ(grid.Cell(0), a);
+
+    b.Hide();
+    EXPECT_FALSE(b.IsActive());
+    EXPECT_FALSE(b.IsShown());
+    game.probe->Hide();
+    EXPECT_TRUE(a.IsActive());
+    EXPECT_FALSE(a.IsShown());
+}
+
+}  // namespace
+}  // namespace dt::test
