@@ -1,0 +1,382 @@
+#pragma once
+// The live state of one game: every save record, the catalogues read from the packaged data,
+// the values of the current run and the hand-off of a fight to the battle, together with the
+// rules that many screens share. Screens reach it through `Instance`; the rules work on this
+// object only, so one process can hold several games.
+//
+// Its operations are split by concern: start-up and saving (GameDataStart.cpp), request bodies
+// (GameDataServer.cpp), stats, sets and companions (GameDataStats.cpp), items, bags and drops
+// (GameDataItems.cpp), titles (GameDataTitles.cpp), rewards and experience
+// (GameDataRewards.cpp), enemy scaling and the battle hand-off (GameDataEnemies.cpp).
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/Masked.h"
+#include "base/OrderedMap.h"
+#include "base/Random.h"
+#include "base/Signal.h"
+#include "records/Bag.h"
+#include "records/CountManager.h"
+#include "records/Enemy.h"
+#include "records/FirstGameData.h"
+#include "records/Ladder.h"
+#include "records/Map.h"
+#include "records/Player.h"
+#include "records/Skill.h"
+#include "records/Titles.h"
+#include "state/ItemManager.h"
+#include "state/Services.h"
+
+namespace dt {
+
+class FileUtils;
+
+// What a game needs from outside to start.
+struct GameSources {
+    std::string dataFolder;
+    // The packaged resources by path: "Items/Item" + id, "Title/Title" + n,
+    // "Prefabs/EnemyData/" + name and the encrypted drop table "drop".
+    ResourceReader resources;
+    Random& random;
+    const Clock& clock;
+    // The identity chosen in the start scene; a first run writes its player from it.
+    const FirstGameData* identity = nullptr;
+};
+
+// A save file that could not be read at start: nothing has been written.
+struct StartFailure {
+    std::string file;
+    std::string reason;
+};
+
+// Kinds of fight, the value of `currEnemyType`.
+enum class BattleKind : std::int32_t {
+    None = -1,
+    MapEnemy = 0,
+    Dungeon = 1,
+    Ladder = 2,
+    Sweep = 3,
+    BossChallenge = 4,
+    WorldBoss = 5,
+    BonusBoss = 6,
+};
+
+// Reward kinds of a rewarded video, the value of `clickType`.
+enum class RewardKind : std::int32_t {
+    DoubleDrop = 1,
+    Gold = 2,
+    ExpBonus = 3,
+    AttackBonus = 4,
+    DefenceBonus = 5,
+    HpBonus = 6,
+    SilverBonus = 7,
+};
+
+// Item id -> count of a drop roll, in the order the items were added.
+using DropResult = OrderedMap<std::int32_t, MInt>;
+// Threshold 0..1000 -> the rows of one chest outcome, thresholds in ascending order.
+using ChestTable = OrderedMap<std::int32_t, EnemyDropList>;
+
+// The frame that the battle screen draws around a carried companion, by its bonus kind.
+enum class CompanionFrame { None, Base, Active, Final };
+
+struct Colour {
+    float r, g, b, a;
+    bool operator==(const Colour&) const = default;
+};
+
+class GameData {
+public:
+    // The live game of the screens; set by the first game made and cleared with it.
+    static GameData* Instance;
+
+    explicit GameData(GameSources sources);
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    // ---- Start-up and saving (GameDataStart.cpp) ----
+
+    // Sets up a first run's save folder, reads every record and catalogue, then adjusts and
+    // saves the player, applies the VIP bonus, sends the start-up requests, recomputes the
+    // stats and builds the level-reward table. When a save file cannot be read, nothing is
+    // written and the file is named in the result.
+    std::optional<StartFailure> Start();
+
+    // Reread after a cloud restore; adjusts and saves the player.
+    void LoadPlayerData();
+    // Reread after a loadout switch: the file of `equipingNum` 0 or 1.
+    void LoadEquipingData();
+
+    bool SaveItem(const std::shared_ptr<ItemEntity>& item);
+    void SaveMaps();
+    bool SaveCountManager();
+    bool SavePlayerData();
+    bool SaveSkillUseCount(const SkillUseCountEntity& star);
+    bool SaveSkillDiyDescript(const SkillDescriptionEntity& effect);
+    bool SaveSkillDescript(const SkillDescriptionEntity& effect);
+    bool SaveSkill(const SkillEntity& skill);
+    bool DelItem(const ItemEntitys& items);
+    bool DelItem(const ItemEntity& item);
+    bool SaveBag(const std::string& name, const BagEntity& bag);
+    bool SaveADXEntityData();
+    bool SaveEquipingData();
+    bool SaveTitles();
+    int GetVipExp() const { return vipExp; }
+
+    // The stage of the chapter quest: the first whose quest is not done, else the last.
+    MapEntity* ChapterQuestMap();
+
+    // ---- Server request bodies (GameDataServer.cpp) ----
+
+    RequestBody GetPlayerEntity2Dic() const;
+    RequestBody GetPlayerData2Dic() const;
+    void UpUserEntity();
+    void GetEveryDayReward();
+    void UpLoadPlayerData();
+    void RedCountUpload();
+    void UploadPlayerDate();
+
+    // ---- Stats, sets and companions (GameDataStats.cpp) ----
+
+    void ExceptionCheck();
+    void PlayerLoadEquip(const ItemEntity& item);
+    void PlayerUnloadEquip(const ItemEntity& item);
+
+    int GetShowTypesVal();
+    static std::string GetTypesDes(int affix);
+    static std::string ShowTypes(const ItemEntity& item) { return GetTypesDes(item.itemEquipTypes); }
+    void TypesCount();
+    float GetAttrByTypes(const std::string& key) const;
+    std::string GetCurrTypesCount() const;
+    void ComCount();
+
+    std::shared_ptr<ItemEntity> GetAttack1() { return GetAttack(player.a1); }
+    std::shared_ptr<ItemEntity> GetAttack2() { return GetAttack(player.a2); }
+    std::shared_ptr<ItemEntity> GetAttack3() { return GetAttack(player.a3); }
+    bool IsAttack(const ItemEntity& item);
+    float AddAttackAttr(const std::string& key);
+    static void AttackAttrAdd(ItemEntity& companion);
+    static CompanionFrame GetSpriteByAttr(const std::string& kind);
+    // Slot 1..3.
+    CompanionFrame GetCurrAttackSprite(int slot);
+
+    // ---- Items, bags and drops (GameDataItems.cpp) ----
+
+    // A fresh copy of the catalogue template; null when the id has none.
+    std::shared_ptr<ItemEntity> GetItemByID(int id) const;
+    std::int64_t CreateEquipCode();
+    std::shared_ptr<ItemEntity> GetItemByID(int id, int level);
+    std::shared_ptr<ItemEntity> GetItemByItemID(int id, std::int64_t count);
+    void GetItem2Bag(int id, int level);
+    void GetItemByLevel();
+
+    static bool CheckItemCount(const BagEntity& bag, std::int32_t id, std::int64_t count);
+    void SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count);
+    std::shared_ptr<ItemEntity> FindItemByBag(const ItemEntity& item);
+    static std::shared_ptr<ItemEntity> FindItemByBag(const BagEntity& bag, std::int64_t key);
+    // The bag that holds items of `kind`; null for an unknown kind.
+    BagEntity* BagOf(int kind);
+
+    void ClearCurrEnemyDrop() { currEnemyDrop.clear(); }
+    void SetCurrEnemyDrop(std::shared_ptr<ItemEntity> item) { currEnemyDrop.push_back(std::move(item)); }
+
+    static std::string GetItemEntityDesc(const ItemEntity& item);
+    static Colour SetItemEntityColorByLevel(int level);
+    static Colour GetColorByLevel(int level, float alpha = 1.0F);
+    float GetItemBaseAttr(const ItemEntity& item) const;
+    std::string GetItemMainAttr(const ItemEntity& item, const std::string& key) const;
+    std::string ShowItemAttr(const ItemEntity& item) const;
+
+    DropResult& GetItemsByEID(std::int32_t id, DropResult& resList, float dr);
+    void ResDrop(DropResult& resList);
+    DropResult GetItemsByBox(const ChestTable& table);
+
+    // ---- Titles and statistics (GameDataTitles.cpp) ----
+
+    // Counter n = 1..15 after the caller raised `name<n>`.
+    void AddNameCount(int counter);
+    void AddName1Count() { AddNameCount(1); }
+    void AddName6Count() { AddNameCount(6); }
+    void AddName7Count() { AddNameCount(7); }
+    void AddName8Count() { AddNameCount(8); }
+    void AddName9Count() { AddNameCount(9); }
+    void AddName10Count() { AddNameCount(10); }
+    void AddName11Count() { AddNameCount(11); }
+    void AddName12Count() { AddNameCount(12); }
+    void AddName15Count() { AddNameCount(15); }
+    void AddNameCounts(int type, std::int64_t value);
+    void LoadTitel(const TitlesEntity& title);
+    void UnLoadTitel(const TitlesEntity& title);
+    TitlesEntity* GetTitleByID(int id);
+    static std::string GetTitlesDesc(const TitlesEntity& title);
+    std::string GetTitlesExp(const TitlesEntity& title) const;
+    void UpdateSkyRank(const std::string& rank, const std::string& rankList);
+    // The statistics counter n = 1..15; null for any other number.
+    MLong* Counter(int n);
+
+    // ---- Rewards and experience (GameDataRewards.cpp) ----
+
+    void AddReward();
+    void ClickDoubleReward();
+    void AddPlayVExp();
+    void SkyGlodByDay(std::int32_t rank, std::int64_t gold);
+    void GetPostItemList(const std::string& list);
+    void AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp);
+    void SkillCheck(PlayerDataEntity& myPlayer);
+
+    // ---- Enemies and the battle hand-off (GameDataEnemies.cpp) ----
+
+    // The shared template "Prefabs/EnemyData/" + name, either letter case; null when missing.
+    std::shared_ptr<EnemyData> EnemyTemplate(const std::string& name);
+    void EditEnemyLevelData(EnemyData& ed);
+    void EditADEnemyData(EnemyData& ed) const;
+    void EditEnemyData(EnemyData& ed) const;
+    void EditBossEnemyData(EnemyData& ed) const;
+    void EditBoss1EnemyData(EnemyData& ed) const;
+    void EditBoss3EnemyData(EnemyData& ed) const;
+    // Scales `ed` by the rule of `kind`.
+    void ScaleEnemy(BattleKind kind, EnemyData& ed);
+    static void UPDateEnemyData(EnemyData& enemyData, const EnemyData& maxEnemy);
+    void CreateADXEntity();
+    std::string GetEnemyFileName();
+    void RefRew();
+    static float SetEnemyLocaY(float y, const std::string& id);
+    static float SetEnemyLocaY1(float y, const std::string& id);
+    std::string GetEnemyLevelText() const;
+    std::string GetBossLevelText() const;
+    int AutoEnemyCountByLevel() const;
+    void ClearAdEnemyDatas();
+    MapEntity* GetCurrNoDoneMap();
+    void ShowNotice(const std::string& notice);
+    void LoadVideo() { loadVideo(); }
+    void YieldOpenPanel() { reopenBattle(); }
+
+    // ---- Calls up to the screens, connected by app/ ----
+
+    Signal<const std::string&> toast;
+    Signal<> topBarChanged;
+    Signal<const std::string&> messagePanel;
+    Signal<> helpPanel;
+    Signal<> mapRewardReady;
+    Signal<> flashBagPanel;
+    Signal<> noticePanel;
+    Signal<> loadVideo;
+    // The next fight of a wave: the between-waves screen gives way to the battle screen.
+    Signal<> reopenBattle;
+    // The ladder's rank label and list.
+    Signal<const std::string&, const std::string&> rankTexts;
+    // The ladder reward panel's title and lines.
+    Signal<const std::string&, const std::string&> ladderRewardTexts;
+    ServerRequests* server = nullptr;
+    BonusTimers* timers = nullptr;
+
+    // ---- Save records ----
+
+    std::unique_ptr<FileUtils> fu;
+    MapsEntity maps;
+    // The stage being worked on: points into `maps`.
+    MapEntity* currMap = nullptr;
+    PlayerDataEntity player;
+    ADXEntity adxEntity;
+    CountManager cmEntity;
+    EquipingEntity equipEntity;
+    BagEntity propBagEntity;
+    BagEntity attackBagEntity;
+    BagEntity equipBagEntity;
+    BagEntity ringBagEntity;
+    OrderedMap<std::int32_t, SkillUseCountEntity> skillUseCountDic;
+    OrderedMap<std::int32_t, SkillDescriptionEntity> skillDIYSDDic;
+    TitlesEntitys titles;
+    OrderedMap<std::string, SkillEntity> skillDIYDic;
+    OrderedMap<std::string, SkillEntity> skillSYSDic;
+
+    // ---- Catalogues ----
+
+    std::vector<std::string> allEnemys;
+    std::vector<std::string> allEnemysDes;
+    EnemyDropList dropList;
+    std::array<std::int32_t, 6> equips = {121, 221, 321, 421, 511, 611};
+    std::map<std::int32_t, std::string> levelItems;
+    std::map<std::int32_t, ItemEntity> allItems;
+
+    // ---- Run values ----
+
+    MLong inClick = 0;
+    MLong inMap = 0;
+    MInt buyShowItem = 0;
+    MInt AutoEnemyCount = 5;
+    MFloat tmpExp = 0;
+    MFloat tmpak = 0;
+    MFloat tmpbk = 0;
+    MFloat tmphp = 0;
+    MFloat tmpsr = 0;
+    MInt enemyLevel = 1;
+    MInt bossLevel = 1;
+    MInt boss3Level = 1;
+    bool isFirst = false;
+    bool wisauto = false;
+    bool gisauto = false;
+    bool yisauto = false;
+    MInt initVipExp = 0;
+    MInt vipExp = 300;
+    MInt c120 = 0;
+    MInt c110 = 0;
+    MInt maxLevel = 0;
+    std::vector<std::shared_ptr<ItemEntity>> currEnemyDrop;
+    MInt clickType = 0;
+    MInt isRead = 0;
+    MInt isWrite = 0;
+    OrderedMap<std::int32_t, std::int32_t> types;
+    OrderedMap<std::string, float> typesAttrs;
+    OrderedMap<std::string, float> cdic;
+
+    // ---- Battle hand-off ----
+
+    MLong dam = 0;
+    std::string currEnemy = "enemy001";
+    std::shared_ptr<EnemyData> currEnemyData;
+    MInt currEnemyType = 0;
+    std::vector<std::string> currADEnemyData;
+    MInt adEnemyIndex = 0;
+    std::vector<std::shared_ptr<EnemyData>> currADEnemyDatas;
+    MInt playerAddHPN = 0;
+    MInt enemyAddHPN = 0;
+    bool isAttacked = false;
+    bool isAutoAttacked = false;
+    MInt minID = 0;
+    MInt maxID = 0;
+    MInt enemyCount = 0;
+
+    ItemManager itemManager{*this};
+    Random& random;
+    const Clock& clock;
+
+private:
+    void ReadRecords();
+    void ReadPlayer();
+    void ReadEquiping();
+    void AdjustPlayer();
+    void LoadAllEnemys();
+    void LoadDropData();
+    void LoadAllItems();
+    void InitLevelItems();
+    std::shared_ptr<ItemEntity> GetAttack(MaskedText& slot);
+    float CompanionValue(const ItemEntity& companion, const std::string& key, bool combined) const;
+    // Stores a new item in its bag and writes it when the bag takes it.
+    bool StoreNewItem(const std::shared_ptr<ItemEntity>& item);
+    void SendRequest(const char* what, void (ServerRequests::*request)(const RequestBody&),
+                     RequestBody (GameData::*build)() const);
+
+    GameSources sources_;
+    std::map<std::string, std::shared_ptr<EnemyData>> enemyTemplates_;
+};
+
+}  // namespace dt

@@ -1,0 +1,215 @@
+// Start-up of a game and the operations that write its records back.
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "base/Log.h"
+#include "records/ConvertEntity.h"
+#include "records/FileUtils.h"
+#include "records/Json.h"
+#include "records/SecurityHelper.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+GameData* GameData::Instance = nullptr;
+
+namespace {
+
+constexpr int kStageCount = 170;
+constexpr int kStarNumbers[] = {11, 12, 13, 21, 22, 23, 31, 32, 33};
+
+// The experience rate that a VIP level adds at start.
+float VipExpBonus(int vipLevel) {
+    switch (vipLevel) {
+        case 1: return 0.1F;
+        case 2: return 0.15F;
+        case 3: return 0.2F;
+        case 4: return 0.3F;
+        case 5: return 0.5F;
+        case 6: return 0.7F;
+        case 7: return 0.9F;
+        case 8:
+        case 9: return 1.0F;
+        case 10:
+        case 11:
+        case 12: return 2.0F;
+        case 13: return 3.0F;
+        case 14: return 4.66F;
+        case 15: return 6.66F;
+        default: return 0.0F;
+    }
+}
+
+}  // namespace
+
+GameData::GameData(GameSources sources)
+    : random(sources.random), clock(sources.clock), sources_(std::move(sources)) {
+    if (Instance == nullptr) Instance = this;
+}
+
+GameData::~GameData() {
+    if (Instance == this) Instance = nullptr;
+}
+
+std::optional<StartFailure> GameData::Start() {
+    try {
+        fu = std::make_unique<FileUtils>(sources_.dataFolder);
+        fu->showMessagePanel.Connect([this](const std::string& text) { messagePanel(text); });
+        fu->writeFailed.Connect([this](const std::string&) { toast(FileUtils::kWriteFailedMessage); });
+        if (fu->IsNewGame()) {
+            if (sources_.identity == nullptr) throw std::logic_error("a first run needs the player's identity");
+            isFirst = fu->InitIfNewGame(
+                NewGameSources{*sources_.identity, sources_.resources, random, clock, initVipExp, vipExp});
+        }
+        ReadRecords();
+    } catch (const RecordFileError& error) {
+        LogError("存档读取失败: {}", error.what());
+        return StartFailure{error.file(), error.what()};
+    }
+
+    // Everything is read; from here on the start writes.
+    AdjustPlayer();
+    SavePlayerData();
+    tmpExp += VipExpBonus(player.vipLevel);
+    if (player.vipLevel == 15) isAutoAttacked = true;
+    if (player.level < 80) tmpExp += 1.0F;
+    UploadPlayerDate();
+    ExceptionCheck();
+    InitLevelItems();
+    return std::nullopt;
+}
+
+void GameData::ReadRecords() {
+    ringBagEntity = fu->ReadBag("Ring").value();
+    propBagEntity = fu->ReadBag("Prop").value();
+    equipBagEntity = fu->ReadBag("Equip").value();
+    attackBagEntity = fu->ReadBag("Attack").value();
+
+    titles = fu->ReadTitleEntity();
+    for (TitlesEntity& title : titles)
+        title.isUpload = 0;
+
+    maps = fu->ReadMapsEntity();
+    // Kills count toward the chapter quest's stage from the first fight on.
+    currMap = ChapterQuestMap();
+
+    adxEntity = fu->ReadADXEntity();
+    LoadAllEnemys();
+    ReadPlayer();
+    cmEntity = fu->ReadCountManager();
+    ReadEquiping();
+    LoadDropData();
+
+    for (const int n : kStarNumbers) {
+        skillUseCountDic.Set(n, fu->ReadSUCByNO(std::to_string(n)));
+        skillDIYSDDic.Set(n, fu->ReadDIYSDByNO(std::to_string(n)));
+    }
+    for (int n = 1; n <= 3; ++n)
+        skillDIYDic.Set(std::to_string(5 + n), fu->ReadDIYSkillByNO(std::to_string(n)));
+    for (int key = 0; key <= 5; ++key)
+        skillSYSDic.Set(std::to_string(key), fu->ReadSYSSkillByNO(std::to_string(key)));
+    LoadAllItems();
+}
+
+MapEntity* GameData::ChapterQuestMap() {
+    for (int id = 1; id <= kStageCount; ++id) {
+        MapEntity* stage = maps.Find(id);
+        if (stage != nullptr && stage->isDone == 0) return stage;
+    }
+    return maps.Find(kStageCount);
+}
+
+void GameData::ReadPlayer() { player = fu->ReadPlayerData(); }
+
+void GameData::AdjustPlayer() {
+    gisauto = player.autoG;
+    wisauto = player.autoW;
+    yisauto = player.autoY;
+    if (player.enemyLevel == 0) player.enemyLevel = 1;
+    enemyLevel = player.enemyLevel.Get();
+    if (player.title.Str().empty()) player.title = "新的勇士";
+    if (player.saveDate.IsNull()) {
+        player.saveDate = "";
+        player.loadDate = "";
+        player.phone = "";
+    }
+}
+
+void GameData::LoadPlayerData() {
+    ReadPlayer();
+    AdjustPlayer();
+    SavePlayerData();
+}
+
+void GameData::ReadEquiping() {
+    if (player.equipingNum == 0) equipEntity = fu->ReadEquiping();
+    if (player.equipingNum == 1) equipEntity = fu->ReadEquiping1();
+}
+
+void GameData::LoadEquipingData() { ReadEquiping(); }
+
+void GameData::LoadAllEnemys() {
+    allEnemys.clear();
+    allEnemysDes.clear();
+    for (int n = 1;; ++n) {
+        const std::string name = fmt::format("Enemy{:03}", n);
+        const auto enemy = EnemyTemplate(name);
+        if (!enemy) break;
+        allEnemys.push_back(name);
+        allEnemysDes.push_back("梦化" + enemy->objName.value_or(""));
+    }
+}
+
+void GameData::LoadDropData() {
+    dropList.clear();
+    const auto packed = sources_.resources ? sources_.resources("drop") : std::nullopt;
+    if (!packed) {
+        LogWarning("掉落表缺失");
+        return;
+    }
+    dropList = FileUtils::ConvertToDropList(SecurityHelper::AESDecrypt(*packed, Content::KEY));
+}
+
+void GameData::LoadAllItems() {
+    allItems.clear();
+    for (int id = 0; id <= 999; ++id)
+        if (auto item = GetItemByID(id)) allItems.emplace(id, *item);
+}
+
+// ---- Saving ----
+
+bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) { return fu->WriteItem(item); }
+
+void GameData::SaveMaps() {
+    if (currMap != nullptr && player.level >= currMap->playerLevel && currMap->bossDone >= currMap->bossCount &&
+        currMap->clearMapDone >= currMap->clearMapCount)
+        mapRewardReady();
+    fu->WriteMaps(maps);
+}
+
+bool GameData::SaveCountManager() { return fu->WriteCountManager(cmEntity); }
+
+bool GameData::SavePlayerData() {
+    player.verion = std::optional<std::string>(std::string(Content::VERSION));
+    return fu->WritePlayerData(player);
+}
+
+bool GameData::SaveSkillUseCount(const SkillUseCountEntity& star) { return fu->WriteSkillUseCount(star); }
+bool GameData::SaveSkillDiyDescript(const SkillDescriptionEntity& effect) { return fu->WriteSkillDiyAttr(effect); }
+bool GameData::SaveSkillDescript(const SkillDescriptionEntity& effect) { return fu->WriteSkillDescript(effect); }
+bool GameData::SaveSkill(const SkillEntity& skill) { return fu->WriteSkill(skill); }
+bool GameData::DelItem(const ItemEntitys& items) { return fu->DelFileByItem(items); }
+bool GameData::DelItem(const ItemEntity& item) { return fu->DelFileByItem(item); }
+bool GameData::SaveBag(const std::string& name, const BagEntity& bag) { return fu->WriteBag(name, bag); }
+bool GameData::SaveADXEntityData() { return fu->WriteADXData(adxEntity); }
+bool GameData::SaveTitles() { return fu->WriteTitles(titles); }
+
+bool GameData::SaveEquipingData() {
+    if (player.equipingNum == 0) return fu->WriteEquipingData(equipEntity);
+    if (player.equipingNum == 1) return fu->WriteEquipingData1(equipEntity);
+    return false;
+}
+
+}  // namespace dt
