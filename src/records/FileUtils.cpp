@@ -4,8 +4,8 @@
 #include <array>
 #include <filesystem>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
-#include "records/AtomicFile.h"
 #include "records/ConvertEntity.h"
 #include "records/Json.h"
 #include "records/SecurityHelper.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
-#include "records/AtomicFile.h"
 
 namespace dt {
 

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "records/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "records/Content.h"
 #include "records/SecurityHelper.h"
 

@@ -13,7 +13,8 @@ import ornament
 from ink import Pic, darken_text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+OUT = os.path.join(ROOT, "assets", "pictures", "creatures")
 PEOPLE_OUT = os.path.join(os.path.dirname(OUT), "characters")
 
 
