@@ -7,6 +7,25 @@
 
 namespace dt {
 
+namespace {
+// A text of the localisation table, "key=text" a line; empty when the key is missing. Read
+// directly, as the start scene needs only its own two refusals so far.
+std::string TableText(std::string_view key) {
+    const std::string table = LoadResourceText("data/ZH_CN").value_or("");
+    const std::string start = std::string(key) + "=";
+    for (std::size_t line = 0; line < table.size();) {
+        const std::size_t end = std::min(table.find('\n', line), table.size());
+        const std::string_view entry(table.data() + line, end - line);
+        if (entry.starts_with(start)) {
+            const std::string_view text = entry.substr(start.size());
+            return std::string(text.substr(0, text.find('=')));
+        }
+        line = end + 1;
+    }
+    return {};
+}
+}  // namespace
+
 SceneControl::SceneControl(std::string privacyUrl)
     : Screen("app/StartPanel"), privacyUrl_(std::move(privacyUrl)), privacyPanel_("app/PrivacyPanel", this) {}
 
@@ -25,14 +44,11 @@ void SceneControl::Created() {
     startBtn_.OnClick([this] { GoScene(); });
     exitBtn_.OnClick([] { Engine::Current()->Quit(); });
     privacyBtn_.OnClick([this] { ReadAccact(); });
-    toggle_.OnChanged([this](bool on) {
-        if (on) errTxt_.Set("");
-    });
 }
 
 void SceneControl::GoScene() {
     if (!toggle_.IsOn()) {
-        errTxt_.Set(kAgreeFirst);
+        errTxt_.Set(TableText("start.sc.t8"));
         return;
     }
     try {
@@ -41,7 +57,7 @@ void SceneControl::GoScene() {
     } catch (const std::exception& error) {
         LogError("starting the game failed: {}", error.what());
         image_.Hide();
-        errTxt_.Set(kStartFailed);
+        errTxt_.Set(TableText("start.sc.t7"));
     }
 }
 

@@ -13,10 +13,6 @@ namespace dt {
 // The first panel. Start is refused until the agreement is accepted.
 class SceneControl : public Screen {
 public:
-    // The refusal while the agreement toggle is off, and when the next scene cannot start.
-    static constexpr char kAgreeFirst[] = "请先阅读并勾选同意《用户协议》与《隐私政策》";
-    static constexpr char kStartFailed[] = "游戏启动失败 , 请重新启动游戏";
-
     // `privacyUrl` empty shows the built-in privacy statement instead of a web page.
     explicit SceneControl(std::string privacyUrl);
     void GoScene();

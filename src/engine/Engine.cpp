@@ -94,7 +94,6 @@ struct Engine::Impl {
 
 Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()) {
     if (current) throw std::logic_error("only one engine runs at a time");
-    current = this;
 
     impl_->dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     QDir().mkpath(ToQt(impl_->dataFolder));
@@ -120,6 +119,7 @@ Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->timer.setTimerType(Qt::PreciseTimer);
     SetFrameRate(kDefaultFrameRate);
     SetTimerRunning(options.runTimer);
+    current = this;
 }
 
 Engine::~Engine() {
@@ -127,6 +127,9 @@ Engine::~Engine() {
     impl_->pending.reset();
     impl_->active.reset();
     impl_->tweens.clear();
+    // Screens that outlive the engine keep no pointer into the window that goes now.
+    for (Screen* screen : impl_->screens)
+        if (screen) screen->host_ = screen->root_ = nullptr;
     impl_->view.reset();
     impl_->components.clear();
     current = nullptr;
@@ -142,7 +145,7 @@ void Engine::Tick(float dt) {
     d.time += dt;
     d.deltaTime = dt;
 
-    // Per-frame hooks, in the order the screens were made. A list copy: hooks may make screens.
+    // Per-frame hooks, in the order the screens were made; by index, as hooks may make screens.
     for (std::size_t i = 0; i < d.screens.size(); ++i)
         if (Screen* screen = d.screens[i]; screen && screen->IsShown()) screen->RunUpdate(dt);
     Compact(d.screens);
@@ -174,7 +177,6 @@ void Engine::Tick(float dt) {
     for (auto& item : d.removals)
         delete item.data();
     d.removals.clear();
-    frameEnded();
 }
 
 double Engine::Time() const {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Signal.h"
 #include "engine/Screen.h"
 
 class QQmlEngine;
@@ -30,7 +29,8 @@ struct EngineOptions {
     bool runTimer = true;
 };
 
-// Progress of an asynchronous scene load; a routine may await it.
+// Progress of an asynchronous scene load. A routine may await it; it resumes once the new scene
+// is active, if it lives on (a routine of the old scene ends with it).
 class SceneLoad {
 public:
     struct State {
@@ -41,6 +41,12 @@ public:
     // From 0 to 1; the scene switches once it is done.
     float Progress() const { return state_->progress; }
     bool Done() const { return state_->done; }
+
+    bool await_ready() const { return Done(); }
+    void await_suspend(Routine::Handle handle) const {
+        handle.promise().wake = [state = state_] { return state->done; };
+    }
+    void await_resume() const {}
 
 private:
     std::shared_ptr<State> state_;
@@ -104,7 +110,7 @@ public:
     // Makes the scene active at once (the first scene of the game).
     void StartScene(int index);
     // Loads the scene in the background and switches to it when ready; throws when the game has
-    // no scene of that index.
+    // no scene of that index. Asked again while a load is under way, it gives that load.
     SceneLoad LoadScene(int index);
     int ActiveScene() const;
 
@@ -112,9 +118,6 @@ public:
     const std::string& DataFolder() const;
     void Quit();
     bool QuitRequested() const;
-
-    // Called when a frame has ended, after its removals (tests watch it).
-    Signal<> frameEnded;
 
     // For the engine's own parts.
     QQmlEngine& Qml();

@@ -37,13 +37,19 @@ std::pair<std::string, std::size_t> OpeningTag(std::string_view text) {
         std::string rgba;
         if (hex.size() == 3 || hex.size() == 4)
             for (char c : hex)
-                rgba += std::string(2, c);
+                rgba.append(2, c);
         else if (hex.size() == 6 || hex.size() == 8)
             rgba = hex;
         else
             return {};
         // Qt reads eight digits as alpha first.
-        colour = rgba.size() == 8 ? "#" + rgba.substr(6, 2) + rgba.substr(0, 6) : "#" + rgba;
+        colour.push_back('#');
+        if (rgba.size() == 8) {
+            colour.append(rgba, 6, 2);
+            colour.append(rgba, 0, 6);
+        } else {
+            colour.append(rgba);
+        }
     } else if (IsLetters(value)) {
         colour = value;
     } else {

@@ -108,6 +108,7 @@ public:
     using Widget::Widget;
     bool IsOn() const;
     void SetOn(bool on);
+    // Runs on every change, by a tap or by SetOn.
     void OnChanged(std::function<void(bool)> handler) const;
 };
 
@@ -118,6 +119,7 @@ public:
     using Widget::Widget;
     float Value() const;
     void SetValue(float value);
+    // Runs when the player moves the knob.
     void OnChanged(std::function<void(float)> handler) const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "records/EquipStats.h"
 #include "state/NumberText.h"
 
 namespace dt {
@@ -11,7 +12,9 @@ namespace {
 
 enum Slot { kHelmet = 0, kClothes = 1, kWeapon = 2, kShield = 4 };
 
-float WholePart(float value) { return std::trunc(value); }
+float WholePart(float value) {
+    return std::trunc(value);
+}
 
 // The combat rates of `l3`, in id order: the item member, the player member and the amount.
 struct CombatRate {
@@ -46,7 +49,9 @@ int EquipUtils::LevelOfRoll(int roll) {
     return 4;
 }
 
-int EquipUtils::GetLevel(Random& random) { return LevelOfRoll(random.Range(1, 1001)); }
+int EquipUtils::GetLevel(Random& random) {
+    return LevelOfRoll(random.Range(1, 1001));
+}
 
 ItemEntity& EquipUtils::CreateEquipAttr(ItemEntity& item, bool roll, Random& random) {
     if (roll) item.itemLevel = GetLevel(random);
@@ -69,7 +74,8 @@ ItemEntity& EquipUtils::CreateEquipAttr(ItemEntity& item, bool roll, Random& ran
     return item;
 }
 
-void EquipUtils::GetAttrByLevel(std::vector<int>& result, const std::vector<int>& ids, int n, Random& random) {
+void EquipUtils::GetAttrByLevel(std::vector<int>& result, const std::vector<int>& ids, int n,
+                                Random& random) {
     // More distinct ids than the list holds cannot be drawn.
     n = std::min<int>(n, static_cast<int>(ids.size()));
     while (n > 0) {
@@ -129,12 +135,23 @@ void EquipUtils::AddAttrToEquip1(const std::vector<int>& ids, ItemEntity& item, 
 void EquipUtils::AddAttrToEquip2(const std::vector<int>& ids, ItemEntity& item, Random& random) {
     for (const int id : ids) {
         switch (id) {
-            case 1: item.itemEquipExp += 0.05F; break;
-            case 2: item.itemEquipHide += 0.05F; break;
-            case 3: item.itemEquipGlodprc += 0.10F; break;
-            case 4: item.itemEquipHPN += 2.0F; break;
-            case 5: item.itemEquipRetHp += static_cast<float>(item.itemLevel + random.Range(1, 11)); break;
-            default: break;
+            case 1:
+                item.itemEquipExp += 0.05F;
+                break;
+            case 2:
+                item.itemEquipHide += 0.05F;
+                break;
+            case 3:
+                item.itemEquipGlodprc += 0.10F;
+                break;
+            case 4:
+                item.itemEquipHPN += 2.0F;
+                break;
+            case 5:
+                item.itemEquipRetHp += static_cast<float>(item.itemLevel + random.Range(1, 11));
+                break;
+            default:
+                break;
         }
     }
 }
@@ -159,7 +176,8 @@ ItemEntity& EquipUtils::RedEquipAddAttr(ItemEntity& item, PlayerDataEntity& play
     return item;
 }
 
-std::string EquipUtils::GetItemMainAttr(const ItemEntity& item, const std::string& key, const ItemEntity* catalogue) {
+std::string EquipUtils::GetItemMainAttr(const ItemEntity& item, const std::string& key,
+                                        const ItemEntity* catalogue) {
     if (catalogue == nullptr || item.itemType != static_cast<int>(ItemKind::Equipment)) return "";
     int slot = 0;
     MFloat ItemEntity::*member = nullptr;
@@ -170,44 +188,40 @@ std::string EquipUtils::GetItemMainAttr(const ItemEntity& item, const std::strin
     const float value = item.*member;
     if (item.itemEquipType != slot) return GeneralText(value);
     const float base = catalogue->*member;
-    return GeneralText(value) + "(" + GeneralText(base) + "+<color=#00FF00>" + GeneralText(value - base) + "</color>)";
+    return GeneralText(value) + "(" + GeneralText(base) + "+<color=#00FF00>" + GeneralText(value - base) +
+           "</color>)";
 }
 
 std::string EquipUtils::ShowItemAttr(const ItemEntity& item, const ItemEntity* catalogue) {
+    // The shown order and colours; labels and the rate form come from the table of stats.
     enum Colour { White, Green, Red };
-    struct Line {
-        MFloat ItemEntity::*member;
-        Colour colour;
-        const char* label;
-        bool percent;
+    static const std::pair<MFloat ItemEntity::*, Colour> kShown[] = {
+        {&ItemEntity::itemEquipHP, White},      {&ItemEntity::itemEquipAk, White},
+        {&ItemEntity::itemEquipBk, White},      {&ItemEntity::itemEquipExp, Green},
+        {&ItemEntity::itemEquipHide, Green},    {&ItemEntity::itemEquipGlodprc, Green},
+        {&ItemEntity::itemEquipHPN, Green},     {&ItemEntity::itemEquipRetHp, Green},
+        {&ItemEntity::itemEquipRetHps, Green},  {&ItemEntity::itemEquipBob, Red},
+        {&ItemEntity::itemEquipZoz, Red},       {&ItemEntity::itemEquipMiss, Red},
+        {&ItemEntity::itemEquipNoBK, Red},      {&ItemEntity::itemEquipAKRun, Red},
+        {&ItemEntity::itemEquipDiffKills, Red}, {&ItemEntity::itemEquipFullHPN, Red},
     };
-    static const Line kLines[] = {
-        {&ItemEntity::itemEquipExp, Green, "经验百分比: ", true},
-        {&ItemEntity::itemEquipHide, Green, "隐藏BOSS率: ", true},
-        {&ItemEntity::itemEquipGlodprc, Green, "银币百分比: ", true},
-        {&ItemEntity::itemEquipHPN, Green, "初始怒气值: ", false},
-        {&ItemEntity::itemEquipRetHp, Green, "每回合回血: ", false},
-        {&ItemEntity::itemEquipRetHps, Green, "每回合回血百分比: ", true},
-        {&ItemEntity::itemEquipBob, Red, "暴击率: ", true},
-        {&ItemEntity::itemEquipZoz, Red, "致命一击率: ", true},
-        {&ItemEntity::itemEquipMiss, Red, "闪避率: ", true},
-        {&ItemEntity::itemEquipNoBK, Red, "无视防御率: ", true},
-        {&ItemEntity::itemEquipAKRun, Red, "吸血率: ", true},
-        {&ItemEntity::itemEquipDiffKills, Red, "免伤率: ", true},
-        {&ItemEntity::itemEquipFullHPN, Red, "初始满怒率: ", true},
-    };
-    const auto coloured = [](Colour colour, const std::string& line) {
-        static const char* const kOpen[] = {"<color=white>", "<color=#00FF00>", "<color=red>"};
-        return kOpen[colour] + line + "</color>\r\n";
-    };
+    static const char* const kOpen[] = {"<color=white>", "<color=#00FF00>", "<color=red>"};
     std::string text;
-    if (item.itemEquipHP > 0) text += coloured(White, "气血: " + GetItemMainAttr(item, "hp", catalogue));
-    if (item.itemEquipAk > 0) text += coloured(White, "攻击: " + GetItemMainAttr(item, "ak", catalogue));
-    if (item.itemEquipBk > 0) text += coloured(White, "防御: " + GetItemMainAttr(item, "bk", catalogue));
-    for (const Line& line : kLines) {
-        const float value = item.*line.member;
+    for (const auto& [member, colour] : kShown) {
+        const float value = item.*member;
         if (value <= 0) continue;
-        text += coloured(line.colour, line.label + (line.percent ? GeneralText(value * 100) + "%" : GeneralText(value)));
+        const EquipStat& stat = *std::find_if(kEquipStats.begin(), kEquipStats.end(),
+                                              [member](const EquipStat& s) { return s.item == member; });
+        std::string shown;
+        if (member == &ItemEntity::itemEquipHP)
+            shown = GetItemMainAttr(item, "hp", catalogue);
+        else if (member == &ItemEntity::itemEquipAk)
+            shown = GetItemMainAttr(item, "ak", catalogue);
+        else if (member == &ItemEntity::itemEquipBk)
+            shown = GetItemMainAttr(item, "bk", catalogue);
+        else
+            shown = stat.isRate ? GeneralText(value * 100) + "%" : GeneralText(value);
+        text += kOpen[colour] + (stat.label + shown) + "</color>\r\n";
     }
     return text;
 }

@@ -36,7 +36,8 @@ public:
 
     // The main-stat text of `key` ("hp", "ak", "bk"); `catalogue` is the catalogue entry of the
     // item's id, or null when there is none.
-    static std::string GetItemMainAttr(const ItemEntity& item, const std::string& key, const ItemEntity* catalogue);
+    static std::string GetItemMainAttr(const ItemEntity& item, const std::string& key,
+                                       const ItemEntity* catalogue);
     // One coloured line per member above 0.
     static std::string ShowItemAttr(const ItemEntity& item, const ItemEntity* catalogue);
 };

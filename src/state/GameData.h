@@ -110,7 +110,8 @@ public:
     // written and the file is named in the result.
     std::optional<StartFailure> Start();
 
-    // Reread after a cloud restore; adjusts and saves the player.
+    // Reread after a cloud restore; adjusts and saves the player. Throws RecordFileError when
+    // the file cannot be read.
     void LoadPlayerData();
     // Reread after a loadout switch: the file of `equipingNum` 0 or 1.
     void LoadEquipingData();
@@ -194,6 +195,10 @@ public:
     float GetItemBaseAttr(const ItemEntity& item) const;
     std::string GetItemMainAttr(const ItemEntity& item, const std::string& key) const;
     std::string ShowItemAttr(const ItemEntity& item) const;
+    // Whether a bag-grid cell holding `cell` stands for `item`: equipment and companions by id
+    // and code, other kinds by id.
+    static bool CellMatches(const ItemEntity& cell, const ItemEntity& item);
+    void OpenEquipDescPanel() { openEquipDescPanel(); }
 
     DropResult& GetItemsByEID(std::int32_t id, DropResult& resList, float dr);
     void ResDrop(DropResult& resList);
@@ -201,17 +206,23 @@ public:
 
     // ---- Titles and statistics (GameDataTitles.cpp) ----
 
-    // Counter n = 1..15 after the caller raised `name<n>`.
-    void AddNameCount(int counter);
-    void AddName1Count() { AddNameCount(1); }
-    void AddName6Count() { AddNameCount(6); }
-    void AddName7Count() { AddNameCount(7); }
-    void AddName8Count() { AddNameCount(8); }
-    void AddName9Count() { AddNameCount(9); }
-    void AddName10Count() { AddNameCount(10); }
-    void AddName11Count() { AddNameCount(11); }
-    void AddName12Count() { AddNameCount(12); }
-    void AddName15Count() { AddNameCount(15); }
+    // The title check of counter n = 1..15, after the caller raised `name<n>`.
+    void CheckCounter(int n);
+    void AddName1Count() { CheckCounter(1); }
+    void AddName2Count() { CheckCounter(2); }
+    void AddName3Count() { CheckCounter(3); }
+    void AddName4Count() { CheckCounter(4); }
+    void AddName5Count() { CheckCounter(5); }
+    void AddName6Count() { CheckCounter(6); }
+    void AddName7Count() { CheckCounter(7); }
+    void AddName8Count() { CheckCounter(8); }
+    void AddName9Count() { CheckCounter(9); }
+    void AddName10Count() { CheckCounter(10); }
+    void AddName11Count() { CheckCounter(11); }
+    void AddName12Count() { CheckCounter(12); }
+    void AddName13Count() { CheckCounter(13); }
+    void AddName14Count() { CheckCounter(14); }
+    void AddName15Count() { CheckCounter(15); }
     void AddNameCounts(int type, std::int64_t value);
     void LoadTitel(const TitlesEntity& title);
     void UnLoadTitel(const TitlesEntity& title);
@@ -221,6 +232,7 @@ public:
     void UpdateSkyRank(const std::string& rank, const std::string& rankList);
     // The statistics counter n = 1..15; null for any other number.
     MLong* Counter(int n);
+    const MLong* Counter(int n) const;
 
     // ---- Rewards and experience (GameDataRewards.cpp) ----
 
@@ -230,6 +242,8 @@ public:
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);
     void GetPostItemList(const std::string& list);
     void AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp);
+    // The daily notice's experience bonus kept in `def4`; 0 when it is not a number.
+    float ServerExpBonus() const;
     void SkillCheck(PlayerDataEntity& myPlayer);
 
     // ---- Enemies and the battle hand-off (GameDataEnemies.cpp) ----
@@ -253,11 +267,19 @@ public:
     std::string GetEnemyLevelText() const;
     std::string GetBossLevelText() const;
     int AutoEnemyCountByLevel() const;
+    // A fight against the stage enemy `enemyId`.
+    void BeginMapFight(const std::string& enemyId);
+    // A wave of fights of `kind` 1..6 against the named templates, in order.
+    void BeginWave(BattleKind kind, std::vector<std::string> enemies);
+    // The battle's set-up: the scaled copy of the enemy to fight now (kept in `currEnemyData`
+    // for a map enemy, appended to `currADEnemyDatas` in a wave); null when there is none.
+    std::shared_ptr<EnemyData> PrepareFight();
+    // The between-waves screen's step: the next enemy of the wave, then the battle again.
+    void NextWaveFight();
     void ClearAdEnemyDatas();
     MapEntity* GetCurrNoDoneMap();
     void ShowNotice(const std::string& notice);
     void LoadVideo() { loadVideo(); }
-    void YieldOpenPanel() { reopenBattle(); }
 
     // ---- Calls up to the screens, connected by app/ ----
 
@@ -269,6 +291,7 @@ public:
     Signal<> flashBagPanel;
     Signal<> noticePanel;
     Signal<> loadVideo;
+    Signal<> openEquipDescPanel;
     // The next fight of a wave: the between-waves screen gives way to the battle screen.
     Signal<> reopenBattle;
     // The ladder's rank label and list.

@@ -42,7 +42,9 @@ struct BossRow {
 constexpr BossRow kBossRows[] = {{2.0F, 0.10F, 0.15F}, {2.5F, 0.15F, 0.25F}, {3.0F, 0.20F, 0.35F}};
 constexpr BossRow kBonusBossRows[] = {{3.0F, 0, 0.15F}, {6.0F, 0, 0.25F}, {9.0F, 0, 0.35F}};
 
-void SetRates(EnemyData& ed, float rate) { ed.bob = ed.zoz = ed.miss = rate; }
+void SetRates(EnemyData& ed, float rate) {
+    ed.bob = ed.zoz = ed.miss = rate;
+}
 
 // Picture offsets of stage enemies: id ranges by number, each with its offset.
 struct OffsetRange {
@@ -50,8 +52,8 @@ struct OffsetRange {
     float offset;
 };
 constexpr OffsetRange kOffsets[] = {
-    {2, 2, 5},    {22, 26, 5},  {40, 42, 5},  {52, 52, 5},  {72, 76, 5},  {90, 92, 5},  {10, 12, 10},
-    {43, 49, 10}, {60, 62, 10}, {93, 99, 10}, {3, 6, 15},   {17, 18, 15}, {27, 27, 15}, {31, 36, 15},
+    {2, 2, 5},    {22, 26, 5},  {40, 42, 5},  {52, 52, 5},  {72, 76, 5},  {90, 92, 5},    {10, 12, 10},
+    {43, 49, 10}, {60, 62, 10}, {93, 99, 10}, {3, 6, 15},   {17, 18, 15}, {27, 27, 15},   {31, 36, 15},
     {50, 50, 15}, {53, 56, 15}, {67, 68, 15}, {77, 77, 15}, {81, 86, 15}, {100, 100, 15},
 };
 
@@ -111,10 +113,13 @@ void GameData::EditEnemyLevelData(EnemyData& ed) {
         ed.zoz += extra.bonus;
         ed.miss += extra.bonus;
     }
-    ed.addExp = AddSaturated(SaturateLong(std::floor((tier - 0.8) * static_cast<double>(ed.addExp))), addend.addExp);
+    ed.addExp =
+        AddSaturated(SaturateLong(std::floor((tier - 0.8) * static_cast<double>(ed.addExp))), addend.addExp);
 }
 
-void GameData::EditADEnemyData(EnemyData& ed) const { ScaleByTier(ed, enemyLevel); }
+void GameData::EditADEnemyData(EnemyData& ed) const {
+    ScaleByTier(ed, enemyLevel);
+}
 
 void GameData::EditEnemyData(EnemyData& ed) const {
     const int n = adxEntity.currLevel + Content::ADX_BAS_LEVEL;
@@ -157,13 +162,26 @@ void GameData::EditBoss3EnemyData(EnemyData& ed) const {
 void GameData::ScaleEnemy(BattleKind kind, EnemyData& ed) {
     switch (kind) {
         case BattleKind::MapEnemy:
-        case BattleKind::Sweep: EditEnemyLevelData(ed); break;
-        case BattleKind::Dungeon: EditADEnemyData(ed); break;
-        case BattleKind::Ladder: EditEnemyData(ed); break;
-        case BattleKind::BossChallenge: EditBossEnemyData(ed); break;
-        case BattleKind::WorldBoss: EditBoss1EnemyData(ed); break;
-        case BattleKind::BonusBoss: EditBoss3EnemyData(ed); break;
-        case BattleKind::None: break;
+        case BattleKind::Sweep:
+            EditEnemyLevelData(ed);
+            break;
+        case BattleKind::Dungeon:
+            EditADEnemyData(ed);
+            break;
+        case BattleKind::Ladder:
+            EditEnemyData(ed);
+            break;
+        case BattleKind::BossChallenge:
+            EditBossEnemyData(ed);
+            break;
+        case BattleKind::WorldBoss:
+            EditBoss1EnemyData(ed);
+            break;
+        case BattleKind::BonusBoss:
+            EditBoss3EnemyData(ed);
+            break;
+        case BattleKind::None:
+            break;
     }
 }
 
@@ -204,20 +222,24 @@ void GameData::CreateADXEntity() {
 
 void GameData::RefRew() {
     static const char* const kLines[5][2] = {
-        {"碎片*1", "药水*1"}, {"碎片*1", "药水*2"}, {"碎片*2", "药水*2"}, {"碎片*2", "药水*3"}, {"碎片*3", "药水*3"},
+        {"碎片*1", "药水*1"}, {"碎片*1", "药水*2"}, {"碎片*2", "药水*2"},
+        {"碎片*2", "药水*3"}, {"碎片*3", "药水*3"},
     };
     const int best = adxEntity.maxLevelFinal;
     const int tier = best < 100 ? 1 : best < 200 ? 2 : best < 300 ? 3 : best < 400 ? 4 : 5;
     maxLevel = tier;
-    const std::string text =
-        fmt::format("{}\r\n{}\r\n经验百分比1", kLines[tier - 1][0], kLines[tier - 1][1]);
+    const std::string text = fmt::format("{}\r\n{}\r\n经验百分比1", kLines[tier - 1][0], kLines[tier - 1][1]);
     ladderRewardTexts(fmt::format("第{}关奖励", best / 5 * 5 + 5), text);
 }
 
 // ---- Display ----
 
-float GameData::SetEnemyLocaY(float y, const std::string& id) { return y + EnemyOffset(id); }
-float GameData::SetEnemyLocaY1(float y, const std::string& id) { return y - EnemyOffset(id); }
+float GameData::SetEnemyLocaY(float y, const std::string& id) {
+    return y + EnemyOffset(id);
+}
+float GameData::SetEnemyLocaY1(float y, const std::string& id) {
+    return y - EnemyOffset(id);
+}
 
 std::string GameData::GetEnemyLevelText() const {
     static const char* const kNames[] = {"简单", "普通", "困难", "地狱", "巅峰"};
@@ -238,6 +260,42 @@ int GameData::AutoEnemyCountByLevel() const {
 }
 
 // ---- Hand-off ----
+
+void GameData::BeginMapFight(const std::string& enemyId) {
+    currEnemy = enemyId;
+    currEnemyData = EnemyTemplate(enemyId);
+    currEnemyType = static_cast<int>(BattleKind::MapEnemy);
+}
+
+void GameData::BeginWave(BattleKind kind, std::vector<std::string> enemies) {
+    adEnemyIndex = 0;
+    currEnemyType = static_cast<int>(kind);
+    currADEnemyData = std::move(enemies);
+}
+
+std::shared_ptr<EnemyData> GameData::PrepareFight() {
+    isAttacked = true;
+    if (const auto stageEnemy = EnemyTemplate(currEnemy)) {
+        currEnemyData = std::make_shared<EnemyData>(*stageEnemy);
+        EditEnemyLevelData(*currEnemyData);
+    }
+    const int kind = currEnemyType;
+    if (kind == static_cast<int>(BattleKind::MapEnemy)) return currEnemyData;
+    const int index = adEnemyIndex;
+    if (kind < 1 || kind > 6 || index < 0 || index >= static_cast<int>(currADEnemyData.size()))
+        return nullptr;
+    const auto wave = EnemyTemplate(currADEnemyData[static_cast<std::size_t>(index)]);
+    if (!wave) return nullptr;
+    auto enemy = std::make_shared<EnemyData>(*wave);
+    ScaleEnemy(static_cast<BattleKind>(kind), *enemy);
+    currADEnemyDatas.push_back(enemy);
+    return enemy;
+}
+
+void GameData::NextWaveFight() {
+    adEnemyIndex += 1;
+    reopenBattle();
+}
 
 void GameData::ClearAdEnemyDatas() {
     currEnemyType = static_cast<int>(BattleKind::None);

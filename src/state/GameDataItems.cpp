@@ -3,8 +3,11 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/Text.h"
+#include "records/Content.h"
 #include "records/ConvertEntity.h"
 #include "records/FileUtils.h"
 #include "records/Json.h"
@@ -15,16 +18,25 @@ namespace dt {
 
 namespace {
 
-bool IsEquipment(const ItemEntity& item) { return item.itemType == static_cast<int>(ItemKind::Equipment); }
-bool IsCompanion(const ItemEntity& item) { return item.itemType == static_cast<int>(ItemKind::Companion); }
+bool IsEquipment(const ItemEntity& item) {
+    return item.itemType == static_cast<int>(ItemKind::Equipment);
+}
+bool IsCompanion(const ItemEntity& item) {
+    return item.itemType == static_cast<int>(ItemKind::Companion);
+}
 
 const char* QualityWord(int level) {
     switch (level) {
-        case 1: return "普通";
-        case 2: return "稀有";
-        case 3: return "极品";
-        case 4: return "神装";
-        default: return "";
+        case 1:
+            return "普通";
+        case 2:
+            return "稀有";
+        case 3:
+            return "极品";
+        case 4:
+            return "神装";
+        default:
+            return "";
     }
 }
 
@@ -44,13 +56,17 @@ std::shared_ptr<ItemEntity> GameData::GetItemByID(int id) const {
     }
 }
 
-std::int64_t GameData::CreateEquipCode() { return FileUtils::CreateEquipCode(random); }
+std::int64_t GameData::CreateEquipCode() {
+    return FileUtils::CreateEquipCode(random);
+}
 
 std::shared_ptr<ItemEntity> GameData::GetItemByID(int id, int level) {
     auto item = GetItemByID(id);
     if (!item) return nullptr;
     item->itemLevel = level;
     item->itemCount = 1;
+    // A companion is kept by its code as well, so it needs one of its own.
+    if (IsCompanion(*item)) item->itemCode = CreateEquipCode();
     if (IsEquipment(*item)) {
         item->itemCode = CreateEquipCode();
         if (item->itemID < 700) {
@@ -132,11 +148,16 @@ void GameData::SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count)
 
 BagEntity* GameData::BagOf(int kind) {
     switch (kind) {
-        case 0: return &propBagEntity;
-        case 1: return &equipBagEntity;
-        case 2: return &ringBagEntity;
-        case 3: return &attackBagEntity;
-        default: return nullptr;
+        case 0:
+            return &propBagEntity;
+        case 1:
+            return &equipBagEntity;
+        case 2:
+            return &ringBagEntity;
+        case 3:
+            return &attackBagEntity;
+        default:
+            return nullptr;
     }
 }
 
@@ -156,26 +177,35 @@ std::shared_ptr<ItemEntity> GameData::FindItemByBag(const BagEntity& bag, std::i
 // ---- Texts and colours ----
 
 std::string GameData::GetItemEntityDesc(const ItemEntity& item) {
-    return item.itemName.Str() + "+" + std::to_string(item.itemPowerLevel.Get()) + " [" + QualityWord(item.itemLevel) +
-           "]";
+    return item.itemName.Str() + "+" + std::to_string(item.itemPowerLevel.Get()) + " [" +
+           QualityWord(item.itemLevel) + "]";
 }
 
 Colour GameData::SetItemEntityColorByLevel(int level) {
     switch (level) {
-        case 2: return {0, 1, 0, 1};
-        case 3: return {1, 1, 0, 1};
-        case 4: return {1, 0, 0, 1};
-        default: return {1, 1, 1, 1};
+        case 2:
+            return {0, 1, 0, 1};
+        case 3:
+            return {1, 1, 0, 1};
+        case 4:
+            return {1, 0, 0, 1};
+        default:
+            return {1, 1, 1, 1};
     }
 }
 
 Colour GameData::GetColorByLevel(int level, float alpha) {
     switch (level) {
-        case 1: return {0, 0, 0, alpha};
-        case 2: return {0, 1, 0, alpha};
-        case 3: return {1, 1, 0, alpha};
-        case 4: return {1, 0, 0, alpha};
-        default: return {1, 1, 1, alpha};
+        case 1:
+            return {0, 0, 0, alpha};
+        case 2:
+            return {0, 1, 0, alpha};
+        case 3:
+            return {1, 1, 0, alpha};
+        case 4:
+            return {1, 0, 0, alpha};
+        default:
+            return {1, 1, 1, alpha};
     }
 }
 
@@ -183,11 +213,16 @@ float GameData::GetItemBaseAttr(const ItemEntity& item) const {
     const auto entry = allItems.find(item.itemID);
     if (entry == allItems.end()) return 0.0F;
     switch (item.itemEquipType) {
-        case 0: return entry->second.itemEquipRetHp;
-        case 1: return entry->second.itemEquipHP;
-        case 2: return entry->second.itemEquipAk;
-        case 4: return entry->second.itemEquipBk;
-        default: return 0.0F;
+        case 0:
+            return entry->second.itemEquipRetHp;
+        case 1:
+            return entry->second.itemEquipHP;
+        case 2:
+            return entry->second.itemEquipAk;
+        case 4:
+            return entry->second.itemEquipBk;
+        default:
+            return 0.0F;
     }
 }
 
@@ -199,6 +234,12 @@ std::string GameData::GetItemMainAttr(const ItemEntity& item, const std::string&
 std::string GameData::ShowItemAttr(const ItemEntity& item) const {
     const auto entry = allItems.find(item.itemID);
     return EquipUtils::ShowItemAttr(item, entry == allItems.end() ? nullptr : &entry->second);
+}
+
+bool GameData::CellMatches(const ItemEntity& cell, const ItemEntity& item) {
+    if (IsEquipment(item) || IsCompanion(item))
+        return cell.itemID == item.itemID && cell.itemCode == item.itemCode;
+    return cell.itemID == item.itemID;
 }
 
 // ---- Drops ----
@@ -218,7 +259,8 @@ DropResult& GameData::GetItemsByEID(std::int32_t id, DropResult& resList, float 
         if (player.name24 + static_cast<float>(roll) > static_cast<float>(c)) continue;
 
         const int item = row.ItemID;
-        const bool setPiece = item == 121 || item == 221 || item == 321 || item == 421 || item == 511 || item == 611;
+        const bool setPiece =
+            item == 121 || item == 221 || item == 321 || item == 421 || item == 511 || item == 611;
         if (id == kLadderRows && adxEntity.currLevel <= Content::SKY_EQUIP_LEVEL && setPiece) continue;
         if ((item == 821 || item == 831) && player.vipLevel < 3) continue;
         if (item >= 22 && item <= 27) {
@@ -249,7 +291,8 @@ DropResult GameData::GetItemsByBox(const ChestTable& table) {
     for (const auto& [threshold, rows] : table) {
         if (threshold < roll) continue;
         if (rows.empty()) break;
-        const EnemyDropEntity& row = rows[static_cast<std::size_t>(random.Range(0, static_cast<int>(rows.size())))];
+        const EnemyDropEntity& row =
+            rows[static_cast<std::size_t>(random.Range(0, static_cast<int>(rows.size())))];
         result.Set(row.ItemID, row.Count);
         break;
     }

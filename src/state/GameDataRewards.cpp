@@ -109,15 +109,26 @@ void GameData::AddReward() {
         else
             toast((chest ? "获得金币+6 , 金宝箱+1 今日广告次数:" : "获得金币+6 , 今日广告次数:") + counts);
         AddPlayVExp();
-    } else if (kind >= static_cast<int>(RewardKind::ExpBonus) && kind <= static_cast<int>(RewardKind::SilverBonus)) {
+    } else if (kind >= static_cast<int>(RewardKind::ExpBonus) &&
+               kind <= static_cast<int>(RewardKind::SilverBonus)) {
         const TimedBonus& bonus = kTimedBonuses[kind - static_cast<int>(RewardKind::ExpBonus)];
         if (timers == nullptr || timers->TimeLeft(bonus.kind) <= 0) {
             switch (bonus.kind) {
-                case BonusKind::Exp: tmpExp += 0.5F; break;
-                case BonusKind::Attack: tmpak += player.ak * 0.1F; break;
-                case BonusKind::Defence: tmpbk += player.bk * 0.1F; break;
-                case BonusKind::Hp: tmphp += player.hp * 0.15F; break;
-                case BonusKind::Silver: tmpsr += 0.3F; break;
+                case BonusKind::Exp:
+                    tmpExp += 0.5F;
+                    break;
+                case BonusKind::Attack:
+                    tmpak += player.ak * 0.1F;
+                    break;
+                case BonusKind::Defence:
+                    tmpbk += player.bk * 0.1F;
+                    break;
+                case BonusKind::Hp:
+                    tmphp += player.hp * 0.15F;
+                    break;
+                case BonusKind::Silver:
+                    tmpsr += 0.3F;
+                    break;
             }
         }
         if (timers != nullptr) timers->AddTime(bonus.kind, kBonusSeconds);
@@ -156,6 +167,7 @@ void GameData::ClickDoubleReward() {
 void GameData::AddPlayVExp() {
     player.vipexp += 1;
     toast("获得 VIP 经验");
+    if (player.vipexp >= vipExp && server == nullptr) LogWarning("VIP 结算: 未连接服务器");
     if (player.vipexp >= vipExp && server != nullptr) {
         server->AutoCacl({{"userID", std::to_string(player.id.Get())},
                           {"userName", player.objName.Str()},
@@ -235,8 +247,9 @@ void GameData::GetPostItemList(const std::string& list) {
             continue;
         }
         const auto catalogueId = ParseInt(id);
-        auto item = catalogueId && *catalogueId >= 0 && *catalogueId <= 999 ? GetItemByID(static_cast<int>(*catalogueId))
-                                                                            : nullptr;
+        auto item = catalogueId && *catalogueId >= 0 && *catalogueId <= 999
+                        ? GetItemByID(static_cast<int>(*catalogueId))
+                        : nullptr;
         if (!item) return stop("没有这个物品");
         if (item->itemType < 0 || item->itemType > 3) return stop("物品种类不明");
         item->itemCount = count;
@@ -244,7 +257,7 @@ void GameData::GetPostItemList(const std::string& list) {
             if (!entry.contains("itemLevel") || !entry["itemLevel"].is_number_integer())
                 return stop("装备缺少 itemLevel");
             item->itemCode = CreateEquipCode();
-            item->itemLevel = entry["itemLevel"].get<std::int32_t>();
+            item->itemLevel = SaturateInt(entry["itemLevel"].get<double>());
             if (item->itemID < 700) EquipUtils::CreateEquipAttr(*item, false, random);
         } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
             item->itemCode = CreateEquipCode();
@@ -252,19 +265,25 @@ void GameData::GetPostItemList(const std::string& list) {
         }
         // A prop joins its stack and then carries the stack's total: keep what this entry gives.
         const std::int64_t received = item->itemCount;
-        if (StoreNewItem(item)) message += fmt::format("物品: {} , 数量: {}   ", item->itemName.Str(), received);
+        if (StoreNewItem(item))
+            message += fmt::format("物品: {} , 数量: {}   ", item->itemName.Str(), received);
     }
     finish();
 }
 
 // ---- Experience ----
 
+float GameData::ServerExpBonus() const {
+    return static_cast<float>(ParseNumber(player.def4.Str()).value_or(0.0));
+}
+
 void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {
     const ExpControlScript& tables = ExpControlScript::Tables();
     const auto companions = {GetAttack1(), GetAttack2(), GetAttack3()};
-    const std::int64_t cap = static_cast<std::int64_t>(myPlayer.vipLevel == 0 ? 1 : myPlayer.vipLevel.Get()) * 100000;
-    const std::int64_t share = std::clamp<std::int64_t>(SaturateLong(std::floor(static_cast<double>(cexp) * 0.2)),
-                                                        0, cap);
+    const std::int64_t cap =
+        static_cast<std::int64_t>(myPlayer.vipLevel == 0 ? 1 : myPlayer.vipLevel.Get()) * 100000;
+    const std::int64_t share =
+        std::clamp<std::int64_t>(SaturateLong(std::floor(static_cast<double>(cexp) * 0.2)), 0, cap);
     std::int64_t rest = cexp;
     for (const auto& companion : companions) {
         if (!companion || companion->itemLevel > 99) continue;

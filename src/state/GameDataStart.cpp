@@ -23,22 +23,35 @@ constexpr int kStarNumbers[] = {11, 12, 13, 21, 22, 23, 31, 32, 33};
 // The experience rate that a VIP level adds at start.
 float VipExpBonus(int vipLevel) {
     switch (vipLevel) {
-        case 1: return 0.1F;
-        case 2: return 0.15F;
-        case 3: return 0.2F;
-        case 4: return 0.3F;
-        case 5: return 0.5F;
-        case 6: return 0.7F;
-        case 7: return 0.9F;
+        case 1:
+            return 0.1F;
+        case 2:
+            return 0.15F;
+        case 3:
+            return 0.2F;
+        case 4:
+            return 0.3F;
+        case 5:
+            return 0.5F;
+        case 6:
+            return 0.7F;
+        case 7:
+            return 0.9F;
         case 8:
-        case 9: return 1.0F;
+        case 9:
+            return 1.0F;
         case 10:
         case 11:
-        case 12: return 2.0F;
-        case 13: return 3.0F;
-        case 14: return 4.66F;
-        case 15: return 6.66F;
-        default: return 0.0F;
+        case 12:
+            return 2.0F;
+        case 13:
+            return 3.0F;
+        case 14:
+            return 4.66F;
+        case 15:
+            return 6.66F;
+        default:
+            return 0.0F;
     }
 }
 
@@ -59,7 +72,8 @@ std::optional<StartFailure> GameData::Start() {
         fu->showMessagePanel.Connect([this](const std::string& text) { messagePanel(text); });
         fu->writeFailed.Connect([this](const std::string&) { toast(FileUtils::kWriteFailedMessage); });
         if (fu->IsNewGame()) {
-            if (sources_.identity == nullptr) throw std::logic_error("a first run needs the player's identity");
+            if (sources_.identity == nullptr)
+                throw std::logic_error("a first run needs the player's identity");
             isFirst = fu->InitIfNewGame(
                 NewGameSources{*sources_.identity, sources_.resources, random, clock, initVipExp, vipExp});
         }
@@ -121,7 +135,9 @@ MapEntity* GameData::ChapterQuestMap() {
     return maps.Find(kStageCount);
 }
 
-void GameData::ReadPlayer() { player = fu->ReadPlayerData(); }
+void GameData::ReadPlayer() {
+    player = fu->ReadPlayerData();
+}
 
 void GameData::AdjustPlayer() {
     gisauto = player.autoG;
@@ -148,7 +164,9 @@ void GameData::ReadEquiping() {
     if (player.equipingNum == 1) equipEntity = fu->ReadEquiping1();
 }
 
-void GameData::LoadEquipingData() { ReadEquiping(); }
+void GameData::LoadEquipingData() {
+    ReadEquiping();
+}
 
 void GameData::LoadAllEnemys() {
     allEnemys.clear();
@@ -180,31 +198,53 @@ void GameData::LoadAllItems() {
 
 // ---- Saving ----
 
-bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) { return fu->WriteItem(item); }
+bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) {
+    return fu->WriteItem(item);
+}
 
 void GameData::SaveMaps() {
-    if (currMap != nullptr && player.level >= currMap->playerLevel && currMap->bossDone >= currMap->bossCount &&
-        currMap->clearMapDone >= currMap->clearMapCount)
+    if (currMap != nullptr && player.level >= currMap->playerLevel &&
+        currMap->bossDone >= currMap->bossCount && currMap->clearMapDone >= currMap->clearMapCount)
         mapRewardReady();
     fu->WriteMaps(maps);
 }
 
-bool GameData::SaveCountManager() { return fu->WriteCountManager(cmEntity); }
+bool GameData::SaveCountManager() {
+    return fu->WriteCountManager(cmEntity);
+}
 
 bool GameData::SavePlayerData() {
     player.verion = std::optional<std::string>(std::string(Content::VERSION));
     return fu->WritePlayerData(player);
 }
 
-bool GameData::SaveSkillUseCount(const SkillUseCountEntity& star) { return fu->WriteSkillUseCount(star); }
-bool GameData::SaveSkillDiyDescript(const SkillDescriptionEntity& effect) { return fu->WriteSkillDiyAttr(effect); }
-bool GameData::SaveSkillDescript(const SkillDescriptionEntity& effect) { return fu->WriteSkillDescript(effect); }
-bool GameData::SaveSkill(const SkillEntity& skill) { return fu->WriteSkill(skill); }
-bool GameData::DelItem(const ItemEntitys& items) { return fu->DelFileByItem(items); }
-bool GameData::DelItem(const ItemEntity& item) { return fu->DelFileByItem(item); }
-bool GameData::SaveBag(const std::string& name, const BagEntity& bag) { return fu->WriteBag(name, bag); }
-bool GameData::SaveADXEntityData() { return fu->WriteADXData(adxEntity); }
-bool GameData::SaveTitles() { return fu->WriteTitles(titles); }
+bool GameData::SaveSkillUseCount(const SkillUseCountEntity& star) {
+    return fu->WriteSkillUseCount(star);
+}
+bool GameData::SaveSkillDiyDescript(const SkillDescriptionEntity& effect) {
+    return fu->WriteSkillDiyAttr(effect);
+}
+bool GameData::SaveSkillDescript(const SkillDescriptionEntity& effect) {
+    return fu->WriteSkillDescript(effect);
+}
+bool GameData::SaveSkill(const SkillEntity& skill) {
+    return fu->WriteSkill(skill);
+}
+bool GameData::DelItem(const ItemEntitys& items) {
+    return fu->DelFileByItem(items);
+}
+bool GameData::DelItem(const ItemEntity& item) {
+    return fu->DelFileByItem(item);
+}
+bool GameData::SaveBag(const std::string& name, const BagEntity& bag) {
+    return fu->WriteBag(name, bag);
+}
+bool GameData::SaveADXEntityData() {
+    return fu->WriteADXData(adxEntity);
+}
+bool GameData::SaveTitles() {
+    return fu->WriteTitles(titles);
+}
 
 bool GameData::SaveEquipingData() {
     if (player.equipingNum == 0) return fu->WriteEquipingData(equipEntity);

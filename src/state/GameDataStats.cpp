@@ -15,16 +15,17 @@ namespace {
 
 // The stats that the recomputation counts, by their key in `cdic`.
 const std::pair<const char*, MFloat ItemEntity::*> kCheckedStats[] = {
-    {"hp", &ItemEntity::itemEquipHP},   {"ak", &ItemEntity::itemEquipAk},     {"bk", &ItemEntity::itemEquipBk},
-    {"bob", &ItemEntity::itemEquipBob}, {"zoz", &ItemEntity::itemEquipZoz},   {"miss", &ItemEntity::itemEquipMiss},
+    {"hp", &ItemEntity::itemEquipHP},   {"ak", &ItemEntity::itemEquipAk},
+    {"bk", &ItemEntity::itemEquipBk},   {"bob", &ItemEntity::itemEquipBob},
+    {"zoz", &ItemEntity::itemEquipZoz}, {"miss", &ItemEntity::itemEquipMiss},
     {"hpn", &ItemEntity::itemEquipHPN},
 };
 
 // Slots counted by the recomputation, in its order.
 constexpr std::shared_ptr<ItemEntity> EquipingEntity::*kCheckedSlots[] = {
-    &EquipingEntity::armsItem,  &EquipingEntity::clotItem, &EquipingEntity::filed1Item,
+    &EquipingEntity::armsItem,   &EquipingEntity::clotItem,   &EquipingEntity::filed1Item,
     &EquipingEntity::filed2Item, &EquipingEntity::filed3Item, &EquipingEntity::headItem,
-    &EquipingEntity::neckItem,  &EquipingEntity::ringItem, &EquipingEntity::shoesItem,
+    &EquipingEntity::neckItem,   &EquipingEntity::ringItem,   &EquipingEntity::shoesItem,
 };
 
 // The six main slots, which alone count for affix sets.
@@ -57,8 +58,8 @@ struct NamedSlot {
     int first, second;
 };
 constexpr NamedSlot kNamedSlots[] = {
-    {&EquipingEntity::clotItem, 120, 121}, {&EquipingEntity::armsItem, 220, 221},
-    {&EquipingEntity::ringItem, 320, 321}, {&EquipingEntity::headItem, 420, 421},
+    {&EquipingEntity::clotItem, 120, 121},  {&EquipingEntity::armsItem, 220, 221},
+    {&EquipingEntity::ringItem, 320, 321},  {&EquipingEntity::headItem, 420, 421},
     {&EquipingEntity::shoesItem, 510, 511}, {&EquipingEntity::neckItem, 610, 611},
 };
 
@@ -67,10 +68,20 @@ constexpr NamedSlot kNamedSlots[] = {
 struct SetRow {
     float def23, def24, def25, def26, def27;
 };
-constexpr SetRow kFirstSet[7] = {{}, {}, {0.05F}, {0.06F, 0.06F}, {0.07F, 0.07F, 0.07F},
-                                 {0.07F, 0.07F, 0.07F, 0.05F}, {0.08F, 0.08F, 0.08F, 0.05F, 0.05F}};
-constexpr SetRow kSecondSet[7] = {{}, {}, {0.1F}, {0.11F, 0.11F}, {0.12F, 0.12F, 0.12F},
-                                  {0.12F, 0.12F, 0.12F, 0.1F}, {0.13F, 0.13F, 0.13F, 0.1F, 0.1F}};
+constexpr SetRow kFirstSet[7] = {{},
+                                 {},
+                                 {0.05F},
+                                 {0.06F, 0.06F},
+                                 {0.07F, 0.07F, 0.07F},
+                                 {0.07F, 0.07F, 0.07F, 0.05F},
+                                 {0.08F, 0.08F, 0.08F, 0.05F, 0.05F}};
+constexpr SetRow kSecondSet[7] = {{},
+                                  {},
+                                  {0.1F},
+                                  {0.11F, 0.11F},
+                                  {0.12F, 0.12F, 0.12F},
+                                  {0.12F, 0.12F, 0.12F, 0.1F},
+                                  {0.13F, 0.13F, 0.13F, 0.1F, 0.1F}};
 
 // A prop total kept as decimal text; anything else counts as nothing.
 float PropTotal(const MaskedText& text) {
@@ -94,7 +105,8 @@ void GameData::ExceptionCheck() {
             if ((*piece).*member > 0) cdic[key] += (*piece).*member;
     }
     if (player.level > 1) {
-        const float n = static_cast<float>(player.isRest < 1 ? player.level.Get() : player.level + player.restLevel);
+        const float n =
+            static_cast<float>(player.isRest < 1 ? player.level.Get() : player.level + player.restLevel);
         cdic["ak"] += player.addLevelAK * n;
         cdic["bk"] += player.addLevelBK * n;
         cdic["hp"] += player.addLevelHP * n;
@@ -125,9 +137,13 @@ void GameData::PlayerUnloadEquip(const ItemEntity& item) {
 
 // ---- Affix sets ----
 
-int GameData::GetShowTypesVal() { return random.Range(1, 8); }
+int GameData::GetShowTypesVal() {
+    return random.Range(1, 8);
+}
 
-std::string GameData::GetTypesDes(int affix) { return affix >= 1 && affix <= 7 ? kAffixes[affix - 1].name : ""; }
+std::string GameData::GetTypesDes(int affix) {
+    return affix >= 1 && affix <= 7 ? kAffixes[affix - 1].name : "";
+}
 
 void GameData::TypesCount() {
     types.Clear();
@@ -216,14 +232,16 @@ float GameData::AddAttackAttr(const std::string& key) {
         for (const MaskedText* slot : {&player.a1, &player.a2, &player.a3}) {
             const auto code = slot->IsNull() ? std::nullopt : ParseInt(slot->Str());
             const auto companion = code ? FindItemByBag(attackBagEntity, *code) : nullptr;
-            if (companion && companion->itemUseAttr.Str() == key) single += CompanionValue(*companion, key, false);
+            if (companion && companion->itemUseAttr.Str() == key)
+                single += CompanionValue(*companion, key, false);
         }
     }
     float combined = 0;
     for (const auto& companion : {GetAttack1(), GetAttack2(), GetAttack3()}) {
         if (!companion) continue;
         const int id = companion->itemID;
-        if ((id == 813 || id == 823 || id == 833) && companion->itemUseAttr.Str().find(key) != std::string::npos)
+        if ((id == 813 || id == 823 || id == 833) &&
+            companion->itemUseAttr.Str().find(key) != std::string::npos)
             combined += CompanionValue(*companion, key, true);
     }
     return single + combined;
@@ -243,8 +261,10 @@ void GameData::AttackAttrAdd(ItemEntity& companion) {
 
 CompanionFrame GameData::GetSpriteByAttr(const std::string& kind) {
     if (kind == "ak" || kind == "bk" || kind == "hp" || kind == "ak,bk,hp") return CompanionFrame::Base;
-    if (kind == "miss" || kind == "bob" || kind == "zoz" || kind == "bob,zoz,miss") return CompanionFrame::Active;
-    if (kind == "exp" || kind == "hpn" || kind == "hpx" || kind == "hpn,hpx,exp") return CompanionFrame::Final;
+    if (kind == "miss" || kind == "bob" || kind == "zoz" || kind == "bob,zoz,miss")
+        return CompanionFrame::Active;
+    if (kind == "exp" || kind == "hpn" || kind == "hpx" || kind == "hpn,hpx,exp")
+        return CompanionFrame::Final;
     return CompanionFrame::None;
 }
 

@@ -15,16 +15,11 @@ struct TitleBonus {
     const char* secondLabel;
 };
 const TitleBonus kTitleBonuses[] = {
-    {"ak", &PlayerDataEntity::def11, "攻击:", "攻击:"},
-    {"bk", &PlayerDataEntity::def12, "防御:", "防御:"},
-    {"hp", &PlayerDataEntity::def13, "气血:", ""},
-    {"bob", &PlayerDataEntity::def14, "暴击:", "暴击:"},
-    {"miss", &PlayerDataEntity::def15, "闪避:", "闪避:"},
-    {"zoz", &PlayerDataEntity::def16, "致命:", "致命:"},
-    {"hide", &PlayerDataEntity::def17, "隐藏boss:", ""},
-    {"exp", &PlayerDataEntity::def18, "经验:", ""},
-    {"glod", &PlayerDataEntity::def19, "", ""},
-    {"hpn", &PlayerDataEntity::def20, "初怒:", ""},
+    {"ak", &PlayerDataEntity::def11, "攻击:", "攻击:"},   {"bk", &PlayerDataEntity::def12, "防御:", "防御:"},
+    {"hp", &PlayerDataEntity::def13, "气血:", ""},        {"bob", &PlayerDataEntity::def14, "暴击:", "暴击:"},
+    {"miss", &PlayerDataEntity::def15, "闪避:", "闪避:"}, {"zoz", &PlayerDataEntity::def16, "致命:", "致命:"},
+    {"hide", &PlayerDataEntity::def17, "隐藏boss:", ""},  {"exp", &PlayerDataEntity::def18, "经验:", ""},
+    {"glod", &PlayerDataEntity::def19, "", ""},           {"hpn", &PlayerDataEntity::def20, "初怒:", ""},
     {"hpx", &PlayerDataEntity::def21, "满怒:", ""},
 };
 
@@ -44,18 +39,33 @@ std::string BonusText(const char* label, int type, float value) {
 
 }  // namespace
 
-MLong* GameData::Counter(int n) {
+namespace {
+
+MLong PlayerDataEntity::*CounterMember(int n) {
     static MLong PlayerDataEntity::*const kCounters[] = {
-        &PlayerDataEntity::name1,  &PlayerDataEntity::name2,  &PlayerDataEntity::name3,  &PlayerDataEntity::name4,
-        &PlayerDataEntity::name5,  &PlayerDataEntity::name6,  &PlayerDataEntity::name7,  &PlayerDataEntity::name8,
-        &PlayerDataEntity::name9,  &PlayerDataEntity::name10, &PlayerDataEntity::name11, &PlayerDataEntity::name12,
+        &PlayerDataEntity::name1,  &PlayerDataEntity::name2,  &PlayerDataEntity::name3,
+        &PlayerDataEntity::name4,  &PlayerDataEntity::name5,  &PlayerDataEntity::name6,
+        &PlayerDataEntity::name7,  &PlayerDataEntity::name8,  &PlayerDataEntity::name9,
+        &PlayerDataEntity::name10, &PlayerDataEntity::name11, &PlayerDataEntity::name12,
         &PlayerDataEntity::name13, &PlayerDataEntity::name14, &PlayerDataEntity::name15,
     };
-    return n >= 1 && n <= 15 ? &(player.*kCounters[n - 1]) : nullptr;
+    return n >= 1 && n <= 15 ? kCounters[n - 1] : nullptr;
 }
 
-void GameData::AddNameCount(int counter) {
-    if (const MLong* value = Counter(counter)) AddNameCounts(counter, *value);
+}  // namespace
+
+MLong* GameData::Counter(int n) {
+    const auto member = CounterMember(n);
+    return member != nullptr ? &(player.*member) : nullptr;
+}
+
+const MLong* GameData::Counter(int n) const {
+    const auto member = CounterMember(n);
+    return member != nullptr ? &(player.*member) : nullptr;
+}
+
+void GameData::CheckCounter(int n) {
+    if (const MLong* value = Counter(n)) AddNameCounts(n, *value);
 }
 
 void GameData::AddNameCounts(int type, std::int64_t value) {
@@ -105,12 +115,13 @@ std::string GameData::GetTitlesDesc(const TitlesEntity& title) {
     }
     if (title.titleAttr2.IsNull()) return text;
     const TitleBonus* bonus = BonusOf(title.titleAttr2);
-    return text + BonusText(bonus != nullptr ? bonus->secondLabel : "", title.titleAttrType2, title.titleVal2);
+    return text +
+           BonusText(bonus != nullptr ? bonus->secondLabel : "", title.titleAttrType2, title.titleVal2);
 }
 
 std::string GameData::GetTitlesExp(const TitlesEntity& title) const {
     if (title.isDone == 1) return "经验已满";
-    const MLong* counter = const_cast<GameData*>(this)->Counter(title.titleType);
+    const MLong* counter = Counter(title.titleType);
     if (counter == nullptr) return "";
     return std::to_string(counter->Get()) + " / " + std::to_string(title.titleExp.Get());
 }

@@ -7,7 +7,9 @@
 
 namespace dt {
 
-std::shared_ptr<ItemEntity> ItemManager::GetItemByID(int id) const { return game_.GetItemByID(id); }
+std::shared_ptr<ItemEntity> ItemManager::GetItemByID(int id) const {
+    return game_.GetItemByID(id);
+}
 
 std::shared_ptr<ItemEntity> ItemManager::AddItemByID(int id, std::int64_t count) {
     LogInfo("获得物品ID:{}", id);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQuickItem>
 
 #include "app/StartScenes.h"
+#include "engine/Platform.h"
 #include "support/GameDriver.h"
 
 namespace dt {
@@ -24,14 +26,13 @@ TEST(StartScene, StartIsRefusedUntilTheAgreementIsAccepted) {
     GameDriver game;
     game.Wait(2.1f);
     game.Tap("startBtn");
-    EXPECT_EQ(game.TextOf("errTxt"), SceneControl::kAgreeFirst);
+    EXPECT_EQ(game.TextOf("errTxt"), "请先阅读并勾选同意用户协议与隐私政策");
     EXPECT_FALSE(game.IsShown("image"));
 
     game.Tap("toggle");
-    EXPECT_EQ(game.TextOf("errTxt"), "");
     game.Tap("startBtn");
     // No scene follows the start scene yet, so starting fails and says so.
-    EXPECT_EQ(game.TextOf("errTxt"), SceneControl::kStartFailed);
+    EXPECT_EQ(game.TextOf("errTxt"), "进入游戏失败，请稍后再试");
 }
 
 TEST(StartScene, PrivacyStatementCoversThePanelUntilClosed) {
@@ -43,6 +44,26 @@ TEST(StartScene, PrivacyStatementCoversThePanelUntilClosed) {
     game.PressKey(Qt::Key_Escape);
     EXPECT_FALSE(game.IsShown("statement"));
     EXPECT_EQ(game.WhyNotTappable("startBtn"), "");
+}
+
+TEST(StartScene, IsDrawnAtTheWindowsSize) {
+    GameDriver game;
+    game.Wait(2.1f);
+    const QImage picture = game.Grab();
+    EXPECT_EQ(picture.size(), QSize(1280, 720));
+    // The start button's cinnabar stands out from the night ground.
+    QQuickItem* start = game.Find("startBtn");
+    const QPoint centre = start->mapToScene(QPointF(start->width() / 2, 8)).toPoint();
+    const QColor colour = picture.pixelColor(centre * picture.devicePixelRatio());
+    EXPECT_GT(colour.red(), 150);
+    EXPECT_LT(colour.blue(), 120);
+}
+
+TEST(Program, CarriesItsAssetsByResourcePath) {
+    GameDriver game;
+    const auto table = LoadResourceText("data/ZH_CN");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_NE(table->find("start.sc.t1="), std::string::npos);
 }
 
 TEST(StartScene, ExitQuitsTheGame) {

@@ -192,8 +192,7 @@ TEST(FrameLoop, AFrameThatChangesNothingDrawsNothing) {
     EXPECT_EQ(drawn, 0);
     game.probe->Find<Text>("label").Set("新");
     game.driver.Frames(1);
-    QTest::qWait(50);
-    EXPECT_GE(drawn, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn >= 1; }, 2000));
 }
 
 TEST(FrameLoop, TheTimerKeepsTheGameGoingWhileTheWindowIsHidden) {

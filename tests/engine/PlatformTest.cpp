@@ -3,10 +3,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QSysInfo>
 #include <QUrl>
 
 #include "Probes.h"
+#include "base/Log.h"
 #include "engine/Platform.h"
 
 namespace dt::test {
@@ -39,6 +42,22 @@ TEST(DataFolderLock, ALockLeftByADeadCopyIsTakenOver) {
     EXPECT_TRUE(lock.Held());
 }
 
+TEST(Platform, LogLinesGoToQtsMessageLog) {
+    static std::vector<std::pair<std::string, std::string>> seen;
+    seen.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            seen.emplace_back(context.category, message.toStdString());
+        });
+    RouteLogToQt();
+    LogWarning("存档 {} 读不出", 3);
+    LogInfo("进入游戏");
+    SetLogSink(nullptr);  // standard error again
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"dt.warning", "存档 3 读不出"},
+                                                                      {"dt.info", "进入游戏"}}));
+}
+
 class PageCatcher : public QObject {
     Q_OBJECT
 public:
@@ -69,8 +88,19 @@ TEST(Platform, DataFolderIsTheOneGivenAndResourcesAreFoundByPath) {
     ProbeGame game;
     EXPECT_EQ(game.driver.Game().DataFolder(), game.driver.DataFolder());
     EXPECT_TRUE(QDir(QString::fromStdString(game.driver.DataFolder())).exists());
+    EXPECT_EQ(LoadResourceText("test/ZH_TEST"), "greeting=你好\n");
+    EXPECT_TRUE(ResourceExists("test/star.svg"));
     EXPECT_EQ(LoadResourceText("no/such/thing"), std::nullopt);
     EXPECT_FALSE(ResourceExists("no/such/thing"));
+}
+
+TEST(Platform, TheGameWritesInItsOwnTypeFace) {
+    ProbeGame game;
+    const std::string family = LoadTypeFace();
+    EXPECT_EQ(family, "LXGW WenKai");
+    EXPECT_EQ(QGuiApplication::font().family().toStdString(), family);
+    const QFontInfo used(QGuiApplication::font());
+    EXPECT_EQ(used.family().toStdString(), family);
 }
 
 }  // namespace

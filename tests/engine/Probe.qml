@@ -60,6 +60,11 @@ Screen {
             objectName: "field"
             placeholderText: "输入"
         }
+        IconImage {
+            objectName: "icon"
+            width: 40
+            height: 40
+        }
         CellGrid {
             objectName: "grid"
             width: 400

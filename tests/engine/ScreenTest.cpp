@@ -1,6 +1,8 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include "Probes.h"
@@ -98,10 +100,15 @@ TEST(Screen, TheTopScreenTakesEveryTapAndOthersAreRefused) {
     game.panel->Show();
     EXPECT_EQ(game.driver.WhyNotTappable("okBtn"), "okBtn is covered by screen ProbePanel");
     EXPECT_EQ(game.driver.WhyNotTappable("panelBtn"), "");
+    EXPECT_NONFATAL_FAILURE(game.driver.Tap("okBtn"), "cannot tap: okBtn is covered by screen ProbePanel");
+    EXPECT_NONFATAL_FAILURE(game.driver.Press("okBtn"),
+                            "cannot press: okBtn is covered by screen ProbePanel");
+    EXPECT_EQ(presses, 1);
     game.driver.Tap("closeBtn");
     EXPECT_FALSE(game.panel->IsShown());
     game.driver.Tap("okBtn");
-    EXPECT_EQ(presses, 2);
+    game.driver.Press("okBtn");
+    EXPECT_EQ(presses, 3);
 }
 
 TEST(Screen, EscapeClosesTheTopScreenOnly) {
@@ -149,6 +156,57 @@ TEST(Scene, LoadsTheNextSceneInTheBackgroundAndEndsTheOldOne) {
     EXPECT_EQ(log,
               (Log{"first created", "first shown", "first destroyed", "second created", "second shown"}));
     EXPECT_TRUE(driver.IsShown("okBtn"));
+}
+
+TEST(Scene, ARoutineThatOutlivesTheSceneResumesOnceTheNextIsActive) {
+    Log log;
+    GameDriver driver([&](Engine& engine) {
+        engine.AddScene(0, [&](Scene&) {});
+        engine.AddScene(1,
+                        [&](Scene& scene) { scene.Add<LoggedScreen>("/tests/engine/Plain", log, "next"); });
+        engine.StartScene(0);
+    });
+    Engine& engine = driver.Game();
+    RoutineOwner lasting;  // as a service that lives across scenes
+    int activeWhenResumed = -1;
+    auto load = [&]() -> Routine {
+        co_await engine.LoadScene(1);
+        activeWhenResumed = engine.ActiveScene();
+    };
+    lasting.StartRoutine(load());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            driver.Frames(1);
+            return activeWhenResumed >= 0;
+        },
+        5000));
+    EXPECT_EQ(activeWhenResumed, 1);
+}
+
+TEST(Canvas, ScalesToAnyWindowKeepingItsShape) {
+    ProbeGame game;
+    QQuickItem& canvas = game.driver.Game().Canvas();
+    QQuickWindow& window = game.driver.Game().Window();
+    EXPECT_EQ(window.size(), QSize(1280, 720));
+    EXPECT_EQ(canvas.size(), QSizeF(960, 540));
+    const struct {
+        QSize window;
+        double scale;
+    } sizes[] = {
+        {{1280, 720}, 1280.0 / 960}, {{1920, 1080}, 2}, {{800, 800}, 800.0 / 960}, {{2340, 1080}, 2}};
+    for (const auto& size : sizes) {
+        window.resize(size.window);
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(canvas.scale(), size.scale) << size.window.width() << "x" << size.window.height();
+        const QPointF centre = canvas.mapToScene(QPointF(480, 270));
+        EXPECT_DOUBLE_EQ(centre.x(), size.window.width() / 2.0);
+        EXPECT_DOUBLE_EQ(centre.y(), size.window.height() / 2.0);
+    }
+    // Taps find their widgets at any size.
+    int presses = 0;
+    game.probe->Find<Button>("okBtn").OnClick([&] { ++presses; });
+    game.driver.Tap("okBtn");
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QTest>
 
 #include "Probes.h"
 #include "engine/Platform.h"
@@ -17,6 +18,26 @@ TEST(TextWidget, ShowsColourTagsAsColourAndOtherMarkupAsTyped) {
     EXPECT_EQ(game.driver.TextOf("label"), "获得神器 <b>x</b>");
     EXPECT_EQ(label.Item()->property("text").toString().toStdString(),
               "获得<font color=\"#ff0000\">神器</font> &lt;b&gt;x&lt;/b&gt;");
+}
+
+TEST(ImageWidget, ShowsAPackedPictureAndAMissingOneFailsTheTest) {
+    ProbeGame game;
+    Image icon = game.probe->Find<Image>("icon");
+    icon.SetSource("test/star");
+    EXPECT_EQ(icon.Source(), "qrc:/assets/test/star.svg");
+    EXPECT_EQ(icon.Item()->property("status").toInt(), 1);  // ready
+    EXPECT_TRUE(game.driver.TakeQmlWarnings().empty());
+
+    icon.SetSource("test/no-such-picture");
+    game.driver.Grab();
+    const auto warnings = game.driver.TakeQmlWarnings();
+    ASSERT_FALSE(warnings.empty());
+    for (const std::string& warning : warnings)
+        EXPECT_NE(warning.find("Cannot open: qrc:/assets/test/no-such-picture.svg"), std::string::npos);
+    // The image tries again as it is laid out; a good picture ends that.
+    icon.SetSource("test/star");
+    game.driver.Grab();
+    game.driver.TakeQmlWarnings();
 }
 
 TEST(InputFieldWidget, TakesChineseTextAndSubmitsOnEnter) {
@@ -80,23 +101,23 @@ TEST(GridWidget, IsFilledFromATemplateAndClearedAtTheFrameEnd) {
     EXPECT_EQ(grid.Item()->property("selected").value<QQuickItem*>(), nullptr);
 }
 
-TEST(GridWidget, ScrollsToCellsBelowItsEdge) {
+TEST(GridWidget, ScrollsByDragAndByWheel) {
     ProbeGame game;
     Grid grid = game.probe->Find<Grid>("grid");
     const Template cell = game.probe->FindTemplate("cellTemplate");
     for (int i = 0; i < 12; ++i)
         grid.Add(cell).Item()->setObjectName(QStringLiteral("cell%1").arg(i));
-    game.driver.Frames(1);
     EXPECT_EQ(game.driver.WhyNotTappable("cell0"), "");
     EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "cell11 is scrolled out of view");
-    QQuickItem* flick = nullptr;
-    for (QQuickItem* child : grid.Item()->childItems())
-        if (child->property("contentY").isValid()) flick = child;
-    ASSERT_NE(flick, nullptr);
-    flick->setProperty("contentY", 60);
-    EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "");
+
+    // The grid's view moves in real time, as a flick settles.
+    game.driver.Scroll("grid", 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.driver.WhyNotTappable("cell11").empty(); }, 3000));
     grid.ScrollToTop();
-    EXPECT_EQ(flick->property("contentY").toReal(), 0);
+    EXPECT_EQ(game.driver.WhyNotTappable("cell11"), "cell11 is scrolled out of view");
+
+    game.driver.Drag("grid", 0, -90);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.driver.WhyNotTappable("cell11").empty(); }, 3000));
 }
 
 TEST(Widgets, BarKeepsItsValueInRangeAndTogglesAndSlidersReport) {

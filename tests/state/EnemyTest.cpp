@@ -155,8 +155,10 @@ TEST_F(EnemyTest, LadderRewardTierByBestFloor) {
     GameData& game = Game();
     std::string title, lines;
     game.ladderRewardTexts.Connect([&](const std::string& t, const std::string& l) { title = t, lines = l; });
-    for (const auto& [best, tier, name] :
-         {std::tuple{0, 1, "第5关奖励"}, {99, 1, "第100关奖励"}, {100, 2, "第105关奖励"}, {450, 5, "第455关奖励"}}) {
+    for (const auto& [best, tier, name] : {std::tuple{0, 1, "第5关奖励"},
+                                           {99, 1, "第100关奖励"},
+                                           {100, 2, "第105关奖励"},
+                                           {450, 5, "第455关奖励"}}) {
         game.adxEntity.maxLevelFinal = best;
         game.RefRew();
         EXPECT_EQ(game.maxLevel, tier) << best;
@@ -182,6 +184,39 @@ TEST_F(EnemyTest, DisplayOffsetsLevelNamesAndSweepSize) {
         game.player.vipLevel = vip;
         EXPECT_EQ(game.AutoEnemyCountByLevel(), count) << vip;
     }
+}
+
+TEST_F(EnemyTest, AMapFightScalesACopyByTier) {
+    GameData& game = Game();
+    game.enemyLevel = 2;
+    game.BeginMapFight("enemy002");
+    const auto enemy = game.PrepareFight();
+    EXPECT_TRUE(game.isAttacked);
+    ASSERT_EQ(enemy, game.currEnemyData);
+    EXPECT_FLOAT_EQ(enemy->hp, 400 + 1000);
+    EXPECT_FLOAT_EQ(game.EnemyTemplate("Enemy002")->hp, 200);
+}
+
+TEST_F(EnemyTest, AWaveFightsItsEnemiesInOrderAndReopensTheBattleBetween) {
+    GameData& game = Game();
+    game.adxEntity.currLevel = 9;
+    int reopened = 0;
+    game.reopenBattle.Connect([&] { ++reopened; });
+    game.BeginWave(BattleKind::Ladder, {"Enemy001", "Enemy002", "Enemy001"});
+    std::vector<int> fought;
+    for (int fight = 0; fight < 3; ++fight) {
+        if (fight > 0) game.NextWaveFight();
+        fought.push_back(game.adEnemyIndex);
+        const auto enemy = game.PrepareFight();
+        ASSERT_TRUE(enemy);
+        EXPECT_FLOAT_EQ(enemy->hp, 2500);
+    }
+    EXPECT_EQ(fought, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(reopened, 2);
+    EXPECT_EQ(game.currADEnemyDatas.size(), 3U);
+    EXPECT_EQ(game.currADEnemyDatas[1]->id, 2);
+    game.ClearAdEnemyDatas();
+    EXPECT_EQ(game.PrepareFight(), nullptr);
 }
 
 TEST_F(EnemyTest, AWaveEndsWithEmptyListsAndTheStageBeforeIsFound) {

@@ -26,6 +26,16 @@ protected:
     }
 };
 
+TEST_F(ExperienceTest, TheServersBonusIsANumberOrNothing) {
+    GameData& game = Game();
+    for (const auto& [text, bonus] : {std::pair{"0.5", 0.5F}, {"", 0.0F}, {"半", 0.0F}}) {
+        game.player.def4 = text;
+        EXPECT_FLOAT_EQ(game.ServerExpBonus(), bonus) << text;
+    }
+    game.player.def4 = std::nullopt;
+    EXPECT_FLOAT_EQ(game.ServerExpBonus(), 0);
+}
+
 TEST_F(ExperienceTest, CompanionsTakeAShareCappedByVip) {
     GameData& game = Hero(5);
     auto a = Carry(&PlayerDataEntity::a1);

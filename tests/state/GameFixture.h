@@ -70,7 +70,8 @@ public:
 // Collects the log lines written while it lives.
 class LogCapture {
 public:
-    LogCapture() : previous_(SetLogSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
+    LogCapture()
+        : previous_(SetLogSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
     ~LogCapture() { SetLogSink(previous_); }
     std::vector<std::string> lines;
 
@@ -122,6 +123,14 @@ protected:
         auto item = Game().GetItemByID(id);
         EXPECT_TRUE(item) << id;
         return item;
+    }
+    // Fills the equipment bag with new pieces up to `count` entries.
+    void FillEquipBag(std::size_t count) {
+        auto& bag = *Game().equipBagEntity.bagDic;
+        while (bag.Size() < count) {
+            auto piece = Game().itemManager.AddItemByID(101, 1);
+            bag.Set(piece->itemCode, piece);
+        }
     }
     bool Toasted(const std::string& text) const {
         return std::find(toasts.begin(), toasts.end(), text) != toasts.end();

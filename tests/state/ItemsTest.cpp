@@ -47,6 +47,7 @@ TEST_F(ItemsTest, ACompanionFromAQualityPathGetsACodeOfItsOwn) {
     game.GetItem2Bag(810, 1);
     game.GetItem2Bag(810, 1);
     EXPECT_EQ(game.attackBagEntity.bagDic->Size(), before + 2);
+    EXPECT_NE(game.GetItemByID(810, 1)->itemCode, 0);
 }
 
 TEST_F(ItemsTest, TakingFromABagRewritesOrDeletesTheItemFile) {
@@ -99,6 +100,20 @@ TEST_F(ItemsTest, CaptionsAndColoursByQuality) {
     EXPECT_EQ(GameData::GetColorByLevel(1), (Colour{0, 0, 0, 1}));
     EXPECT_EQ(GameData::GetColorByLevel(4, 0.5F), (Colour{1, 0, 0, 0.5F}));
     EXPECT_EQ(GameData::GetColorByLevel(9), (Colour{1, 1, 1, 1}));
+}
+
+TEST(CellTest, PropsMatchByIdAndPiecesByCodeToo) {
+    ItemEntity prop, otherStack;
+    prop.itemID = otherStack.itemID = 22;
+    otherStack.itemCount = 9;
+    EXPECT_TRUE(GameData::CellMatches(otherStack, prop));
+    ItemEntity piece, twin;
+    piece.itemType = twin.itemType = 1;
+    piece.itemID = twin.itemID = 105;
+    piece.itemCode = 1;
+    twin.itemCode = 2;
+    EXPECT_FALSE(GameData::CellMatches(twin, piece));
+    EXPECT_TRUE(GameData::CellMatches(piece, piece));
 }
 
 class DropTest : public testing::GameFixture {
@@ -162,8 +177,8 @@ TEST_F(DropTest, RollOffsetMakesEvenSureDropsFail) {
 
 TEST_F(DropTest, BossDifficultyMovesTheChance) {
     GameData& game = WithRows({Row(905, 5, 30)});
-    for (const auto& [level, roll, drops] : {std::tuple{1, 10, true}, {1, 11, false}, {3, 40, true}, {3, 41, false},
-                                             {2, 30, true}}) {
+    for (const auto& [level, roll, drops] :
+         {std::tuple{1, 10, true}, {1, 11, false}, {3, 40, true}, {3, 41, false}, {2, 30, true}}) {
         game.bossLevel = level;
         Roll(roll);
         DropResult result;
@@ -173,8 +188,8 @@ TEST_F(DropTest, BossDifficultyMovesTheChance) {
 }
 
 TEST_F(DropTest, GatesAndDailyCaps) {
-    GameData& game = WithRows({Row(1000, 221, 1000), Row(1000, 821, 1000), Row(1000, 22, 1000, 3),
-                               Row(1000, 901, 1000)});
+    GameData& game =
+        WithRows({Row(1000, 221, 1000), Row(1000, 821, 1000), Row(1000, 22, 1000, 3), Row(1000, 901, 1000)});
     game.cmEntity.attrCount = 1;
     game.cmEntity.attrDoneCount = 0;
     game.cmEntity.spianCount = 1;

@@ -10,7 +10,9 @@ namespace {
 class Timers : public BonusTimers {
 public:
     float TimeLeft(BonusKind kind) const override { return left[static_cast<int>(kind)]; }
-    void AddTime(BonusKind kind, int seconds) override { left[static_cast<int>(kind)] += static_cast<float>(seconds); }
+    void AddTime(BonusKind kind, int seconds) override {
+        left[static_cast<int>(kind)] += static_cast<float>(seconds);
+    }
     float left[5] = {};
 };
 
@@ -128,7 +130,8 @@ TEST_F(RewardsTest, LadderGoldIsPaidOnceADay) {
     game.SkyGlodByDay(3, 500);
     game.SkyGlodByDay(3, 500);
     EXPECT_EQ(game.player.glod, gold + 500);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"今日天梯排名:第3,获得奖励: 500 金币", "今日天梯排名:第3,已领取过奖励!"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"今日天梯排名:第3,获得奖励: 500 金币",
+                                                "今日天梯排名:第3,已领取过奖励!"}));
     EXPECT_EQ(game.fu->ReadCountManager().getSkyGlod, 1);
 }
 
@@ -138,7 +141,8 @@ TEST_F(ServerListTest, GoldPointsAndExperienceAreGrantedAndSaved) {
     GameData& game = Game();
     game.player.nextExp = 1000000000;
     const std::int64_t gold = game.player.glod, points = game.player.taskMark, exp = game.player.currexp;
-    game.GetPostItemList(R"([{"itemID":"0","itemCount":100},{"itemID":-1,"itemCount":7},{"itemID":"-2","itemCount":5000}])");
+    game.GetPostItemList(
+        R"([{"itemID":"0","itemCount":100},{"itemID":-1,"itemCount":7},{"itemID":"-2","itemCount":5000}])");
     EXPECT_EQ(toasts.back(), "获得金币 100   积分 7   ");
     const PlayerDataEntity saved = game.fu->ReadPlayerData();
     EXPECT_EQ(saved.glod, gold + 100);
@@ -148,11 +152,7 @@ TEST_F(ServerListTest, GoldPointsAndExperienceAreGrantedAndSaved) {
 
 TEST_F(ServerListTest, ItemsNameWhatWasReceived) {
     GameData& game = Game();
-    auto& bag = *game.equipBagEntity.bagDic;
-    while (bag.Size() < 158) {
-        auto piece = game.itemManager.AddItemByID(101, 1);
-        bag.Set(piece->itemCode, piece);
-    }
+    FillEquipBag(158);
     const std::size_t companions = game.attackBagEntity.bagDic->Size();
     game.GetPostItemList(R"([{"itemID":"810","itemCount":3},{"itemID":"105","itemCount":1,"itemLevel":4},)"
                          R"({"itemID":"22","itemCount":2}])");

@@ -15,8 +15,14 @@ TEST(ExpControlScriptTest, TablesChangeBandAtTheirBoundsAndAnswerMissingLevels) 
     const struct {
         int level;
         std::int64_t exp;
-    } rows[] = {{1, 20},        {10, 20000},       {11, 11 * 11 * 11 * 30}, {80, 80LL * 80 * 80 * 90},
-                {81, 81LL * 81 * 81 * 100}, {100, 100000000}, {0, 999999999}, {101, 999999999},
+    } rows[] = {{1, 20},
+                {10, 20000},
+                {11, 11 * 11 * 11 * 30},
+                {80, 80LL * 80 * 80 * 90},
+                {81, 81LL * 81 * 81 * 100},
+                {100, 100000000},
+                {0, 999999999},
+                {101, 999999999},
                 {-3, 999999999}};
     for (const auto& row : rows)
         EXPECT_EQ(t.GetNextLevelExp(row.level), row.exp) << row.level;
@@ -37,7 +43,8 @@ TEST(NumberTextTest, GeneralFormHasSevenDigitsAndNoTrailingZeros) {
 }
 
 TEST(EquipUtilsTest, QualityFollowsTheRollBounds) {
-    const std::pair<int, int> rows[] = {{1, 1}, {500, 1}, {501, 2}, {800, 2}, {801, 3}, {990, 3}, {991, 4}, {1000, 4}};
+    const std::pair<int, int> rows[] = {{1, 1},   {500, 1}, {501, 2}, {800, 2},
+                                        {801, 3}, {990, 3}, {991, 4}, {1000, 4}};
     for (const auto& [roll, quality] : rows)
         EXPECT_EQ(EquipUtils::LevelOfRoll(roll), quality) << roll;
 }
@@ -121,6 +128,12 @@ TEST(EquipUtilsTest, AttributeTextListsPositiveMembersInColour) {
     EXPECT_EQ(EquipUtils::ShowItemAttr(item, nullptr),
               "<color=#00FF00>经验百分比: 5%</color>\r\n<color=red>暴击率: 2%</color>\r\n");
     EXPECT_EQ(EquipUtils::ShowItemAttr(ItemEntity{}, nullptr), "");
+    ItemEntity catalogue = Piece(2, 40, 300);
+    ItemEntity weapon = Piece(2, 40, 350);
+    weapon.itemEquipHPN = 2;
+    EXPECT_EQ(EquipUtils::ShowItemAttr(weapon, &catalogue),
+              "<color=white>攻击: 350(300+<color=#00FF00>50</color>)</color>\r\n"
+              "<color=#00FF00>初始怒气值: 2</color>\r\n");
 }
 
 TEST(EquipUtilsTest, MainAttributeShowsTheGainOnTheOwnStatOnly) {
@@ -137,11 +150,8 @@ class BagRulesTest : public testing::GameFixture {};
 
 TEST_F(BagRulesTest, EquipmentBagWarnsAtItsLastPlaceAndRefusesWhenFull) {
     GameData& game = Game();
+    FillEquipBag(157);
     auto& bag = *game.equipBagEntity.bagDic;
-    while (bag.Size() < 157) {
-        auto piece = game.itemManager.AddItemByID(101, 1);
-        bag.Set(piece->itemCode, piece);
-    }
     toasts.clear();
     EXPECT_TRUE(game.itemManager.AddItemToBag(game.itemManager.AddItemByID(101, 1)));
     EXPECT_EQ(toasts, std::vector<std::string>{"装备背包已满 , 请清理装备背包!"});

@@ -117,6 +117,40 @@ TEST_F(StartTest, ADamagedRecordIsNamedAndNothingIsWritten) {
     }
 }
 
+TEST_F(StartTest, SavingTheStagesOffersTheChapterRewardOnceEveryTargetIsMet) {
+    GameData& game = Game();
+    int offers = 0;
+    game.mapRewardReady.Connect([&] { ++offers; });
+    MapEntity& stage = *game.currMap;
+    stage.playerLevel = 12;
+    stage.clearMapDone = stage.clearMapCount.Get();
+    stage.bossDone = stage.bossCount.Get();
+    game.player.level = 11;
+    stage.clearMapDone = 2;
+    game.SaveMaps();
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(game.fu->ReadMapsEntity().Find(stage.id)->clearMapDone, 2);
+    game.player.level = 12;
+    stage.clearMapDone = stage.clearMapCount.Get();
+    game.SaveMaps();
+    EXPECT_EQ(offers, 1);
+    game.currMap = nullptr;
+    game.SaveMaps();
+    EXPECT_EQ(offers, 1);
+}
+
+TEST_F(StartTest, TheWornSetIsSavedToTheActiveLoadout) {
+    GameData& game = Game();
+    const std::string first = ToJson(ConvertEntity::Convert2EquipingCom(game.fu->ReadEquiping()));
+    game.player.equipingNum = 1;
+    game.equipEntity.filed2Item = Item(704);
+    EXPECT_TRUE(game.SaveEquipingData());
+    EXPECT_EQ(game.fu->ReadEquiping1().filed2Item->itemID, 704);
+    EXPECT_EQ(ToJson(ConvertEntity::Convert2EquipingCom(game.fu->ReadEquiping())), first);
+    game.player.equipingNum = 2;
+    EXPECT_FALSE(game.SaveEquipingData());
+}
+
 TEST_F(StartTest, OneProcessCanHoldTwoGames) {
     testing::TestFolder other;
     GameData& first = Game();

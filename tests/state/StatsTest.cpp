@@ -155,8 +155,8 @@ TEST_F(StatsTest, NamedSetsCountTheirSlotsAndCombine) {
 
 class CompanionTest : public StatsTest {
 protected:
-    std::shared_ptr<ItemEntity> Carry(MaskedText PlayerDataEntity::*slot, int id, const char* kind, float rate,
-                                      float extra = 0) {
+    std::shared_ptr<ItemEntity> Carry(MaskedText PlayerDataEntity::*slot, int id, const char* kind,
+                                      float rate, float extra = 0) {
         auto companion = Game().itemManager.AddItemByID(id, 1);
         companion->itemUseAttr = kind;
         companion->itemUseAttrPer = rate;

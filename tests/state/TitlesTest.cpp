@@ -65,7 +65,7 @@ TEST_F(TitlesTest, AnEarnedPassiveTitleFoundOffIsSwitchedOn) {
     title.isDone = 1;
     GameData& game = WithTitles({title});
     game.player.def21 = 0;
-    game.AddNameCount(3);
+    game.AddName3Count();
     EXPECT_EQ(game.titles[0].isAct, 1);
     EXPECT_FLOAT_EQ(game.player.def21, 0.1F);
 }
@@ -117,7 +117,9 @@ TEST_F(TitlesTest, RankLabelByLevel) {
     GameData& game = Game();
     std::string label;
     game.rankTexts.Connect([&](const std::string& rank, const std::string&) { label = rank; });
-    for (const auto& [level, text] : {std::pair{69, "人榜排名: 100"}, {70, "地榜排名: 100"}, {99, "地榜排名: 100"},
+    for (const auto& [level, text] : {std::pair{69, "人榜排名: 100"},
+                                      {70, "地榜排名: 100"},
+                                      {99, "地榜排名: 100"},
                                       {100, "天榜排名: 100"}}) {
         game.player.level = level;
         game.UpdateSkyRank("100", "");

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -92,11 +93,13 @@ QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
 std::string Describe(QQuickItem* item) {
     if (!item) return "nothing";
     for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
-        if (!up->objectName().isEmpty()) return "'" + up->objectName().toStdString() + "'";
+        // Built as Qt texts: g++ 12 at -O3 warns wrongly on a literal added to a std::string.
+        if (!up->objectName().isEmpty()) return QStringLiteral("'%1'").arg(up->objectName()).toStdString();
         if (up->parentItem()->property("dtHost").toBool() || up->property("full").isValid()) {
             const QQmlContext* context = qmlContext(up);
-            return "screen " +
-                   (context ? context->baseUrl().fileName().section('.', 0, 0).toStdString() : "?");
+            const QString file =
+                context ? context->baseUrl().fileName().section(QLatin1Char('.'), 0, 0) : QStringLiteral("?");
+            return QStringLiteral("screen %1").arg(file).toStdString();
         }
     }
     return std::string(item->metaObject()->className());
@@ -116,12 +119,9 @@ void GameDriver::Start(const Setup& setup) {
     folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/踏梦 存档-XXXXXX"));
     dataFolder_ = folder_->path().toStdString();
     activeWarnings = &warnings_;
+    // The QML engine writes its warnings to Qt's message log, where they are caught.
     previousHandler = qInstallMessageHandler(CatchQmlWarnings);
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = dataFolder_, .runTimer = false});
-    QObject::connect(&engine_->Qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            warnings_.push_back(error.toString().toStdString());
-    });
     setup(*engine_);
     QCoreApplication::processEvents();
 }
@@ -156,11 +156,15 @@ QQuickItem* GameDriver::Find(std::string_view name) {
 }
 
 std::string GameDriver::WhyNotTappable(std::string_view name) {
+    // As the player sees it: laid out and drawn.
+    Grab();
+    return Refusal(name);
+}
+
+std::string GameDriver::Refusal(std::string_view name) {
     std::vector<QQuickItem*> all;
     Collect(&engine_->Canvas(), Name(name), all);
     if (all.empty()) return "there is no widget " + std::string(name);
-    // As the player sees it: laid out and drawn.
-    Grab();
     QQuickItem* item = Find(name);
     if (!item) return std::string(name) + " is hidden";
     QQuickItem& canvas = engine_->Canvas();
@@ -189,6 +193,14 @@ void GameDriver::Tap(std::string_view name) {
     QCoreApplication::processEvents();
 }
 
+void GameDriver::Press(std::string_view name) {
+    if (const std::string why = Refusal(name); !why.empty()) {
+        ADD_FAILURE() << "cannot press: " << why;
+        return;
+    }
+    if (!QMetaObject::invokeMethod(Find(name), "clicked")) ADD_FAILURE() << name << " is not a button";
+}
+
 void GameDriver::Type(std::string_view name, std::string_view text) {
     Tap(name);
     QInputMethodEvent commit;
@@ -205,6 +217,37 @@ void GameDriver::Compose(std::string_view preedit) {
 
 void GameDriver::PressKey(int key, int modifiers) {
     QTest::keyClick(&engine_->Window(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();
+}
+
+void GameDriver::Drag(std::string_view name, float dx, float dy) {
+    if (const std::string why = WhyNotTappable(name); !why.empty()) {
+        ADD_FAILURE() << "cannot drag: " << why;
+        return;
+    }
+    QQuickItem* item = Find(name);
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF to = item->mapToScene(QPointF(item->width() / 2 + dx, item->height() / 2 + dy));
+    QQuickWindow* window = &engine_->Window();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step)
+        QTest::mouseMove(window, (from + (to - from) * step / kSteps).toPoint(), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 16);
+    QCoreApplication::processEvents();
+}
+
+void GameDriver::Scroll(std::string_view name, int notches) {
+    if (const std::string why = WhyNotTappable(name); !why.empty()) {
+        ADD_FAILURE() << "cannot scroll: " << why;
+        return;
+    }
+    QQuickItem* item = Find(name);
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QQuickWindow* window = &engine_->Window();
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
     QCoreApplication::processEvents();
 }
 

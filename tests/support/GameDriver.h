@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -42,11 +43,18 @@ public:
     std::string WhyNotTappable(std::string_view name);
     // Taps the widget's centre; one a player could not tap fails the test instead.
     void Tap(std::string_view name);
+    // Presses a button as Tap does, but without drawing first or a pointer, for long runs; it
+    // trusts the layout as last drawn.
+    void Press(std::string_view name);
     // Taps the field, then types the text as an input method commits it.
     void Type(std::string_view name, std::string_view text);
     // An input method's unfinished text (pinyin being composed) in the focused field.
     void Compose(std::string_view preedit);
     void PressKey(int key, int modifiers = 0);
+    // Drags a finger from the widget's centre by so many canvas units.
+    void Drag(std::string_view name, float dx, float dy);
+    // Turns the mouse wheel over the widget; positive notches scroll down.
+    void Scroll(std::string_view name, int notches);
 
     // The text a player reads on the widget (a text, a button's label or a field's content).
     std::string TextOf(std::string_view name);
@@ -56,10 +64,12 @@ public:
 
     QImage Grab();
     void SavePicture(const std::string& path);
-    const std::vector<std::string>& QmlWarnings() const { return warnings_; }
+    // The QML warnings so far, which then no longer fail the test (for tests that expect one).
+    std::vector<std::string> TakeQmlWarnings() { return std::exchange(warnings_, {}); }
 
 private:
     void Start(const Setup& setup);
+    std::string Refusal(std::string_view name);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::string dataFolder_;

@@ -7,6 +7,7 @@ Item {
     id: icon
     // A layout gives its own pictures as Qt.resolvedUrl("name.svg"); the code gives resource paths.
     property url source
+    readonly property alias status: picture.status
     property bool framed: false
     readonly property real pixelScale: (Window.window ? Math.min(Window.window.width / Theme.canvasWidth,
                                                                   Window.window.height / Theme.canvasHeight) : 1)
