@@ -1,0 +1,36 @@
+#include "shell/GameShell.h"
+
+#include "shell/GameState.h"
+#include "shell/TextPanel.h"
+
+namespace dt {
+
+GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string()> notice) {
+    auto& menu = scene.Add<MenuBtnControl>(game);
+    auto& welcome = scene.Add<Screen>("shell/WelcomePanel");
+    auto& hint = scene.Add<DlalogSystem2>(game, menu.redPoints);
+    auto& noticePanel = scene.Add<InitNotice>(game, std::move(notice));
+    // The toast is made last, so that it lies over every screen made before it.
+    auto& ium = scene.Add<ItemUseManager>();
+    menu.Register(MenuEntry::Help, scene.Add<TextPanel>("data/help"));
+    menu.Register(MenuEntry::About, scene.Add<TextPanel>("data/about"));
+    menu.Register(MenuEntry::TKS, scene.Add<TextPanel>("data/thanks"));
+
+    ium.SetFirstRunPanels(&welcome, &hint, nullptr);
+    game.toast.Connect([&ium](const std::string& text) { ium.ShowTxt(text); });
+    game.topBarChanged.Connect([&ium] { ium.UpdateTopData(); });
+    game.noticePanel.Connect([&noticePanel] { noticePanel.Open(); });
+    game.helpPanel.Connect([&hint] { hint.Show(); });
+    return GameShell{ium, menu, noticePanel, hint, welcome};
+}
+
+void GameShell::Start(GameData& game) {
+    ium.SetGame(&game);
+    menu.Show();
+    ium.BindTopBar(menu);
+    ium.UpdateTopData();
+    ium.ShowFirstRunPanel();
+    notice.Open();
+}
+
+}  // namespace dt
