@@ -11,6 +11,6 @@ Panel {
         objectName: "showText"
         width: parent.width
         darkText: true
-        text: "继续追寻小花的线索吧!"
+        text: "继续追寻小花的线索吧！"
     }
 }

@@ -10,6 +10,7 @@ GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string
     auto& welcome = scene.Add<Screen>("shell/WelcomePanel");
     auto& hint = scene.Add<DlalogSystem2>(game, menu.redPoints);
     auto& noticePanel = scene.Add<InitNotice>(game, std::move(notice));
+    auto& tutorial = scene.Add<RectGuidance>();
     // The toast is made last, so that it lies over every screen made before it.
     auto& ium = scene.Add<ItemUseManager>();
     menu.Register(MenuEntry::Help, scene.Add<TextPanel>("data/help"));
@@ -21,11 +22,12 @@ GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string
     game.topBarChanged.Connect([&ium] { ium.UpdateTopData(); });
     game.noticePanel.Connect([&noticePanel] { noticePanel.Open(); });
     game.helpPanel.Connect([&hint] { hint.Show(); });
-    return GameShell{ium, menu, noticePanel, hint, welcome};
+    return GameShell{ium, menu, noticePanel, hint, welcome, tutorial};
 }
 
 void GameShell::Start(GameData& game) {
     ium.SetGame(&game);
+    ium.Show();
     menu.Show();
     ium.BindTopBar(menu);
     ium.UpdateTopData();

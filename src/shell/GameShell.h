@@ -1,6 +1,6 @@
 #pragma once
 // The shell's screens of the game scene: home with its menu and top bar, the toast, the
-// start-up notice, the level hint and the first-run welcome, wired to the game's calls.
+// start-up notice, the level hint, the first-run welcome and tutorial, wired to the game's calls.
 
 #include <functional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "shell/InitNotice.h"
 #include "shell/ItemUseManager.h"
 #include "shell/MenuBtnControl.h"
+#include "shell/RectGuidance.h"
 
 namespace dt {
 
@@ -21,6 +22,8 @@ struct GameShell {
     InitNotice& notice;
     DlalogSystem2& hint;
     Screen& welcome;
+    // The first-run tutorial's mask; the bag screen starts it on its first slot and equip button.
+    RectGuidance& tutorial;
 
     // Adds the screens to the scene; `notice` gives the server's notice text of the moment.
     static GameShell Add(Scene& scene, GameData& game, std::function<std::string()> notice);

@@ -17,15 +17,19 @@ ItemUseManager::ItemUseManager() : Screen("shell/ItemUseManager") {
 
 ItemUseManager::~ItemUseManager() {
     if (ium == this) ium = nullptr;
+    if (layer_.Valid()) layer_.Destroy();
 }
 
 void ItemUseManager::Created() {
-    showTxt_ = Find<Text>("showTxt");
+    // The toast's layer lies on the canvas beside the screens, not in one: a screen takes the
+    // keys when it shows, and the toast must not.
+    const Widget canvas = Root().Parent().Parent();
+    layer_ = FindTemplate("toastLayer").Instantiate(canvas);
+    showTxt_ = Text(layer_.Find("showTxt").Item());
     restY_ = showTxt_.Y();
 }
 
 void ItemUseManager::ShowTxt(std::string_view txt) {
-    // The toast is a screen of its own above every other, shown while a text is up.
     Show();
     showTxt_.Set(txt);
     showTxt_.SetAsLastSibling();
@@ -52,7 +56,6 @@ TweenHandle ItemUseManager::FlyTo(Widget graphic, float restY) {
 Routine ItemUseManager::SetTxtActive() {
     co_await Seconds{1};
     showTxt_.Hide();
-    Hide();
 }
 
 void ItemUseManager::BindTopBar(const Screen& home) {

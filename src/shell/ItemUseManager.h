@@ -52,6 +52,7 @@ private:
     Routine SetTxtActive();
 
     GameData* game_ = nullptr;
+    Widget layer_;
     Text showTxt_;
     float restY_ = 0;
     TweenHandle flight_;

@@ -12,8 +12,8 @@ Screen {
         id: villager
         property string picture: ""
         property string plate: ""
-        width: 150
-        height: 250
+        width: 160
+        height: 276
 
         IconImage {
             anchors.fill: parent
@@ -129,15 +129,15 @@ Screen {
     Villager {
         objectName: "npc1Btn"
         x: 150
-        y: 170
+        y: 140
         picture: "zjie"
         plate: "梦灵 · 连环任务"
     }
     Villager {
         objectName: "npc2Btn"
         x: 616
-        y: 178
-        height: 240
+        y: 150
+        height: 270
         picture: "xiaohua"
         plate: "小花 · 幸运转盘"
     }

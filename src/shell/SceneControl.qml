@@ -6,11 +6,10 @@ import "../engine/ui"
 Screen {
     id: startPanel
 
-    // The painting lies under the whole screen, frame and all.
+    // The painting fills the whole screen, to its edges.
     IconImage {
-        parent: startPanel
-        z: -1
         anchors.fill: parent
+        anchors.margins: -Theme.frameInset - Theme.spacing
         source: "qrc:/assets/pictures/scenes/title.svg"
     }
 
@@ -104,13 +103,13 @@ Screen {
         InputField {
             objectName: "nameTxt"
             width: parent.width
-            placeholderText: "角色名, 最多5个字"
+            placeholderText: "角色名，最多5个字"
             focus: true
         }
         InputField {
             objectName: "idTxt"
             width: parent.width
-            placeholderText: "推荐人编号 (可以不填)"
+            placeholderText: "推荐人编号（可以不填）"
         }
         Paragraph {
             objectName: "errorTxt"
