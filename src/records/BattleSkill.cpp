@@ -9,8 +9,8 @@ namespace {
 template <typename Skill>
 SkillEntitys BattleSkill(const Skill& skill) {
     SkillEntitys battle;
-    battle.skillName = copy::Value<Text>(skill.skillName);
-    battle.skillDesc = copy::Value<Text>(skill.skillDesc);
+    battle.skillName = copy::Value<NullableText>(skill.skillName);
+    battle.skillDesc = copy::Value<NullableText>(skill.skillDesc);
     battle.skillID = skill.skillID;
     battle.isMain = skill.isMain;
     if (skill.skillactions)

@@ -14,8 +14,8 @@ namespace dt {
 DT_SINGLE_FORM(SkillActionForms, SkillAction, DT_ACTION_FIELDS)
 
 struct SkillEntitys {
-    Text skillName;
-    Text skillDesc;
+    NullableText skillName;
+    NullableText skillDesc;
     std::int32_t skillID = 0;
     std::int32_t displayNo = 0;
     bool isMain = false;

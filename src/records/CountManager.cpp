@@ -6,7 +6,7 @@ namespace dt {
 
 CountManager CountManagerUtils::InitADEnemy(const Clock& clock) {
     CountManager counts;
-    counts.taskDate = Text(clock.Today());
+    counts.taskDate = NullableText(clock.Today());
     counts.taskCount = 10;
     counts.ztaskCount = 3;
     counts.btaskCount = 3;

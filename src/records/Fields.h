@@ -16,7 +16,7 @@
 namespace dt {
 
 // A text that may be null: the save files tell null apart from "".
-using Text = std::optional<std::string>;
+using NullableText = std::optional<std::string>;
 using TextList = std::optional<std::vector<std::string>>;
 
 namespace field {
@@ -40,9 +40,9 @@ using Float = Value<float, MFloat>;
 using Bool = Value<bool, MBool>;
 // A flag that the game keeps plain even in memory.
 using Flag = Value<bool>;
-using Str = Value<dt::Text, MaskedText>;
+using Str = Value<dt::NullableText, MaskedText>;
 // A text that the game keeps plain even in memory.
-using PlainStr = Value<dt::Text>;
+using PlainStr = Value<dt::NullableText>;
 using Texts = Value<dt::TextList>;
 // A float written to the file as 0 and recomputed in memory before use.
 using Recomputed = Value<float, MFloat, false>;

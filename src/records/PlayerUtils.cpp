@@ -9,9 +9,9 @@ PlayerDataEntity PlayerUtils::InitPlayerData(const FirstGameData& identity, std:
                                              std::int32_t nextVexp) {
     PlayerDataEntity p;
     p.id = identity.myID;
-    p.objName = Text(identity.playerName);
-    p.cpuSerial = Text(identity.deviceID);
-    p.verion = Text(std::string(Content::VERSION));
+    p.objName = NullableText(identity.playerName);
+    p.cpuSerial = NullableText(identity.deviceID);
+    p.verion = NullableText(std::string(Content::VERSION));
     p.title = "新的勇士";
     p.codes = "";
     p.saveDate = "";

@@ -93,9 +93,9 @@ TEST(FirstRunBuilders, WriteTheirFirstRecords) {
               R"("enemys":[],"enemysDes":[]})");
 
     EXPECT_EQ(ToJson(C::Convert2BagCom(BagUtils::InitPropBag())), R"({"bagName":"道具背包","bagDic":{}})");
-    EXPECT_EQ(BagUtils::InitEquipBag().bagName, Text("装备背包"));
-    EXPECT_EQ(BagUtils::InitRingBag().bagName, Text("技能碎片背包"));
-    EXPECT_EQ(BagUtils::InitAttackBag().bagName, Text("助战背包"));
+    EXPECT_EQ(BagUtils::InitEquipBag().bagName, NullableText("装备背包"));
+    EXPECT_EQ(BagUtils::InitRingBag().bagName, NullableText("技能碎片背包"));
+    EXPECT_EQ(BagUtils::InitAttackBag().bagName, NullableText("助战背包"));
 }
 
 TEST(FirstRunBuilders, TitlesComeFromTheirTemplates) {
@@ -125,14 +125,14 @@ TEST(BattleSkills, CopyEveryMemberButTheDisplayText) {
     const SkillEntitys battle = ConventSkillEntity(skill);
     EXPECT_EQ(battle.skillID, 2);
     EXPECT_EQ(battle.displayNo, 4);
-    EXPECT_EQ(battle.skillName, Text("破盾"));
+    EXPECT_EQ(battle.skillName, NullableText("破盾"));
     ASSERT_EQ(battle.skillactions.size(), 2U);
     EXPECT_EQ(battle.skillactions[0].ID, 3);
     EXPECT_EQ(battle.skillactions[0].damageCoe, 1.5F);
     EXPECT_EQ(battle.skillactions[1].ID, 7);
     EXPECT_TRUE(battle.skillactions[1].isMi && battle.skillactions[1].isAdd &&
                 battle.skillactions[1].isAttack);
-    EXPECT_EQ(battle.skillactions[1].attr, Text("bk"));
+    EXPECT_EQ(battle.skillactions[1].attr, NullableText("bk"));
     EXPECT_FALSE(battle.attrs);
 
     EXPECT_EQ(ConventSkillAction(static_cast<const SkillDescriptionEntity*>(nullptr)), SkillAction{});
@@ -149,7 +149,7 @@ TEST(BattleSkills, CopyEveryMemberButTheDisplayText) {
 TEST(EnemyData, TemplatesReadWithTheirSkills) {
     const EnemyData enemy = FromJson<EnemyData>(
         R"({"id":12,"objName":"山魈","level":30,"addExp":400,"hp":900,"skills":[{"skillID":1,"skillactions":null}]})");
-    EXPECT_EQ(enemy.objName, Text("山魈"));
+    EXPECT_EQ(enemy.objName, NullableText("山魈"));
     EXPECT_EQ(enemy.addExp, 400);
     EXPECT_EQ(enemy.hp, 900.0F);
     ASSERT_TRUE(enemy.skills);

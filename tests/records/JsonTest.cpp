@@ -141,7 +141,7 @@ TEST(RecordJson, NullAndEmptyStayApart) {
     EXPECT_TRUE(FromJson<BagCom>(R"({"bagName":null,"bagDic":{}})").bagDic->Empty());
     EXPECT_EQ(ToJson(BagCom{.bagName = "x", .bagDic = std::nullopt}), R"({"bagName":"x","bagDic":null})");
 
-    EXPECT_EQ(FromJson<PlayerDataEntityCom>("{}").codes, Text(""));
+    EXPECT_EQ(FromJson<PlayerDataEntityCom>("{}").codes, NullableText(""));
     EXPECT_EQ(FromJson<PlayerDataEntityCom>(R"({"codes":null})").codes, std::nullopt);
 }
 

@@ -21,7 +21,7 @@ protected:
         auto companion = Game().itemManager.AddItemByID(810, 1);
         companion->itemLevel = level;
         Game().itemManager.AddItemToBag(companion);
-        Game().player.*slot = Text(std::to_string(companion->itemCode.Get()));
+        Game().player.*slot = NullableText(std::to_string(companion->itemCode.Get()));
         return companion;
     }
 };

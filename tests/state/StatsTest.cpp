@@ -162,7 +162,7 @@ protected:
         companion->itemUseAttrPer = rate;
         companion->itemEquipHPN = extra;
         Game().itemManager.AddItemToBag(companion);
-        Game().player.*slot = Text(std::to_string(companion->itemCode.Get()));
+        Game().player.*slot = NullableText(std::to_string(companion->itemCode.Get()));
         return companion;
     }
 };
