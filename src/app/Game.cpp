@@ -7,11 +7,12 @@
 #include "base/Random.h"
 #include "build/BuildSettings.h"
 #include "engine/Platform.h"
+#include "records/Catalogue.h"
 #include "records/FirstGameData.h"
 #include "shell/DlalogSystem1.h"
 #include "shell/GameShell.h"
-#include "shell/GameState.h"
 #include "shell/SceneControl.h"
+#include "state/GameData.h"
 
 namespace dt {
 

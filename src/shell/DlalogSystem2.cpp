@@ -1,7 +1,7 @@
 #include "shell/DlalogSystem2.h"
 
-#include "shell/GameState.h"
 #include "shell/RedPointSystem.h"
+#include "state/GameData.h"
 
 namespace dt {
 

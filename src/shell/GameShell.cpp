@@ -1,7 +1,7 @@
 #include "shell/GameShell.h"
 
-#include "shell/GameState.h"
 #include "shell/TextPanel.h"
+#include "state/GameData.h"
 
 namespace dt {
 

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "shell/Countdown.h"
-#include "shell/GameState.h"
+#include "state/GameData.h"
 
 namespace dt {
 

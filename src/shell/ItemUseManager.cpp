@@ -4,8 +4,8 @@
 
 #include "base/Log.h"
 #include "records/Content.h"
-#include "shell/GameState.h"
 #include "shell/LocalizationManager.h"
+#include "state/GameData.h"
 
 namespace dt {
 

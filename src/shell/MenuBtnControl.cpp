@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "shell/GameState.h"
 #include "shell/ItemUseManager.h"
 #include "shell/LocalizationManager.h"
+#include "state/GameData.h"
 
 namespace dt {
 

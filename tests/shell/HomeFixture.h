@@ -11,11 +11,10 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "engine/Platform.h"
-#include "shell/GameShell.h"
-#include "shell/GameState.h"
-#define Text RecordText
+#include "records/Catalogue.h"
 #include "records/FileUtils.h"
-#undef Text
+#include "shell/GameShell.h"
+#include "state/GameData.h"
 #include "support/GameDriver.h"
 
 namespace dt::test {
