@@ -6,6 +6,10 @@ import "../engine/ui"
 Screen {
     id: story
 
+    // Escape and the back key skip, as the skip button does.
+    Keys.onEscapePressed: story.back()
+    Keys.onBackPressed: story.back()
+
     Item {
         id: pictures
         anchors.fill: parent

@@ -55,7 +55,7 @@ Screen {
         Text {
             id: value
             color: Theme.moonlight
-            font.pixelSize: Theme.textBody
+            font.pixelSize: Theme.textBody - 1
             font.bold: true
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -67,60 +67,72 @@ Screen {
         source: "qrc:/assets/pictures/scenes/home.svg"
     }
 
-    // The top bar.
+    // The top bar: who the player is and how far they have come on the left, the purse on the
+    // right; two lines each, so that the longest values never meet.
     Rectangle {
         id: topBar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: -Theme.spacing
-        height: 52
+        height: 64
         radius: Theme.radius
         color: Theme.dim
         border.width: Theme.lineThin
         border.color: Theme.goldDeep
 
-        Row {
+        Column {
             anchors.left: parent.left
             anchors.leftMargin: Theme.padding
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.padding
+            spacing: 2
 
             Text {
                 objectName: "playerName"
-                anchors.verticalCenter: parent.verticalCenter
                 color: Theme.goldBright
                 font.pixelSize: Theme.textLarge
                 font.bold: true
             }
-            Text {
-                objectName: "level"
-                anchors.verticalCenter: parent.verticalCenter
-                color: Theme.moonlight
-                font.pixelSize: Theme.textBody
-            }
-            Text {
-                objectName: "exp"
-                anchors.verticalCenter: parent.verticalCenter
-                color: Theme.moonlight
-                font.pixelSize: Theme.textBody
+            Row {
+                spacing: Theme.padding
+
+                Text {
+                    objectName: "level"
+                    color: Theme.moonlight
+                    font.pixelSize: Theme.textSmall
+                }
+                Text {
+                    objectName: "exp"
+                    color: Theme.moonlight
+                    font.pixelSize: Theme.textSmall
+                }
             }
         }
 
-        Row {
+        Column {
             anchors.right: parent.right
             anchors.rightMargin: Theme.padding
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.padding
+            spacing: 2
 
-            Purse { label: "金币"; valueName: "glod" }
-            Purse { label: "银两"; valueName: "silver" }
-            Purse { label: "VIP经验"; valueName: "vipTxt" }
-            Text {
-                objectName: "ver"
-                anchors.verticalCenter: parent.verticalCenter
-                color: Theme.moonlightMuted
-                font.pixelSize: Theme.textSmall
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.padding
+
+                Purse { label: "金币"; valueName: "glod" }
+                Purse { label: "银两"; valueName: "silver" }
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.padding
+
+                Purse { label: "VIP经验"; valueName: "vipTxt" }
+                Text {
+                    objectName: "ver"
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.moonlightMuted
+                    font.pixelSize: Theme.textSmall
+                }
             }
         }
     }

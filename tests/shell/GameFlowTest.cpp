@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QQuickItem>
+
 #include "app/Game.h"
+#include "shell/DlalogSystem1.h"
 #include "shell/LocalizationManager.h"
 #include "support/GameDriver.h"
 
@@ -88,6 +91,66 @@ TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
     EXPECT_EQ(again.TextOf("playerName"), "小明");
     EXPECT_TRUE(again.IsShown("noticeTxt"));
     EXPECT_FALSE(again.IsShown("welcomeText"));
+}
+
+std::string PictureOf(GameDriver& game, std::string_view name) {
+    return game.Find(name)->property("source").toUrl().toString().toStdString();
+}
+
+// Taps, a step apart, until the story shows the whole line.
+bool TapUntil(GameDriver& game, const std::string& line) {
+    for (int tap = 0; tap < 40 && game.TextOf("showText") != line; ++tap) {
+        game.Tap("dlalogPanel");
+        game.Wait(0.12f);
+    }
+    return game.TextOf("showText") == line;
+}
+
+TEST(Story, TypesEachLineWhileTheMarkersSwitchSpeakerAndPictureAndSkipEndsIt) {
+    GameDriver game;
+    PressStart(game);
+    game.Type("nameTxt", "阿梦");
+    game.Tap("nextBtn");
+    ASSERT_TRUE(WaitForScene(game, 1));
+    const std::vector<std::string> lines = DlalogSystem1::StoryLines("阿梦");
+    game.Wait(0.25f);
+    const std::string typed = game.TextOf("showText");
+    EXPECT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), lines[0].size());
+    EXPECT_EQ(lines[0].rfind(typed, 0), 0U);
+    // The hero speaks: the left portrait is the hero's.
+    EXPECT_TRUE(game.IsShown("leftImage"));
+    EXPECT_FALSE(game.IsShown("rightImage"));
+
+    // A tap shows the whole line at the next character; the next tap types the next line.
+    game.Tap("dlalogPanel");
+    game.Wait(0.12f);
+    EXPECT_EQ(game.TextOf("showText"), lines[0]);
+    ASSERT_TRUE(TapUntil(game, lines[1]));
+    // Xiaohua's marker: her portrait on the right, the second picture behind.
+    EXPECT_FALSE(game.IsShown("leftImage"));
+    EXPECT_TRUE(game.IsShown("rightImage"));
+    EXPECT_NE(PictureOf(game, "rightImage").find("portrait-xiaohua"), std::string::npos);
+    EXPECT_TRUE(game.IsShown("s2"));
+    for (int line = 2; line <= 5; ++line)
+        ASSERT_TRUE(TapUntil(game, lines[static_cast<std::size_t>(line)]));
+    EXPECT_NE(PictureOf(game, "rightImage").find("portrait-stranger"), std::string::npos);
+    EXPECT_TRUE(game.IsShown("s3"));
+
+    // Skipping (Escape too) ends the story and loads home.
+    game.PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(game.IsShown("imageObj"));
+    ASSERT_TRUE(WaitForScene(game, 2));
+}
+
+TEST(Story, EveryOtherLineOrSoIsTheHerosAndTheDefaultNameSpeaksThem) {
+    const std::vector<std::string> lines = DlalogSystem1::StoryLines("梦之客");
+    ASSERT_EQ(lines.size(), 27U);
+    std::vector<int> spoken;
+    for (int n = 0; n < 27; ++n)
+        if (lines[static_cast<std::size_t>(n)].rfind("梦之客", 0) == 0) spoken.push_back(n);
+    EXPECT_EQ(spoken, (std::vector<int>{0, 2, 4, 6, 8, 10, 13, 14, 15, 17, 20, 22, 24, 26}));
+    EXPECT_EQ(lines[1], Tr("l.d.t2"));
 }
 
 }  // namespace
