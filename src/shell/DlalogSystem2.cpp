@@ -43,12 +43,6 @@ const Hint kHints[] = {
 DlalogSystem2::DlalogSystem2(GameData& game, RedPointSystem& redPoints)
     : Screen("shell/DlalogSystem2"), game_(game), redPoints_(redPoints) {}
 
-std::string DlalogSystem2::HintText(int level) {
-    for (const Hint& hint : kHints)
-        if (hint.level == level) return hint.text;
-    return {};
-}
-
 void DlalogSystem2::Created() {
     showText_ = Find<Text>("showText");
 }

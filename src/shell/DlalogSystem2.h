@@ -15,9 +15,6 @@ class DlalogSystem2 : public Screen {
 public:
     DlalogSystem2(GameData& game, RedPointSystem& redPoints);
 
-    // The hint of a level, or empty when that level has none.
-    static std::string HintText(int level);
-
 protected:
     void Created() override;
     void Shown() override;

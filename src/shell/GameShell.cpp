@@ -11,6 +11,7 @@ GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string
     auto& hint = scene.Add<DlalogSystem2>(game, menu.redPoints);
     auto& noticePanel = scene.Add<InitNotice>(game, std::move(notice));
     auto& tutorial = scene.Add<RectGuidance>();
+    auto& message = scene.Add<MessagePanelScript>();
     // The toast is made last, so that it lies over every screen made before it.
     auto& ium = scene.Add<ItemUseManager>();
     menu.Register(MenuEntry::Help, scene.Add<TextPanel>("data/help"));
@@ -22,7 +23,8 @@ GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string
     game.topBarChanged.Connect([&ium] { ium.UpdateTopData(); });
     game.noticePanel.Connect([&noticePanel] { noticePanel.Open(); });
     game.helpPanel.Connect([&hint] { hint.Show(); });
-    return GameShell{ium, menu, noticePanel, hint, welcome, tutorial};
+    game.messagePanel.Connect([&message](const std::string& text) { message.ShowMessage(text); });
+    return GameShell{ium, menu, noticePanel, hint, welcome, tutorial, message};
 }
 
 void GameShell::Start(GameData& game) {

@@ -10,6 +10,7 @@
 #include "shell/InitNotice.h"
 #include "shell/ItemUseManager.h"
 #include "shell/MenuBtnControl.h"
+#include "shell/MessagePanelScript.h"
 #include "shell/RectGuidance.h"
 
 namespace dt {
@@ -24,6 +25,7 @@ struct GameShell {
     Screen& welcome;
     // The first-run tutorial's mask; the bag screen starts it on its first slot and equip button.
     RectGuidance& tutorial;
+    MessagePanelScript& message;
 
     // Adds the screens to the scene; `notice` gives the server's notice text of the moment.
     static GameShell Add(Scene& scene, GameData& game, std::function<std::string()> notice);

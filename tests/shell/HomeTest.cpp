@@ -234,6 +234,17 @@ TEST(FirstRun, TheWelcomeIsOnlyForANewPlayerAndTheBagHintOpensOnce) {
     EXPECT_FALSE(home.driver.IsShown("showText"));
 }
 
+TEST(MessagePanel, LiesAboveEveryScreenAndItsOneButtonQuits) {
+    Home home({MenuEntry::Bag});
+    home.CloseStartPanels();
+    home.driver.Tap("BagBtn");
+    home.game->messagePanel("存档已被清理");
+    EXPECT_EQ(home.driver.TextOf("messageTxt"), "存档已被清理");
+    EXPECT_NE(home.driver.WhyNotTappable("backBtn").find("covered"), std::string::npos);
+    home.driver.Tap("confirmBtn");
+    EXPECT_TRUE(home.driver.Game().QuitRequested());
+}
+
 TEST(Tutorial, TheHoleClosesOntoEachTargetAndOnlyItLetsTapsThrough) {
     Home home;
     home.CloseStartPanels();
