@@ -85,13 +85,7 @@ void SceneControl::GoScene() {
         namePanel_.Show();
         return;
     }
-    try {
-        ShowLoading();
-    } catch (const std::exception& error) {
-        LogError("starting the game failed: {}", error.what());
-        image_.Hide();
-        errTxt_.Set(Tr("start.sc.t7"));
-    }
+    ShowLoading(errTxt_);
 }
 
 std::string SceneControl::CheckName(const std::string& name) {
@@ -122,18 +116,18 @@ void SceneControl::GoNext() {
     } catch (const std::exception& error) {
         LogError("registration failed: {}", error.what());
     }
+    ShowLoading(errorTxt_);
+}
+
+void SceneControl::ShowLoading(Text message) {
     try {
-        ShowLoading();
+        image_.Show();
+        StartRoutine(StartLoading(objProcessBar_, processTxt_));
     } catch (const std::exception& error) {
         LogError("starting the game failed: {}", error.what());
         image_.Hide();
-        errorTxt_.Set(Tr("start.sc.t7"));
+        message.Set(Tr("start.sc.t7"));
     }
-}
-
-void SceneControl::ShowLoading() {
-    image_.Show();
-    StartRoutine(StartLoading(objProcessBar_, processTxt_));
 }
 
 bool SceneControl::IsSpecialChar(std::string_view str) {

@@ -49,7 +49,8 @@ protected:
 
 private:
     void ReadAccact();
-    void ShowLoading();
+    // The loading overlay and the next scene; a failure to start is told in `message`.
+    void ShowLoading(Text message);
 
     StartSceneOptions options_;
     Screen privacyPanel_;

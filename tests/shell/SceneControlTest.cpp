@@ -97,6 +97,36 @@ TEST(StartScene, RegistrationBodyIsInTheServersOrderWithTheReferrerAsTyped) {
     EXPECT_EQ(body, expected);
 }
 
+// A registration that records what it was given.
+struct RecordingRegistrar : Registrar {
+    std::vector<RequestBody> bodies;
+    void Register(const RequestBody& body) override { bodies.push_back(body); }
+};
+
+TEST(StartScene, RegistersTheNewAccountAndSaysSoWhenTheNextSceneCannotStart) {
+    FirstGameData identity;
+    const ManualClock clock(1'800'000'000'000);
+    RecordingRegistrar registrar;
+    // A game of the start scene alone: there is no scene to go on to.
+    GameDriver game([&](Engine& engine) {
+        AddStartScene(engine, {.identity = &identity, .clock = &clock, .registrar = &registrar});
+        engine.StartScene(0);
+    });
+    game.Wait(2.1f);
+    game.Tap("toggle");
+    game.Tap("startBtn");
+    game.Type("nameTxt", "小明");
+    game.Type("idTxt", "2612");
+    game.Tap("nextBtn");
+    EXPECT_EQ(game.TextOf("errorTxt"), Tr("start.sc.t7"));
+    EXPECT_FALSE(game.IsShown("image"));
+    ASSERT_EQ(registrar.bodies.size(), 1U);
+    EXPECT_EQ(registrar.bodies[0], SceneControl::RegFormData(identity));
+    EXPECT_EQ(identity.playerName, "小明");
+    EXPECT_EQ(identity.playerID, "2612");
+    EXPECT_EQ(identity.myID, FirstGameData::AccountId(clock.Local()));
+}
+
 TEST(StartScene, PrivacyStatementCoversThePanelUntilClosed) {
     GameDriver game;
     game.Wait(2.1f);
