@@ -20,7 +20,10 @@ GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string
 
     ium.SetFirstRunPanels(&welcome, &hint, nullptr);
     game.toast.Connect([&ium](const std::string& text) { ium.ShowTxt(text); });
-    game.topBarChanged.Connect([&ium] { ium.UpdateTopData(); });
+    game.topBarChanged.Connect([&ium, &menu] {
+        ium.UpdateTopData();
+        menu.RefreshButtons();
+    });
     game.noticePanel.Connect([&noticePanel] { noticePanel.Open(); });
     game.helpPanel.Connect([&hint] { hint.Show(); });
     game.messagePanel.Connect([&message](const std::string& text) { message.ShowMessage(text); });

@@ -41,7 +41,7 @@ MenuBtnControl::MenuBtnControl(GameData& game) : Screen("shell/MenuBtnControl"),
 
 void MenuBtnControl::Register(MenuEntry entry, Screen& screen) {
     targets_[entry] = &screen;
-    if (IsLoaded()) RefreshButtons();
+    RefreshButtons();
 }
 
 Screen* MenuBtnControl::Target(MenuEntry entry) const {
@@ -72,6 +72,7 @@ void MenuBtnControl::Shown() {
 }
 
 void MenuBtnControl::RefreshButtons() {
+    if (!IsLoaded()) return;
     for (const Rule& rule : kRules)
         Find<Button>(rule.button).SetInteractable(Target(rule.entry) != nullptr);
     // From VIP 3 the gold button grants its reward itself; below, it needs the video offer.

@@ -78,6 +78,8 @@ public:
     void OnLook();
     void OnClickNpc1();
     void OnClickNpc2();
+    // Which buttons can be pressed: those with a screen, and the gold button by VIP level.
+    void RefreshButtons();
 
     // The dots on this menu's buttons.
     RedPointSystem redPoints;
@@ -90,7 +92,6 @@ protected:
 
 private:
     const Rule* RuleOf(MenuEntry entry) const;
-    void RefreshButtons();
 
     GameData& game_;
     std::map<MenuEntry, Screen*> targets_;

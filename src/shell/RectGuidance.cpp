@@ -35,6 +35,11 @@ void GuideManagers::Next() {
     if (currentIndex_ == static_cast<int>(guideList_.size())) isFinish_ = true;
 }
 
+void GuideManagers::Skip() {
+    isFinish_ = true;
+    mask_.Hide();
+}
+
 void GuideManagers::OnTargetClicked(int index) {
     // Only the highlighted target answers, once.
     if (index != currentIndex_ - 1 || !mask_.IsActive()) return;

@@ -2,7 +2,7 @@
 // The first-run tutorial: a dark mask over the whole screen with one rectangular hole, which
 // closes onto each target in turn (first an equipment slot of the bag, then the equip button).
 // Only the hole lets taps through, to the target beneath; a tap on a target moves the hole to
-// the next, and the tap on the last removes the mask.
+// the next, and the tap on the last removes the mask. Escape or the back key end it early.
 
 #include <vector>
 
@@ -21,6 +21,8 @@ public:
     void StartAfter(std::vector<Button> targets);
     // Moves the hole to the next target.
     void Next();
+    // Ends the tutorial where it stands.
+    void Skip();
 
     int CurrentIndex() const { return currentIndex_; }
     bool IsFinish() const { return isFinish_; }
@@ -56,8 +58,8 @@ public:
 protected:
     void Created() override;
     void Update(float dt) override;
-    // The tutorial cannot be left half-way: the hole is the only way on.
-    void Back() override {}
+    // Escape and the back key end the tutorial, so that nothing can hold the player under it.
+    void Back() override { guide.Skip(); }
 
 private:
     void Place();

@@ -9,6 +9,10 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
     z: 800
+    signal back()
+
+    Keys.onEscapePressed: mask.back()
+    Keys.onBackPressed: mask.back()
 
     component Shade: Rectangle {
         color: Theme.dim

@@ -116,6 +116,12 @@ TEST(Menu, DungeonsAndLadderWaitForTheirLevelsAndClearTheirDots) {
 }
 
 TEST(Menu, GoldButtonWaitsAMinuteForTheVideoOfferOrGrantsTheRewardFromVip3) {
+    {
+        // Below VIP 3 without the video offer there is nothing it could do.
+        Home bare;
+        bare.CloseStartPanels();
+        EXPECT_NE(bare.driver.WhyNotTappable("lookBtn"), "");
+    }
     Home home({MenuEntry::VideoOffer});
     home.CloseStartPanels();
     GameData& game = *home.game;
@@ -130,6 +136,7 @@ TEST(Menu, GoldButtonWaitsAMinuteForTheVideoOfferOrGrantsTheRewardFromVip3) {
     home.driver.Tap("backBtn");
 
     home.Player().vipLevel = 3;
+    game.topBarChanged();
     game.cmEntity.clickCount = 1;
     game.cmEntity.clickDoneCount = 0;
     const auto gold = home.Player().glod.Get();
@@ -276,6 +283,21 @@ TEST(Tutorial, TheHoleClosesOntoEachTargetAndOnlyItLetsTapsThrough) {
     // Finished: the slot's taps move nothing any more.
     home.driver.Tap("slotBtn");
     EXPECT_FALSE(mask.IsActive());
+}
+
+TEST(Tutorial, EscapeEndsItEarly) {
+    Home home;
+    home.CloseStartPanels();
+    home.probe->Show();
+    RectGuidance& mask = home.shell->tutorial;
+    mask.guide.StartAfter({home.probe->Find<Button>("slotBtn"), home.probe->Find<Button>("equipBtn")});
+    home.driver.Wait(3);
+    home.driver.PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(mask.IsActive());
+    EXPECT_TRUE(mask.guide.IsFinish());
+    // The screen below is usable again, and keeps its own back.
+    EXPECT_EQ(home.driver.WhyNotTappable("otherBtn"), "");
+    EXPECT_TRUE(home.driver.IsShown("slotBtn"));
 }
 
 }  // namespace
