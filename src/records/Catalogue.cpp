@@ -53,20 +53,21 @@ const Catalogue::Index& Catalogue::Templates(std::string_view file) const {
     if (auto found = indexes_.find(file); found != indexes_.end()) return found->second;
     Index index;
     if (std::optional<std::string> text = files_(file)) {
-        Json json;
+        // A file that is no JSON, or an array entry that is no template object with a whole
+        // number for its id, names the file rather than passing for an empty package.
         try {
-            json = Json::parse(*text);
+            const Json json = Json::parse(*text);
+            if (json.is_array()) {
+                for (const Json& entry : json)
+                    index.emplace(KeyOf(file, entry), entry.dump());
+            } else if (json.is_object()) {
+                for (const auto& [name, entry] : json.items())
+                    index.emplace(name, entry.dump());
+            } else {
+                throw RecordError(std::string(file) + ": neither an array nor an object of templates");
+            }
         } catch (const Json::exception& e) {
             throw RecordError(std::string(file) + ": " + e.what());
-        }
-        if (json.is_array()) {
-            for (const Json& entry : json)
-                index.emplace(KeyOf(file, entry), entry.dump());
-        } else if (json.is_object()) {
-            for (const auto& [name, entry] : json.items())
-                index.emplace(name, entry.dump());
-        } else {
-            throw RecordError(std::string(file) + ": neither an array nor an object of templates");
         }
     }
     return indexes_.emplace(std::string(file), std::move(index)).first->second;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "base/AtomicFile.h"
@@ -49,6 +51,63 @@ public:
 private:
     zip_t* handle_ = nullptr;
 };
+
+// The bytes of one file, offered to libzip with the entry's time as their own. The traditional
+// password encryption derives its check byte from the time the source reports, while the entry
+// header carries the time set on the entry: a file source reports the file's own time, and an
+// archive of older files then fails its password check in every reader.
+struct StampedBytes {
+    std::string bytes;
+    std::time_t stamp;
+    zip_uint64_t offset = 0;
+    zip_error_t error{};
+};
+
+zip_int64_t StampedBytesSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* source = static_cast<StampedBytes*>(state);
+    switch (command) {
+        case ZIP_SOURCE_OPEN:
+            source->offset = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const zip_uint64_t left = source->bytes.size() - source->offset;
+            const zip_uint64_t n = std::min(length, left);
+            std::memcpy(data, source->bytes.data() + source->offset, n);
+            source->offset += n;
+            return static_cast<zip_int64_t>(n);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* st = static_cast<zip_stat_t*>(data);
+            zip_stat_init(st);
+            st->size = source->bytes.size();
+            st->mtime = source->stamp;
+            st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+            return sizeof(*st);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_FREE:
+            delete source;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+    }
+}
+
+zip_source_t* StampedFileSource(zip_t* archive, const std::string& path, std::time_t stamp) {
+    const std::optional<std::string> bytes = ReadFileContent(path);
+    if (!bytes) throw ZipError("cannot read " + path);
+    auto* state = new StampedBytes{*bytes, stamp};
+    zip_source_t* source = zip_source_function(archive, StampedBytesSource, state);
+    if (!source) delete state;
+    return source;
+}
 
 bool IsLinkEntry(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
@@ -120,7 +179,7 @@ bool ZipHelper::Compress(const std::string& compressFolder, const std::string& z
         if (fs::is_directory(path)) {
             index = zip_dir_add(za, name.c_str(), ZIP_FL_ENC_UTF_8);
         } else {
-            zip_source_t* source = zip_source_file(za, path.c_str(), 0, -1);
+            zip_source_t* source = StampedFileSource(za, path, stamp);
             if (!source) throw ZipError("cannot read " + path + ": " + ArchiveError(za));
             index = zip_file_add(za, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
             if (index < 0) zip_source_free(source);

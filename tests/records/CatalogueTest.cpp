@@ -62,15 +62,18 @@ TEST(Catalogue, FindsRecipesOffersAndTextsAndNothingElse) {
 }
 
 TEST(Catalogue, DamagedDataFileNamesItself) {
-    const Catalogue broken([](std::string_view name) -> std::optional<std::string> {
-        if (name == "items.json") return "[{\"itemID\": 1,";
-        return std::nullopt;
-    });
-    try {
-        broken.Read("Items/Item1");
-        FAIL() << "a damaged file must not read as no template";
-    } catch (const RecordError& e) {
-        EXPECT_NE(std::string(e.what()).find("items.json"), std::string::npos) << e.what();
+    // Cut short, an entry that is no object, an id that is no number, and no list at all.
+    for (const char* damaged : {"[{\"itemID\": 1,", "[1]", "[{\"itemID\": \"1\"}]", "7"}) {
+        const Catalogue broken([damaged](std::string_view name) -> std::optional<std::string> {
+            if (name == "items.json") return damaged;
+            return std::nullopt;
+        });
+        try {
+            broken.Read("Items/Item1");
+            ADD_FAILURE() << "a damaged file must not read as no template: " << damaged;
+        } catch (const RecordError& e) {
+            EXPECT_NE(std::string(e.what()).find("items.json"), std::string::npos) << e.what();
+        }
     }
 }
 

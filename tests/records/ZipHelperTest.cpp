@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "TestFolder.h"
+#include "base/Clock.h"
 #include "records/Utils.h"
 
 namespace dt {
@@ -104,6 +106,29 @@ TEST(ZipHelper, ArchiveRoundTripsAndUnzipReadsIt) {
     EXPECT_FALSE(fs::exists(d / "Player/CountManager.json.partial"));
 
     EXPECT_THROW(ZipHelper::Extract(zip, d.string(), "wrong password"), ZipError);
+}
+
+TEST(ZipHelper, OldFilesPackedAtAnotherTimeStillOpenWithThePassword) {
+    testing::TestFolder folder;
+    const fs::path d = folder.path() / "data";
+    MakeSaveFolder(d);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    for (const auto& entry : fs::recursive_directory_iterator(d))
+        if (entry.is_regular_file()) fs::last_write_time(entry.path(), old);
+    const ManualClock packedAt(1'767'000'000'000);  // a moment far from both file and real time
+    const std::string zip = (folder.path() / "13800000000.zip").string();
+    ASSERT_TRUE(ZipHelper::Compress(d.string(), zip, 9, kPassword, packedAt));
+
+    const fs::path byUnzip = folder.path() / "unzipped";
+    ASSERT_EQ(std::system(("unzip -qq -P '" + std::string(kPassword) + "' '" + zip + "' -d '" +
+                           byUnzip.string() + "'")
+                              .c_str()),
+              0);
+    EXPECT_EQ(Get(byUnzip / "Item/PropItem/Item901.json"), std::string(5000, 'x'));
+    const fs::path restored = folder.path() / "restored";
+    fs::create_directories(restored);
+    ASSERT_TRUE(ZipHelper::Extract(zip, restored.string(), kPassword));
+    EXPECT_EQ(Get(restored / "Player/Player.json"), "cGxheWVy");
 }
 
 TEST(ZipHelper, MissingInputsAndFolders) {

@@ -687,9 +687,26 @@ def mirror_court(s, rng):
         lantern(s, x, y, 13, cord=False)
 
 
-STAGES = [bamboo_ford, lantern_market, misty_terraces, ink_mountains, moonlit_lake, paper_city, bone_desert,
-          coral_palace, storm_peaks, star_temple, plum_garden, cloud_sea, waterfall_gorge, snow_pass, ember_forge,
-          ghost_forest, mirror_court]
+# stage n's backdrop; stage n + 17 shows it in the second-dream palette
+STAGES = [
+    moonlit_lake,  # 海风渡口
+    lantern_market,  # 渔火村
+    bamboo_ford,  # 竹影小径
+    mirror_court,  # 纸灯长街
+    ghost_forest,  # 迷雾沼泽
+    paper_city,  # 旧书斋
+    ink_mountains,  # 镜湖
+    misty_terraces,  # 风车原野
+    plum_garden,  # 月下桃林
+    star_temple,  # 铃铛古寺
+    bone_desert,  # 星砂荒漠
+    storm_peaks,  # 驼铃驿站, under its sandstorm
+    snow_pass,  # 雪原冰湖
+    waterfall_gorge,  # 北境灯塔
+    ember_forge,  # 齿轮小镇
+    cloud_sea,  # 钟楼
+    coral_palace,  # 梦之裂隙
+]
 
 
 # -- the second dream --------------------------------------------------------------

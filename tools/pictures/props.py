@@ -10,7 +10,8 @@ GREEN = (JADE_LIGHT, JADE, JADE_DARK)
 AMBER = (GOLD_LIGHT, GOLD, GOLD_DARK)
 VIOLET = ("#d8b8f4", "#8a56c4", "#4a2878")
 AQUA = ("#b8f4ec", "#3fb6b0", "#1c6a68")
-COLOURS = {"red": RED, "blue": BLUE, "green": GREEN, "amber": AMBER, "violet": VIOLET, "aqua": AQUA}
+SLATE = ("#c8cce0", "#6a7090", "#2e3250")
+COLOURS = {"red": RED, "blue": BLUE, "green": GREEN, "amber": AMBER, "violet": VIOLET, "aqua": AQUA, "slate": SLATE}
 
 
 def ball(s, c):
@@ -51,7 +52,10 @@ def glyph(s, kind, cx, cy, r, colour=PAPER):
     elif kind == "flame_down":
         s.path("M0 -10 C4 -4 8 -1 8 4 C8 8 4 10 0 10 C-4 10 -8 8 -8 4 C-8 0 -5 -1 -4 -5 C-2 -3 -1 -2 0 -10 Z",
                colour, stroke=INK, sw=sw)
+        # the enemy's flame put out: a slash across it and an arrow pointing down
         s.path("M0 -3 V6 M-3 3 L0 6 L3 3", None, stroke=INK, sw=sw * 0.8)
+        s.path("M-9 -8 L9 9", None, stroke=INK, sw=sw * 1.9)
+        s.path("M-9 -8 L9 9", None, stroke=CINNABAR, sw=sw * 0.9)
     elif kind == "star":
         s.poly(star_points(0, 0, 10, 4.4), colour, stroke=INK, sw=sw)
     elif kind == "gate":
@@ -309,7 +313,7 @@ PROPS = {
 
 FRAGMENT_FAMILIES = [  # first id, count, colour, glyph
     (901, 3, "red", "sword"), (904, 3, "violet", "drop"), (907, 3, "blue", "crack"),
-    (910, 1, "amber", "spiral"), (911, 3, "aqua", "flame_up"), (914, 3, "green", "flame_down"),
+    (910, 1, "amber", "spiral"), (911, 3, "aqua", "flame_up"), (914, 3, "slate", "flame_down"),
 ]
 def fragment(s, colour, mark, grade):
     c = COLOURS[colour]

@@ -253,50 +253,67 @@ def title():
 
 # -- the opening story ---------------------------------------------------------------------
 
-def city(s, rng, far="#1e2444", near="#141830", lit="#ffd890"):
-    for layer, (colour, base, hmin, hmax) in enumerate(((far, 380, 80, 200), (near, 420, 60, 160))):
-        x = 0
-        while x < W:
-            w = rng.uniform(50, 110)
-            h = rng.uniform(hmin, hmax)
-            s.rect(x, base - h, min(w, W - x), h + (H - base), colour, stroke=INK if layer else None, sw=2)
-            for wy in range(int(base - h + 12), base - 10, 22):
-                for wx in range(int(x + 8), int(min(x + w, W) - 12), 16):
-                    if rng.random() < 0.22:
-                        s.rect(wx, wy, 8, 10, lit, stroke=None, opacity=0.8 if layer else 0.5)
-            x += w + (0 if layer else 6)
+SEA = 300  # the horizon line of the shore scenes
 
 
-def story1():  # the real world at night: a rooftop where the two friends sit
+def shore(s, rng, sea_top, sea_bottom, rock, sand_top, sand_bottom, road=(700, 46)):
+    """The shore of the opening: the sea, the silver road across it, the rocks and the sand."""
+    s.rect(0, SEA, W, 150, s.linear([(0, sea_top), (1, sea_bottom)]), stroke=None)
+    # a headland with the village's lights far off at the left
+    s.path("M0 %d C60 %d 140 %d 230 %d L230 %d L0 %d Z" % (SEA, SEA - 34, SEA - 26, SEA, SEA, SEA), rock, stroke=INK,
+           sw=2)
+    for x in (40, 72, 110, 150, 186):
+        glow(s, x, SEA - 14, 12, "#ffc870", 0.5)
+        s.circle(x, SEA - 14, 2.2, "#ffe2a0", stroke=None)
+    # the silver road: from under the moon to the shore, a band of glints that widens as it comes
+    x, half = road
+    s.path("M%d %d L%d %d L%d 450 L%d 450 Z" % (x - 8, SEA, x + 8, SEA, x + half * 3, x - half * 3),
+           s.linear([(0, "#fffbe8", 0.9), (1, "#d8e4ff", 0.35)]), stroke=None)
+    for _ in range(40):
+        t = rng.random()
+        y = SEA + 4 + t * 144
+        w = 6 + t * 40
+        cx = x + rng.uniform(-1, 1) * (8 + half * 3 * t)
+        s.path("M%.0f %.0f h%.0f" % (cx - w / 2, y, w), None, stroke="#ffffff", sw=1.5 + t * 1.5,
+               opacity=0.5 + 0.4 * rng.random())
+    for k in range(6):  # slow swells
+        y = SEA + 18 + k * 22
+        s.path("M0 %d Q240 %d 480 %d T960 %d" % (y, y - 6, y, y), None, stroke="#ffffff", sw=1.5, opacity=0.12)
+    # the rocks at the right, where the stranger stood
+    s.path("M690 452 C700 410 730 380 760 372 C790 350 830 346 850 364 C880 360 910 380 930 410 L960 420 L960 452 Z",
+           s.linear([(0, rock), (1, "#0e0c18")]), stroke=INK, sw=2.5)
+    s.path("M770 380 C790 392 800 410 800 440 M850 366 C860 390 880 400 900 408", None, stroke="#0e0c18", sw=2)
+    s.path("M600 440 C610 424 640 418 660 430 L668 446 Z", rock, stroke=INK, sw=2.5)
+    # the sand, its wet edge and the foam
+    s.path("M0 440 C200 424 420 448 640 434 C780 426 880 440 960 436 L960 540 L0 540 Z",
+           s.linear([(0, sand_top), (1, sand_bottom)]), stroke=INK, sw=2.5)
+    s.path("M0 446 C200 432 420 456 640 442 C780 434 880 448 960 444", None, stroke="#ffffff", sw=3, opacity=0.55)
+    for _ in range(30):
+        s.circle(rng.uniform(0, W), rng.uniform(460, 530), rng.choice((1, 1.5)), "#ffffff", stroke=None, opacity=0.25)
+
+
+def story1():  # dusk on the shore: the silver road across the sea, and her paper flower on the sand
     s = Svg(W, H)
     rng = random.Random(101)
-    sky(s, "#0c1230", "#3a3a6a", "#1c2250")
-    stars(s, rng, 50, 250)
-    moon(s, 700, 110, 44)
-    city(s, rng)
-    s.rect(0, 430, W, 110, s.linear([(0, "#3a3e52"), (1, "#1a1c28")]), stroke=INK, sw=2.5)  # the rooftop
-    s.rect(0, 420, W, 14, "#5a5e72", stroke=INK, sw=2.5)
-    for x in range(30, W, 60):
-        s.path("M%d 420 V380" % x, None, stroke="#5a5e72", sw=4)
-    s.path("M0 384 H960", None, stroke="#5a5e72", sw=4)
-    s.rect(780, 300, 90, 120, "#2a2e40", stroke=INK, sw=2.5)  # water tank
-    s.ellipse(825, 300, 45, 10, "#3a3e52", stroke=INK, sw=2.5)
-    s.path("M110 420 V300 M100 300 H150", None, stroke="#6a6e80", sw=5)  # aerial
-    glow(s, 180, 350, 60, "#ffd890", 0.5)
-    s.ellipse(180, 350, 8, 10, GOLD_LIGHT, stroke=INK, sw=2)  # a lamp
-    # a bench and a potted flower on the ledge
-    s.rect(560, 384, 150, 12, s.linear([(0, "#a07050"), (1, "#5a3a24")]), stroke=INK, sw=2.5)
-    s.rect(560, 366, 150, 10, s.linear([(0, "#a07050"), (1, "#5a3a24")]), stroke=INK, sw=2.5)
-    for x in (572, 698):
-        s.rect(x - 4, 396, 8, 26, "#3a3e52", stroke=INK, sw=2)
-    s.path("M740 420 L744 398 H772 L776 420 Z", s.linear([(0, "#c86a4a"), (1, "#7a3a2a")]), stroke=INK, sw=2.5)
-    s.path("M758 398 C756 386 760 376 758 366", None, stroke="#3e7a52", sw=3)
-    s.path("M758 386 C750 384 746 378 746 374 C752 374 756 378 758 384 Z", "#5aa06a", stroke=INK, sw=1.5)
+    sky(s, "#141a44", "#f4a878", "#6a4a7a")
+    stars(s, rng, 30, 150)
+    glow(s, 700, SEA, 300, "#ffc890", 0.35)
+    moon(s, 700, 200, 40, "#fff6e0")
+    shore(s, rng, "#4a4a78", "#1e2040", "#3a3050", "#d8b890", "#8a6a50")
+    # two rows of footprints coming down to the water's edge
+    for k in range(7):
+        for x0, dx in ((300, 26), (350, 30)):
+            x, y = x0 + k * dx, 530 - k * 13
+            s.ellipse(x + (4 if k % 2 else -4), y, 5, 3, "#6a4e3a", stroke=None, opacity=0.45)
+    # the paper flower she left where the footprints end
+    cx, cy = 560, 452
+    s.path("M%d %d C%d %d %d %d %d %d" % (cx, cy + 18, cx - 2, cy + 10, cx + 3, cy + 4, cx, cy), None,
+           stroke="#3e7a52", sw=3)
     for a in range(0, 360, 72):
-        s.begin("rotate(%d 758 362)" % a)
-        s.ellipse(758, 355, 4, 7, "#f4a0b8", stroke=INK, sw=1.5)
+        s.begin("rotate(%d %d %d)" % (a, cx, cy))
+        s.ellipse(cx, cy - 7, 4.5, 7.5, "#f4a0b8", stroke=INK, sw=1.5)
         s.end()
-    s.circle(758, 362, 3.5, GOLD_LIGHT, stroke=INK, sw=1.2)
+    s.circle(cx, cy, 3.5, GOLD_LIGHT, stroke=INK, sw=1.2)
     return s
 
 
@@ -308,7 +325,7 @@ def rift(s, x, y, h):
     s.path(d, s.radial([(0, "#ffffff"), (0.4, "#f0b0ff"), (1, CINNABAR)], 0.5, 0.5, 0.6), stroke=INK, sw=2.5)
 
 
-def story2():  # the stranger carries her off through a rift in the sky
+def story2():  # from the rocks the stranger carries her off along the silver road into a rift
     s = Svg(W, H)
     rng = random.Random(102)
     sky(s, "#100a28", "#4a2a5a", "#24163e")
@@ -318,9 +335,7 @@ def story2():  # the stranger carries her off through a rift in the sky
         x, y = 640 + rng.uniform(-160, 160), 170 + rng.uniform(-120, 120)
         s.poly([(x, y), (x + rng.uniform(4, 12), y + rng.uniform(6, 16)), (x - rng.uniform(2, 8), y + 10)],
                "#e0b0ff", stroke=None, opacity=0.8)
-    city(s, rng, far="#1a1434", near="#100c22", lit="#e0a0ff")
-    s.rect(0, 430, W, 110, s.linear([(0, "#2e2a42"), (1, "#14121e")]), stroke=INK, sw=2.5)
-    s.rect(0, 420, W, 14, "#4a4660", stroke=INK, sw=2.5)
+    shore(s, rng, "#2a1e4a", "#100a24", "#24183a", "#6a5a70", "#2a2232", road=(640, 40))
     # the hooded stranger flies into the rift, the girl in his arms
     s.begin("translate(560 190) scale(1.4) translate(-470 -215)")
     cloak = s.linear([(0, "#5a3088"), (0.5, "#2e1848"), (1, "#0a0614")], 1, 0, 0, 1)
@@ -382,26 +397,32 @@ def story3():  # falling into the dream: a funnel of stars, lanterns and paper
     return s
 
 
-def story4():  # waking on the dream's road at dawn
+def story4():  # waking in the dream: a violet sky and the silver road running on over glowing sand
     s = Svg(W, H)
     rng = random.Random(104)
-    sky(s, "#2a3470", "#f4c890", "#b07a9a")
-    glow(s, 640, 300, 240, "#fff0c0", 0.6)
-    s.circle(640, 300, 50, "#fff4d8", stroke=None, opacity=0.9)
+    sky(s, "#24184a", "#e8a8d0", "#7a4a9a")
+    stars(s, rng, 40, 200, colour="#f0e0ff")
+    glow(s, 640, 300, 240, "#f8e0ff", 0.6)
+    s.circle(640, 300, 50, "#fff0fa", stroke=None, opacity=0.9)
     for x, y, w in ((180, 160, 60), (820, 130, 50)):
         s.path("M%d %d L%d %d Q%d %d %d %d Z" % (x - w, y, x + w, y, x + w * 0.2, y + w, x - w * 0.3, y + w * 0.5),
                "#6a5a8a", stroke=INK, sw=2)
         s.ellipse(x, y, w, 8, "#7aa07a", stroke=INK, sw=2)
     for x, w, h in ((520, 50, 120), (760, 70, 150), (880, 60, 110)):
         peak(s, x, w, h, 330, "#8a7aa0", 0.7)
-    mist(s, 320, 60, "#fff0e0", 0.5)
-    ridge(s, rng, 350, 30, "#6a8a7a", step=90)
-    ground(s, "#7aa07a", "#2e4a3a", y=370)
+    mist(s, 320, 60, "#f4e0ff", 0.5)
+    ridge(s, rng, 350, 30, "#6a5a8a", step=90)
+    ground(s, "#c8a8a0", "#4a3450", y=370)
     s.path("M120 540 C260 470 520 450 600 400 C630 382 620 370 640 360 L652 360 C650 376 660 390 640 410 "
-           "C590 460 520 500 520 540 Z", s.linear([(0, "#d8c294"), (1, "#f2e5c4")], 0, 1, 0, 0), stroke=INK,
+           "C590 460 520 500 520 540 Z", s.linear([(0, "#e8ecff"), (1, "#fffbe8")], 0, 1, 0, 0), stroke=INK,
            sw=2.5)
     for x, y in ((300, 480), (560, 420)):  # stones along the road
-        s.ellipse(x, y, 14, 6, "#8a8a92", stroke=INK, sw=2)
+        s.ellipse(x, y, 14, 6, "#8a7a9a", stroke=INK, sw=2)
+    for _ in range(90):  # the sand glows where it is touched
+        x, y = rng.uniform(0, W), rng.uniform(380, 535)
+        r = rng.choice((1.2, 1.6, 2.2))
+        glow(s, x, y, r * 4, "#fff0b0", 0.35)
+        s.circle(x, y, r, "#fff6d0", stroke=None, opacity=0.85)
     s.path("M760 470 V380", None, stroke=INK, sw=4)
     lantern(s, 760, 372, 12, cord=False)
     for x in (40, 110):

@@ -4,13 +4,11 @@ standing on the bottom edge and facing left."""
 import math
 
 import people
-from coast import bubble
 from creatures import thick
 from ink import FINE, INK, LINE, Pic, poly, scallop, smooth, star
 from north import shard
 from ornament import crown, horns
 from temple import sparkle
-from town import rivet
 
 GOLD, GOLD_L, GOLD_S = "#e0b04a", "#ffe8a0", "#8a5a1a"
 

@@ -3,7 +3,7 @@ standing on the bottom edge, and returns the anchor points a darker form
 hangs ornament on. Which enemy uses which drawing is in roster.py.
 """
 
-from ink import FINE, INK, LINE, Palette, mirror, mix, poly, scallop, smooth, star
+from ink import FINE, INK, LINE, Palette, mix, poly, smooth
 
 DRAWINGS = {}
 
@@ -106,26 +106,6 @@ def firefly(s, p):
 
 
 # ---------------------------------------------------------------- mushroom
-@drawing(Palette("#c8452e", "#f08a60", "#7a2418", "#f4e4c0", "#1b1426"))
-def mushroom(s, p):
-    s.shadow(100, 40)
-    stem = s.lin([(0, "#fff6e0"), (0.6, "#e8d4b0"), (1, "#b89a74")], 0, 0, 1, 0)
-    s.path(smooth([(126, 176), (140, 194, 0), (112, 194, 0)]), "#e8d4b0")
-    s.path(smooth([(82, 176), (88, 194, 0), (60, 194, 0)]), "#e8d4b0")
-    s.path(smooth([(76, 100), (124, 100), (134, 150), (124, 184), (76, 184), (66, 150)]), stem)
-    s.line("M68 136 Q52 146 46 162", sw=5)
-    s.line("M132 136 Q146 140 154 128", sw=5)
-    cap = smooth([(30, 104, 0), (44, 66), (82, 40), (126, 40), (160, 60), (172, 100, 0), (140, 110), (100, 112), (60, 110)])
-    s.path(cap, s.body(p))
-    s.path("M44 104 Q100 124 160 102 Q100 112 44 104Z", "#e8d4b0", sw=FINE)
-    for x, y, r in ((70, 66, 9), (106, 54, 11), (140, 74, 8), (52, 88, 6), (120, 88, 6)):
-        s.ell(x, y, r, r * 0.8, p.a, sw=FINE)
-    s.eye(86, 136, 6, "#fff")
-    s.eye(108, 136, 6, "#fff")
-    s.path("M86 156 Q96 150 106 156", "none", sw=FINE)
-    return {"head": (100, 40, 56), "body": (100, 140, 40), "plate": (100, 156, 22), "chain": (66, 140, 134, 170)}
-
-
 # ---------------------------------------------------------------- lotus frog
 @drawing(Palette("#6aa84f", "#b8e08a", "#2e5a28", "#3f8a6a", "#ffd84a"))
 def lotus_frog(s, p):
@@ -225,11 +205,6 @@ def shoot_child(s, p):
 
 
 # ---------------------------------------------------------------- lantern koi
-@drawing(Palette("#f08a3a", "#ffe0b0", "#b84a1a", "#fff4e8", "#1b1426"))
-def lantern_koi(s, p):
-    return koi(s, p, lure=True)
-
-
 def koi(s, p, lure):
     s.shadow(110, 50)
     fin = mix(p.b, p.l, 0.45)
@@ -290,55 +265,7 @@ def moth_lady(s, p):
 
 
 # ---------------------------------------------------------------- stone lion
-@drawing(Palette("#a8a8a0", "#e0e0d8", "#5a6068", "#4a8a7a", "#e0c050"))
-def stone_lion(s, p):
-    s.path("M42 178h124v18h-124z", s.lin([(0, "#8a8a90"), (1, "#4a4a58")]))
-    s.line("M42 184h124", stroke="#3a3a48")
-    s.path(smooth([(100, 110), (146, 108), (166, 140), (160, 178), (110, 178), (96, 150)]), s.body(p))
-    thick(s, "M160 140 Q184 128 176 104", p.b, 8)
-    s.path(smooth(scallop(176, 98, 12, 12, 5, 0.3)), p.b)
-    s.path(poly([(74, 120), (96, 120), (96, 178), (72, 178)]), s.body(p))
-    s.path(smooth([(120, 140), (144, 146), (146, 178), (118, 178)]), p.b)
-    s.circ(112, 164, 14, s.lin([(0, "#f0d890"), (1, "#9a7a30")]))
-    s.line("M100 164 Q112 156 124 164 M104 172 Q112 166 120 172", sw=1.5)
-    s.line("M78 178 l0 -6 M86 178 l0 -6", sw=2)
-    s.path(smooth(scallop(82, 82, 44, 42, 9, 0.18)), s.lin([(0, p.b), (1, p.s)]))
-    for x, y in ((56, 66), (78, 50), (102, 56), (116, 80), (108, 106), (60, 108)):
-        s.line(f"M{x} {y} q6 -6 10 0 q2 6 -4 6", sw=2, stroke=p.s)
-    s.path(smooth([(44, 86), (50, 64), (74, 58), (94, 70), (96, 100), (76, 112), (50, 108)]), s.body(p))
-    s.circ(60, 80, 8, p.e, sw=FINE)
-    s.circ(56, 80, 4, INK, sw=0)
-    s.circ(80, 78, 7, p.e, sw=FINE)
-    s.circ(77, 78, 3.5, INK, sw=0)
-    s.line("M50 70 Q60 64 68 70 M74 68 Q82 64 90 70", sw=3)
-    s.path(smooth([(46, 94), (70, 92), (72, 106), (48, 106)]), "#6a3030", sw=FINE)
-    s.path(poly([(50, 94), (54, 100), (58, 94), (62, 100), (66, 94)]), "#fff8e0", sw=1.5)
-    s.ell(44, 88, 6, 5, p.s, sw=FINE)
-    return {"head": (72, 42, 44), "body": (120, 142, 40), "plate": (84, 140, 18), "chain": (100, 120, 160, 150)}
-
-
 # ---------------------------------------------------------------- shadow cat
-@drawing(Palette("#3a3058", "#7a6ab0", "#16122a", "#ffd040", "#ffd040"))
-def shadow_cat(s, p):
-    s.shadow(104, 56)
-    for d in ("M160 150 Q196 130 180 90 Q172 70 186 56", "M156 160 Q190 160 196 128"):
-        thick(s, d, p.b, 9)
-    body = smooth([(56, 134), (80, 96), (120, 84), (158, 106), (166, 150), (160, 196, 0), (146, 196, 0), (140, 160), (100, 152), (92, 196, 0), (76, 196, 0), (72, 158)])
-    s.path(body, s.body(p))
-    s.line("M90 100 Q120 90 150 108", stroke=p.l, op=0.8)
-    head = smooth([(22, 118), (28, 94), (30, 68, 0), (48, 84), (70, 80), (82, 58, 0), (88, 94), (82, 124), (50, 134)])
-    s.path(head, s.body(p))
-    s.path(poly([(34, 78), (44, 88), (34, 92)]), p.s, sw=0)
-    s.path(poly([(78, 68), (80, 90), (72, 86)]), p.s, sw=0)
-    s.path(smooth([(32, 102, 0), (46, 92), (54, 104, 0), (44, 108)]), p.e, sw=FINE)
-    s.path(smooth([(60, 100, 0), (72, 90), (80, 102, 0), (70, 106)]), p.e, sw=FINE)
-    s.line("M44 96 L44 106 M70 94 L70 104", sw=3)
-    s.path("M28 114 Q52 132 78 112 Q52 122 28 114Z", "#fff8f0", sw=FINE)
-    s.line("M36 117 l2 5 M46 120 l0 6 M56 120 l0 6 M66 118 l-1 5", sw=1.5)
-    s.line("M24 110 L6 104 M24 116 L6 118", sw=1.5, stroke=p.l)
-    return {"head": (56, 66, 40), "body": (112, 130, 40), "spikes": [(96, 92, -20), (120, 86, 0), (144, 96, 25)], "chain": (70, 150, 160, 120)}
-
-
 # ---------------------------------------------------------------- terracotta soldier
 @drawing(Palette("#b07a50", "#e8b88a", "#6a4028", "#7a8a6a", "#ffd060"))
 def terracotta(s, p):

@@ -5,4 +5,4 @@ import coast  # noqa: F401
 import town  # noqa: F401
 import temple  # noqa: F401
 import north  # noqa: F401
-import second  # noqa: F401
+import elites  # noqa: F401

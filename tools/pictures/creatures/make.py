@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the creature pictures: enemy001..050, their darker second-dream forms
-enemy051..100 (a drawing of the kit, darkened, with ornament layers), the
-one-off masters and bosses, and the characters with their portraits.
+enemy051..100 (the same drawing, darkened, with ornament layers), the
+dungeons' elites, the one-off masters and bosses, and the characters with
+their portraits.
 
     python3 make.py            # writes into the folder above this one
 """
@@ -59,12 +60,13 @@ def main():
     import drawings  # noqa: F401  (registers the drawings)
     from bosses import BOSSES
     import people
-    from roster import FIRST, SECOND
+    from roster import ELITE, FIRST
 
     for number, entry in FIRST.items():
         write(f"enemy{number:03d}.svg", render_light(entry))
-        second = SECOND.get(number + 50, entry)
-        write(f"enemy{number + 50:03d}.svg", render_dark(second, number + 50))
+        write(f"enemy{number + 50:03d}.svg", render_dark(entry, number + 50))
+    for number, entry in ELITE.items():
+        write(f"enemy{number:03d}.svg", render_dark(entry, number))
     for name, fn in BOSSES.items():
         write(f"{name}.svg", fn())
     os.makedirs(PEOPLE_OUT, exist_ok=True)

@@ -3,7 +3,7 @@
 import math
 
 from creatures import drawing, fox_kit, thick
-from ink import FINE, INK, LINE, Palette, mix, poly, scallop, smooth
+from ink import FINE, INK, LINE, Palette, poly, scallop, smooth
 from temple import sparkle
 from town import rivet
 

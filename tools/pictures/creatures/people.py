@@ -4,7 +4,7 @@ drawing seen close: a cropped view with lighter lines.
 """
 
 from creatures import thick
-from ink import FINE, INK, LINE, Pic, poly, smooth
+from ink import FINE, INK, Pic, poly, smooth
 
 SKIN, SKIN_S = "#f6d8bc", "#d8a888"
 GOLD, GOLD_L, GOLD_S = "#e0b04a", "#ffe8a0", "#8a5a1a"

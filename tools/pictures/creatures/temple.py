@@ -4,7 +4,6 @@ import math
 
 from creatures import drawing, thick
 from ink import FINE, INK, LINE, Palette, poly, scallop, smooth
-from town import rivet
 
 
 def sparkle(s, x, y, r, fill="#ffffff"):

@@ -2,7 +2,6 @@
 
 import math
 
-from coast import blade
 from creatures import drawing, koi, thick
 from ink import FINE, INK, LINE, Palette, poly, scallop, smooth
 

@@ -1,0 +1,240 @@
+#include "server/AccPanel.h"
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "records/FileUtils.h"
+#include "records/Utils.h"
+#include "server/CloudSave.h"
+#include "server/NewWork.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+AccPanel* AccPanel::ap = nullptr;
+
+namespace {
+constexpr const char* kReservedNames[] = {"神秘人", "神秘组织", "小花"};
+
+void RemoveFile(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+}  // namespace
+
+AccPanel::AccPanel(GameData& game, NewWork& server, std::string password)
+    : Screen("server/AccPanel"), game_(game), server_(server), password_(std::move(password)) {
+    if (ap == nullptr) ap = this;
+}
+
+AccPanel::~AccPanel() {
+    if (ap == this) ap = nullptr;
+}
+
+void AccPanel::Created() {
+    accTxt_ = Find<Text>("accTxt");
+    deviceTxt_ = Find<Text>("deviceTxt");
+    vipTxt_ = Find<Text>("vipTxt");
+    nameTxt_ = Find<InputField>("nameTxt");
+    saveTxt_ = Find<InputField>("saveTxt");
+    loadTxt_ = Find<InputField>("loadTxt");
+    loadPanel_ = Find("loadPanel");
+    confirmPanel_ = Find("confirmPanel");
+    confirmPanel1_ = Find("confirmPanel1");
+    slider_ = Find<Bar>("slider");
+    sliderTxt_ = Find<Text>("sliderTxt");
+    readBtn_ = Find<Button>("readBtn");
+    writeBtn_ = Find<Button>("writeBtn");
+
+    const PlayerDataEntity& player = game_.player;
+    accTxt_.Set(std::to_string(player.id.Get()));
+    deviceTxt_.Set(player.cpuSerial.Str());
+    nameTxt_.Set(player.objName.Str());
+    saveTxt_.Set(player.phone.Str());
+    loadTxt_.Set(player.phone.Str());
+    slider_.SetRange(0, 1);
+
+    Find<Button>("copyBtn").OnClick([this] { OnCopy(); });
+    Find<Button>("renameBtn").OnClick([this] { ReName(); });
+    Find<Button>("refereeBtn").OnClick([this] { GetReferee(); });
+    readBtn_.OnClick([this] { OnConfirm(); });
+    writeBtn_.OnClick([this] { OnConfirm1(); });
+    loadOkBtn_ = Find<Button>("loadOkBtn");
+    saveOkBtn_ = Find<Button>("saveOkBtn");
+    loadOkBtn_.OnClick([this] { DownLoad(); });
+    Find<Button>("loadCancelBtn").OnClick([this] { confirmPanel_.Hide(); });
+    saveOkBtn_.OnClick([this] { Save(); });
+    Find<Button>("saveCancelBtn").OnClick([this] { confirmPanel1_.Hide(); });
+}
+
+void AccPanel::Shown() {
+    const PlayerDataEntity& player = game_.player;
+    vipTxt_.Set(fmt::format("{} / {}", player.vipexp.Get(), player.nextVexp.Get()));
+    // Once granted in this run they stay.
+    if (game_.isWrite == 1) writeBtn_.Show();
+    if (game_.isRead == 1) readBtn_.Show();
+}
+
+void AccPanel::Toast(const std::string& text) const {
+    game_.toast(text);
+}
+
+std::string AccPanel::DataFolder() const {
+    return game_.fu->persistDataPath;
+}
+
+void AccPanel::SetBusy(bool busy) {
+    busy_ = busy;
+    loadOkBtn_.SetInteractable(!busy);
+    saveOkBtn_.SetInteractable(!busy);
+}
+
+void AccPanel::OnCopy() {
+    SetClipboardText(accTxt_.Get());
+    Toast("复制账号成功!");
+}
+
+void AccPanel::OnConfirm() {
+    confirmPanel_.Show();
+}
+
+void AccPanel::OnConfirm1() {
+    confirmPanel1_.Show();
+}
+
+// ---- Rename and referral ----
+
+void AccPanel::ReName() {
+    const std::string name = nameTxt_.Get();
+    if (Utf16Length(name) > 5) return Toast("昵称长度不能超过5个字");
+    for (const char* reserved : kReservedNames)
+        if (name == reserved) return Toast("昵称不可用,请更换");
+    PlayerDataEntity& player = game_.player;
+    // The first two renames are free.
+    if (player.currSkillsNo >= 2) {
+        if (player.glod < 100) return Toast("金币不足 , 修改失败!");
+        player.glod = player.glod - 100;
+        player.name8 = AddSaturated(player.name8.Get(), 100);
+        game_.AddName8Count();
+        game_.topBarChanged();
+    }
+    player.objName = name;
+    player.currSkillsNo = player.currSkillsNo + 1;
+    game_.SavePlayerData();
+    try {
+        server_.ReName({{"UserID", std::to_string(player.id.Get())}, {"UserName", player.objName.Str()}});
+    } catch (const std::exception& error) {
+        LogError("ReName: {}", error.what());
+    }
+}
+
+void AccPanel::GetReferee() {
+    try {
+        server_.GetReferee(game_.GetPlayerEntity2Dic());
+    } catch (const std::exception& error) {
+        LogError("GetReferee: {}", error.what());
+    }
+}
+
+// ---- Cloud save ----
+
+std::string AccPanel::PhoneOf(const InputField& field) {
+    std::string phone = field.Get();
+    if (!CloudSave::ValidPhone(phone)) {
+        Toast(kNoPhone);
+        return {};
+    }
+    return phone;
+}
+
+void AccPanel::Save() {
+    if (busy_) return;
+    const std::string phone = PhoneOf(saveTxt_);
+    if (phone.empty()) return;
+    game_.player.phone = phone;
+    game_.SavePlayerData();
+    SetBusy(true);
+    loadPanel_.Show();
+    pah_ = DataFolder() + "/" + phone + ".zip";
+    RemoveFile(pah_);
+    if (!CloudSave::Pack(DataFolder(), pah_, password_, game_.clock)) return NoSaved();
+    server_.UploadSave(pah_, phone + ".zip", [this](bool ok) { ok ? Saved() : NoSaved(); });
+}
+
+void AccPanel::Saved() {
+    loadPanel_.Hide();
+    confirmPanel1_.Hide();
+    RemoveFile(pah_);
+    SetBusy(false);
+    Toast(kSaved);
+    game_.player.saveDate = game_.clock.Today();
+    game_.SavePlayerData();
+}
+
+void AccPanel::NoSaved() {
+    loadPanel_.Hide();
+    RemoveFile(pah_);
+    SetBusy(false);
+    Toast(kSaveFailed);
+}
+
+void AccPanel::DownLoad() {
+    if (busy_) return;
+    const std::string phone = PhoneOf(loadTxt_);
+    if (phone.empty()) return;
+    PlayerDataEntity& player = game_.player;
+    player.phone = phone;
+    game_.SavePlayerData();
+    if (const std::string last = player.loadDate.Str(); !last.empty()) {
+        try {
+            const int days = Utils::DateDiff(Utils::Convert2Date(last), Utils::DateOf(game_.clock.Local()));
+            if (days < kRestoreInterval) return Toast(kTooSoon);
+        } catch (const std::invalid_argument&) {
+            // A date that cannot be read counts as none.
+            LogWarning("cloud restore: the last restore date {} is not a date", last);
+        }
+    }
+    SetBusy(true);
+    pah_ = DataFolder() + "/" + phone + ".zip";
+    Progress(0);
+    server_.DownLoadSave(
+        pah_, phone, [this](float progress) { Progress(progress); },
+        [this](bool ok) { ok ? ExpZip() : DownLoaded(); });
+}
+
+void AccPanel::Progress(float progress) {
+    slider_.SetValue(progress);
+    sliderTxt_.Set(progress >= 1 ? std::string("100%") : fmt::format("{:.2f}%", progress * 100));
+}
+
+void AccPanel::DownLoaded() {
+    loadPanel_.Hide();
+    SetBusy(false);
+    Toast(kLoadFailed);
+}
+
+void AccPanel::ExpZip() {
+    SetBusy(false);
+    if (!std::filesystem::exists(pah_)) return Toast(kUnpackFailed);
+    const bool staged = CloudSave::Stage(DataFolder(), pah_, password_, game_.clock.Today());
+    RemoveFile(pah_);
+    if (!staged) return Toast(kUnpackFailed);
+    confirmPanel_.Hide();
+    // Nothing of this run may be written over the restored folders.
+    server_.Close();
+    try {
+        CloudSave::Commit(DataFolder());
+    } catch (const std::exception& error) {
+        // The next start finishes the swap.
+        LogError("cloud restore: the swap stopped: {}", error.what());
+    }
+    Toast(kRestored);
+    Engine::Current()->Quit();
+}
+
+}  // namespace dt

@@ -1,0 +1,312 @@
+#include "ServerFixture.h"
+
+namespace dt::testing {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+class NewWorkTest : public ServerFixture {
+protected:
+    RequestBody Summary() { return Game().GetPlayerEntity2Dic(); }
+    std::string CodesOnFile() { return SavedPlayer().codes.Str(); }
+};
+
+TEST_F(NewWorkTest, PostsTheSealedSummaryAndTakesTheCloudRights) {
+    // "user" held in a string, "isRead" as a string, "isSuccess" in another case.
+    http.Reply("/Qmt/FindUser", {{"isSuccess", "True"}, {"user", R"({"isRead":"1","isWrite":0})"}});
+    const RequestBody summary = Summary();
+    Net().CheckUser(summary);
+    ASSERT_TRUE(Settled());
+    const auto heard = http.HeardAt("/Qmt/FindUser");
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].method, "POST");
+    EXPECT_EQ(heard[0].contentType, "application/json;charset=utf-8");
+    EXPECT_EQ(heard[0].body, SealBody(ToServerBody(summary), Content::KEY));
+    EXPECT_EQ(heard[0].Json().begin().key(), "Version");
+    EXPECT_EQ(Game().isRead, 1);
+    EXPECT_EQ(Game().isWrite, 0);
+}
+
+TEST_F(NewWorkTest, RegistersAnAccountTheServerDoesNotKnowWithTheSameSummary) {
+    http.Reply("/Qmt/FindUser", {{"isSuccess", false}});
+    http.Reply("/Qmt/AddUser", {{"isSuccess", true}});
+    const RequestBody summary = Summary();
+    Net().CheckUser(summary);
+    ASSERT_TRUE(Settled());
+    const auto registered = http.HeardAt("/Qmt/AddUser");
+    ASSERT_EQ(registered.size(), 1U);
+    EXPECT_EQ(registered[0].body, http.HeardAt("/Qmt/FindUser")[0].body);
+    EXPECT_EQ(registered[0].Json().size(), 15U);
+    EXPECT_EQ(Game().isRead, 0);
+}
+
+// Each way an exchange can fail, for a request whose failure is toasted and one whose is not.
+TEST_F(NewWorkTest, TransportFailuresAndUnreadableAnswersChangeNothing) {
+    const std::string success =
+        Sealed({{"isSuccess", true},
+                {"items", json::array({{{"itemID", "0"}, {"itemCount", 5}, {"itemLevel", 1}}})}});
+    struct Case {
+        const char* what;
+        Answer answer;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"error status with a good body", {500, success}, NewWork::kRequestFailed},
+        {"garbage", {200, "no cipher here"}, nullptr},
+        {"not an object", {200, Sealed(json::array())}, nullptr},
+        {"isSuccess as 1", {200, Sealed({{"isSuccess", "1"}, {"items", json::array()}})}, nullptr},
+        {"silence past the time-out", {200, "", true}, NewWork::kRequestFailed},
+        {"an answer beyond the limit",
+         {200, std::string(NewWork::kMaxAnswerBytes + 1, 'A')},
+         NewWork::kRequestFailed},
+    };
+    Net().timeout = 300ms;
+    const std::int64_t gold = Game().player.glod;
+    for (const Case& c : cases) {
+        http.On("/Qmt/RunCode", [&c](const Heard&) { return c.answer; });
+        toasts.clear();
+        Net().GetCode({{"userID", "1"}, {"code", "A"}});
+        ASSERT_TRUE(Settled()) << c.what;
+        EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(Game().player.codes.Str(), "") << c.what;
+        EXPECT_EQ(Game().player.glod, gold) << c.what;
+    }
+    // The same answer on time redeems the code.
+    http.On("/Qmt/RunCode", [&](const Heard&) { return Answer{200, success}; });
+    Net().GetCode({{"userID", "1"}, {"code", "A"}});
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Game().player.glod, gold + 5);
+    EXPECT_EQ(CodesOnFile(), ",A");
+
+    http.On("/Qmt/HeightRank", [](const Heard&) { return Answer{503, ""}; });
+    toasts.clear();
+    Net().UploadMaxLevel(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(toasts, std::vector<std::string>{NewWork::kInfoFailed});
+    EXPECT_EQ(Net().timeout, 300ms);
+    EXPECT_EQ(NewWork(std::string(Content::KEY)).timeout, 10s);
+}
+
+TEST_F(NewWorkTest, ANewDayReplacesTheCountersAndShowsTheNotice) {
+    int panels = 0;
+    Game().noticePanel.Connect([&] { ++panels; });
+    Game().cmEntity.taskDoneCount = 4;
+    Game().cmEntity.attrCount = 1;
+    Game().cmEntity.getSkyGlod = 1;
+    const std::int64_t days = Game().player.name10, gold = Game().player.glod;
+    const json reward = {{"luckDrawCount", 0}, {"ringTaskCount", "5"}, {"skyCount", 8},
+                         {"clickCount", 9},    {"bossCount", 3},       {"enemyExpPrce", 0.5}};
+    http.Reply("/Qmt/NewNotice",
+               {{"isSuccess", true},
+                {"vipReward", reward.dump()},
+                {"items", json::array({{{"itemID", "0"}, {"itemCount", 7}, {"itemLevel", 1}}})},
+                {"notice", "<b>梦</b>开了"}});
+    Net().NewNotice(Summary());
+    ASSERT_TRUE(Settled());
+    for (const CountManager& counts : {Game().cmEntity, FileUtils(folder.str()).ReadCountManager()}) {
+        EXPECT_EQ(counts.btaskCount, 0);
+        EXPECT_EQ(counts.ztaskCount, 5);
+        EXPECT_EQ(counts.adxCount, 8);
+        EXPECT_EQ(counts.clickCount, 9);
+        EXPECT_EQ(counts.bossCount, 3);
+        EXPECT_EQ(counts.taskCount, 10);
+        EXPECT_EQ(counts.buff1, 15);
+        EXPECT_EQ(counts.attrCount, Content::ATTR_DROPDAY_COUNT);
+        EXPECT_EQ(counts.boss2Count, 300);
+        EXPECT_EQ(counts.clickDoubleCount, 20);
+        EXPECT_EQ(counts.taskDoneCount, 0);
+        EXPECT_EQ(counts.getSkyGlod, 0);
+    }
+    const PlayerDataEntity saved = SavedPlayer();
+    EXPECT_EQ(saved.def4.Str(), "0.5");
+    EXPECT_EQ(saved.name10, days + 1);
+    EXPECT_EQ(Game().player.glod, gold + 7);
+    EXPECT_EQ(Net().notice, "<b>梦</b>开了");
+    EXPECT_EQ(panels, 1);
+}
+
+TEST_F(NewWorkTest, ANoticeWithoutANewDayKeepsTheCounters) {
+    Game().cmEntity.taskDoneCount = 4;
+    http.Reply("/Qmt/NewNotice", {{"isSuccess", true}, {"vipReward", ""}, {"notice", "今日无事"}});
+    Net().NewNotice(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Game().cmEntity.taskDoneCount, 4);
+    EXPECT_EQ(Net().notice, "今日无事");
+
+    // A day without its bonus rate stops after the rate's default: nothing else changes.
+    Game().player.def4 = std::nullopt;
+    http.Reply(
+        "/Qmt/NewNotice",
+        {{"isSuccess", true},
+         {"vipReward",
+          {{"luckDrawCount", 1}, {"ringTaskCount", 1}, {"skyCount", 1}, {"clickCount", 1}, {"bossCount", 1}}},
+         {"notice", "新的一天"}});
+    Net().NewNotice(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Game().player.def4.Str(), "0");
+    EXPECT_EQ(Game().cmEntity.taskDoneCount, 4);
+    EXPECT_EQ(Net().notice, "今日无事");
+}
+
+TEST_F(NewWorkTest, TheRankingPaysOnceADayAndAppendsItsRows) {
+    std::vector<std::string> rankTexts;
+    Game().rankTexts.Connect(
+        [&](const std::string& label, const std::string& list) { rankTexts.push_back(label + "|" + list); });
+    http.Reply("/Qmt/HeightRank",
+               {{"isSuccess", true},
+                {"myRank", {{"rowID", "1"}}},
+                {"rankList", json::array({{{"rowID", 1}, {"userName", "阿青"}, {"maxSkyLevel", 37}},
+                                          {{"rowID", "2"}, {"userName", "<i>b</i>"}}})}});
+    const std::int64_t gold = Game().player.glod;
+    Net().UploadMaxLevel(Summary());
+    ASSERT_TRUE(Settled());
+    Net().UploadMaxLevel(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Game().player.glod, gold + 200);
+    EXPECT_EQ(SavedPlayer().glod, gold + 200);
+    EXPECT_TRUE(Toasted("今日天梯排名:第1,获得奖励: 200 金币"));
+    EXPECT_TRUE(Toasted("今日天梯排名:第1,已领取过奖励!"));
+    const std::string rows = "1--阿青--37\r\n2--<i>b</i>--\r\n";
+    EXPECT_EQ(Net().rankList, rows + rows);
+    ASSERT_EQ(rankTexts.size(), 2U);
+    EXPECT_EQ(rankTexts[0], "人榜排名: 1|" + rows);
+
+    // Above 100 nothing is paid and nothing is said, but the screen is told.
+    toasts.clear();
+    Game().cmEntity.getSkyGlod = 0;
+    http.Reply("/Qmt/HeightRank", {{"isSuccess", true}, {"myRank", R"({"rowID": 101})"}});
+    Net().UploadMaxLevel(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(Net().rank, "101");
+    EXPECT_EQ(rankTexts.size(), 3U);
+}
+
+TEST_F(NewWorkTest, ARenameIsConfirmedUnlessTheServerRefusesIt) {
+    struct Case {
+        Answer answer;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {{200, ""}, {"名称修改成功!"}},
+        {{200, Sealed({{"isSuccess", true}})}, {"名称修改成功!"}},
+        {{200, Sealed({{"other", 1}})}, {"名称修改成功!"}},
+        {{200, Sealed({{"isSuccess", false}, {"message", "名字已有人用"}})}, {"名字已有人用"}},
+        {{200, "not a cipher"}, {}},
+        {{500, ""}, {}},
+    };
+    for (const Case& c : cases) {
+        http.On("/Qmt/ReName", [&c](const Heard&) { return c.answer; });
+        toasts.clear();
+        Net().ReName({{"UserID", "1"}, {"UserName", "新名"}});
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(toasts, c.toasts) << c.answer.body;
+    }
+    http.On("/Qmt/UpLoadRedCount", [](const Heard&) { return Answer{200, ""}; });
+    toasts.clear();
+    Net().UploadRedCount(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(toasts, std::vector<std::string>{"红魂数据上传成功!"});
+}
+
+TEST_F(NewWorkTest, OneSettlementAtATimeAndOnlyAnAnswerSettlesIt) {
+    Game().player.vipexp = 300;
+    Net().timeout = 300ms;
+    http.On("/Qmt/AutoCountUpdate", [](const Heard&) { return Answer{200, "", true}; });
+    const RequestBody settlement = {{"userID", "1"}, {"userName", "阿青"}, {"buyCount", "3"}};
+    Net().AutoCacl(settlement);
+    Net().AutoCacl(settlement);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(http.HeardAt("/Qmt/AutoCountUpdate").size(), 1U);
+    EXPECT_TRUE(Net().flag);
+    Net().AutoCacl(settlement);
+    EXPECT_EQ(Net().RunningRoutines(), 0);
+
+    // A readable refusal keeps the mark too; an empty answer settles.
+    Net().flag = false;
+    http.Reply("/Qmt/AutoCountUpdate", {{"isSuccess", false}, {"message", "结算未开放"}});
+    Net().AutoCacl(settlement);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Net().flag);
+    EXPECT_TRUE(Toasted("结算未开放"));
+    EXPECT_EQ(Game().player.vipexp, 300);
+
+    Net().flag = false;
+    http.On("/Qmt/AutoCountUpdate", [](const Heard&) { return Answer{200, "garbage"}; });
+    Net().AutoCacl(settlement);
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(Net().flag);
+    EXPECT_TRUE(Toasted("结算成功!"));
+    EXPECT_EQ(SavedPlayer().vipexp, 0);
+    EXPECT_EQ(SavedPlayer().nextVexp, 300);
+    EXPECT_EQ(http.HeardAt("/Qmt/AutoCountUpdate").back().Json()["buyCount"], "3");
+}
+
+TEST_F(NewWorkTest, BoughtItemsSaveTheVipLevelOnlyWithAList) {
+    http.Reply("/Qmt/GetBuyItems",
+               {{"isSuccess", true}, {"user", {{"vipLevel", 3}}}, {"message", "暂无可领取"}});
+    Net().GetBuyItems(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Toasted("暂无可领取"));
+    EXPECT_EQ(Game().player.vipLevel, 0);
+
+    http.Reply("/Qmt/GetBuyItems",
+               {{"isSuccess", "true"}, {"user", R"({"vipLevel": "3", "buyCount": 30})"}, {"items", "[]"}});
+    Net().GetBuyItems(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(SavedPlayer().vipLevel, 3);
+    EXPECT_EQ(SavedPlayer().buyCount, 30);
+
+    // The referral pays its list, or shows why not; a refusal shows nothing.
+    http.Reply("/Qmt/RefereeReward", {{"isSuccess", true}, {"message", "没有新的推荐"}});
+    Net().GetReferee(Summary());
+    ASSERT_TRUE(Settled());
+    http.Reply("/Qmt/RefereeReward", {{"isSuccess", false}, {"message", "不会显示"}});
+    Net().GetReferee(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Toasted("没有新的推荐"));
+    EXPECT_FALSE(Toasted("不会显示"));
+}
+
+TEST_F(NewWorkTest, ACodeWithoutItemsIsNotKept) {
+    http.Reply("/Qmt/RunCode", {{"isSuccess", true}, {"message", "兑换码无效"}});
+    Net().GetCode({{"userID", "1"}, {"code", "B "}});
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Toasted("兑换码无效"));
+    EXPECT_EQ(CodesOnFile(), "");
+    EXPECT_EQ(http.HeardAt("/Qmt/RunCode")[0].Json()["code"], "B ");
+}
+
+TEST_F(NewWorkTest, ATitleUploadAnswerFinishesOrAdvancesTheTitle) {
+    TitlesEntity& title = *Game().GetTitleByID(4);
+    title.isMain = 1;
+    title.isUpload = 1;
+    http.Reply("/Qmt/UploadTitleLevel", {{"titleID", "4"}, {"isSuccess", true}, {"isDone", 0}});
+    Net().UploadTitleExp({{"userID", "1"}, {"titleID", "4"}});
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(title.upCount, 1);
+    EXPECT_EQ(title.isDone, 0);
+
+    http.Reply("/Qmt/UploadTitleLevel", {{"titleID", 4}, {"isSuccess", true}, {"isDone", "1"}});
+    Net().UploadTitleExp({{"userID", "1"}, {"titleID", "4"}});
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(title.isDone, 1);
+    EXPECT_EQ(title.isAct, 1);
+    EXPECT_TRUE(Toasted("已获得 称号4 称号! "));
+    const TitlesEntitys saved = FileUtils(folder.str()).ReadTitleEntity();
+    const auto found = std::find_if(saved.begin(), saved.end(), [](const auto& t) { return t.titleID == 4; });
+    ASSERT_NE(found, saved.end());
+    EXPECT_EQ(found->isDone, 1);
+    EXPECT_EQ(found->isUpload, 0);
+
+    // An unknown title changes nothing.
+    http.Reply("/Qmt/UploadTitleLevel", {{"titleID", 999}, {"isSuccess", true}, {"isDone", 1}});
+    toasts.clear();
+    Net().UploadTitleExp({{"userID", "1"}});
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(toasts.empty());
+}
+
+}  // namespace
+}  // namespace dt::testing
