@@ -10,6 +10,8 @@
 #include "build/BuildSettings.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "records/Content.h"
+#include "standin/Server.h"
 
 namespace {
 
@@ -58,6 +60,20 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // No server address given: the stand-in serves the game from the data folder.
+    std::string gameServer = options.server.isEmpty() ? dt::build::kServerUrl : options.server.toStdString();
+    std::string fileServer =
+        options.fileServer.isEmpty() ? dt::build::kFileServerUrl : options.fileServer.toStdString();
+    const dt::Clock clock;
+    std::unique_ptr<dt::standin::Server> standIn;
+    if (gameServer.empty()) {
+        standIn = std::make_unique<dt::standin::Server>(
+            dataFolder, std::string(dt::Content::KEY), dt::LoadResourceText("data/standin.json").value_or(""),
+            clock);
+        gameServer = standIn->GameServerUrl();
+        if (fileServer.empty()) fileServer = standIn->FileServerUrl();
+    }
+    dt::Content::SetServers(gameServer, fileServer);
     dt::Engine engine({.dataFolder = dataFolder});
     dt::StartGame(engine);
     return QGuiApplication::exec();

@@ -5,8 +5,8 @@ import "../engine/ui"
 // closes it; it closes by itself after four seconds.
 Panel {
     title: "公告"
-    cardWidth: 560
-    cardHeight: 330
+    cardWidth: 640
+    cardHeight: 400
 
     MouseArea {
         objectName: "noticeTap"

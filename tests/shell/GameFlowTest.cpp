@@ -11,8 +11,12 @@
 #include <QQuickItem>
 
 #include "app/Game.h"
+#include "engine/Platform.h"
+#include "records/Content.h"
 #include "shell/DlalogSystem1.h"
+#include "shell/InitNotice.h"
 #include "shell/LocalizationManager.h"
+#include "standin/Server.h"
 #include "support/GameDriver.h"
 
 namespace dt {
@@ -104,6 +108,35 @@ bool TapUntil(GameDriver& game, const std::string& line) {
         game.Wait(0.12f);
     }
     return game.TextOf("showText") == line;
+}
+
+TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWord) {
+    QTemporaryDir serverFolder;
+    const Clock clock;
+    standin::Server server(serverFolder.path().toStdString(), std::string(Content::KEY),
+                           LoadResourceText("data/standin.json").value_or(""), clock);
+    Content::SetServers(server.GameServerUrl(), server.FileServerUrl());
+    {
+        GameDriver game;
+        PressStart(game);
+        game.Type("nameTxt", "小明");
+        game.Tap("nextBtn");
+        ASSERT_TRUE(WaitForScene(game, 1));
+        game.PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(WaitForScene(game, 2));
+        QElapsedTimer waited;
+        waited.start();
+        while (game.TextOf("noticeTxt") == InitNotice::kWaitingNotice && waited.elapsed() < 10000)
+            game.Frames(1);
+        EXPECT_NE(game.TextOf("noticeTxt"), InitNotice::kWaitingNotice);
+        EXPECT_TRUE(game.IsShown("noticeTxt"));
+        // The account screen opens from home once a server is there.
+        game.Wait(4.1f);
+        game.Tap("closeBtn");
+        game.Tap("AccBtn");
+        EXPECT_EQ(game.TextOf("nameTxt"), "小明");
+    }
+    Content::SetServers("", "");
 }
 
 TEST(Story, TypesEachLineWhileTheMarkersSwitchSpeakerAndPictureAndSkipEndsIt) {
