@@ -1,0 +1,279 @@
+#include "battle/MainScript.h"
+
+#include "stages/StageRules.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "battle/ResultScreens.h"
+#include "engine/Tween.h"
+
+namespace dt {
+
+namespace {
+
+// Canvas units to one unit of the fight's own positions, in which a strike stops 70 short.
+constexpr float kCanvasPerUnit = 2;
+
+Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
+    co_await Seconds{0.2F};
+    if (nextWave) nextWave->Hide();
+    battle.Show();
+}
+
+}  // namespace
+
+MainScript::MainScript(GameData& game, BattleServices& services)
+    : Screen("battle/MainScript"), game_(game), services_(services) {
+    LogInfo("Start");
+    // The next enemy of a wave: the between-waves screen gives way to this one 0.2 s later.
+    reopenConnection_ = game_.reopenBattle.Connect([this] { StartRoutine(Reopen(*this, nextWave_)); });
+}
+
+MainScript::~MainScript() {
+    game_.reopenBattle.Disconnect(reopenConnection_);
+}
+
+void MainScript::SetResultScreens(AttackSuccessScript& victory, AttackSuccessScript1& nextWave,
+                                  AttackFailedScript& defeat) {
+    victory_ = &victory;
+    nextWave_ = &nextWave;
+    defeat_ = &defeat;
+}
+
+void MainScript::Begin(Screen& from, Widget mapEnemy) {
+    handOff.currMapPanel = &from;
+    if (mapEnemy.Valid()) handOff.currEnemyByMap = mapEnemy;
+    // A sweep begun here is the one the victory screen's automatic repeat returns to.
+    if (game_.currEnemyType == static_cast<int>(BattleKind::Sweep)) handOff.thisPanel = &from;
+    from.Hide();
+    Show();
+}
+
+void MainScript::Created() {
+    hero_ = Find("hero");
+    enemy_ = Find("enemy");
+    effects_ = Find("effects");
+    time_ = Find<Text>("time");
+    currTxt_ = Find<Text>("CurrTxt");
+    playInfoTxt_ = Find<Text>("playInfoTxt");
+    enemyInfoTxt_ = Find<Text>("enemyInfoTxt");
+    expTxt_ = Find<Text>("expTxt");
+    titleTxt_ = Find<Text>("title");
+    playerHP_ = Find<Text>("playerHP");
+    playerHPN_ = Find<Text>("playerHPN");
+    enemyHP_ = Find<Text>("et");
+    playerSlider_ = Find<Bar>("playerSlider");
+    playerSliderN_ = Find<Bar>("playerSliderN");
+    enemySlider_ = Find<Bar>("enemySlider");
+    enemySliderN_ = Find<Bar>("enemySliderN");
+    heroMotion_ = Find<Text>("heroMotion");
+    enemyMotion_ = Find<Text>("enemyMotion");
+    heroPic_ = Find<Image>("heroPic");
+    enemyPic_ = Find<Image>("enemyPic");
+    backdrop_ = Find<Image>("backdrop");
+    playerPauseImage_ = Find("playerPauseImage");
+    enemyPauseImage_ = Find("enemyPauseImage");
+    for (int i = 0; i < 3; ++i)
+        assists_[i] = Find<Image>(fmt::format("imga{}", i + 1));
+    heroPic_.SetSource("pictures/characters/hero");
+    Find<Button>("helloBtn").OnClick([this] { game_.toast("Hello , This is Velmor First Game!"); });
+}
+
+void MainScript::Shown() {
+    SetUp();
+}
+
+void MainScript::SetUp() {
+    hero_.Show();
+    enemy_.Show();
+    desEnemy = Widget{};
+    currTxt_.Hide();
+    playerPauseImage_.Hide();
+    enemyPauseImage_.Hide();
+
+    // A kind outside the waves fights the single enemy, as a map enemy.
+    std::string name = game_.currEnemy;
+    const int kind = game_.currEnemyType;
+    const bool wave = kind >= 1 && kind <= 6;
+    fought_ = game_.PrepareFight();
+    if (!wave && !fought_) fought_ = game_.currEnemyData;
+    if (wave) {
+        const int index = game_.adEnemyIndex;
+        const auto& names = game_.currADEnemyData;
+        if (index >= 0 && index < static_cast<int>(names.size())) {
+            name = names[static_cast<std::size_t>(index)];
+            currTxt_.Set(fmt::format("{} / {}", index + 1, names.size()));
+            currTxt_.Show();
+        }
+    }
+    if (!fought_) {
+        // Nothing to fight: the screens that start fights never hand over such a name.
+        LogError("no enemy template for {}", name);
+        fight_.reset();
+        game_.isAttacked = false;
+        Hide();
+        if (handOff.currMapPanel) handOff.currMapPanel->Show();
+        return;
+    }
+
+    if (!heroPlaced_) {
+        // The hero stands where the layout puts it; its centre, from the canvas centre, y up.
+        const Widget root = Find("arena");
+        playerPos_ = Point{(hero_.X() + hero_.Width() / 2 - root.Width() / 2) / kCanvasPerUnit,
+                           (root.Height() / 2 - (hero_.Y() + hero_.Height() / 2)) / kCanvasPerUnit};
+        heroPlaced_ = true;
+    }
+
+    FightSetup setup;
+    setup.enemy = ConventPlayEntity(*fought_);
+    game_.ComCount();
+    game_.TypesCount();
+    HeroBonuses bonuses;
+    bonuses.tmpak = game_.tmpak;
+    bonuses.tmpbk = game_.tmpbk;
+    bonuses.tmphp = game_.tmphp;
+    bonuses.assist = [this](const std::string& key) { return game_.AddAttackAttr(key); };
+    bonuses.affix = [this](const std::string& key) { return game_.GetAttrByTypes(key); };
+    setup.hero = ConventPlayEntity(game_.player, bonuses);
+    setup.kind = kind;
+    setup.vipLevel = game_.player.vipLevel;
+    setup.heroPos = playerPos_;
+    setup.enemyOffsetY = GameData::SetEnemyLocaY(0, name);
+    setup.random = &game_.random;
+    setup.playerAddHPN = &game_.playerAddHPN;
+    setup.enemyAddHPN = &game_.enemyAddHPN;
+    setup.dam = &game_.dam;
+    fight_ = std::make_unique<Fight>(std::move(setup), this);
+
+    enemyPic_.SetSource(EnemyPicturePath(EnemyNumber(name)));
+    // Hidden enemies and bosses fight in the second dream's last place.
+    const int number = EnemyNumber(name);
+    const int stageEnemy = number > 700 && number <= 800 ? number - 700 : number;
+    backdrop_.SetSource(StageBackdrop(stageEnemy >= 1 && stageEnemy <= 101 ? StageOfEnemy(stageEnemy) : 34));
+    const PlayerDataEntity& p = game_.player;
+    std::string info = fmt::format("{}  Lv.{}", p.objName.Str(), p.level.Get());
+    if (p.isRest >= 1) info += fmt::format("({})", p.isRest.Get());
+    playInfoTxt_.Set(info);
+    enemyInfoTxt_.Set(fmt::format("{}  Lv.{}", fought_->objName.value_or(""), fought_->level));
+    titleTxt_.Set(fight_->pce().title.Str());
+    const double next = static_cast<double>(p.nextExp.Get());
+    const double percent = next != 0 ? static_cast<double>(p.currexp.Get()) / next * 100 : 0;
+    expTxt_.Set(fmt::format("{:.2f}%", percent));
+    for (int slot = 1; slot <= 3; ++slot) {
+        const auto companion =
+            slot == 1 ? game_.GetAttack1() : (slot == 2 ? game_.GetAttack2() : game_.GetAttack3());
+        Image& icon = assists_[slot - 1];
+        if (companion) {
+            icon.SetSource("pictures/icons/items/item" + std::to_string(companion->itemID.Get()));
+            icon.Show();
+        } else {
+            icon.Hide();  // the layout's empty slot shows through
+        }
+    }
+    Render();
+}
+
+void MainScript::Update(float dt) {
+    if (!fight_) return;
+    const FightEnd end = fight_->Tick(dt);
+    Render();
+    if (end != FightEnd::None) EndStep(end);
+}
+
+void MainScript::Render() {
+    Fight& f = *fight_;
+    const Widget root = Find("arena");
+    const auto place = [&](Widget w, const Point& p) {
+        w.SetPosition(root.Width() / 2 + p.x * kCanvasPerUnit - w.Width() / 2,
+                      root.Height() / 2 - p.y * kCanvasPerUnit - w.Height() / 2);
+    };
+    place(hero_, f.Hero().pos);
+    place(enemy_, f.Enemy().pos);
+    const auto motion = [](const Motion& m) {
+        return fmt::format("{} {:.3f} {:.3f}", m.State(), m.Elapsed(), m.Length());
+    };
+    heroMotion_.Set(motion(f.Hero().motion));
+    enemyMotion_.Set(motion(f.Enemy().motion));
+
+    playerSlider_.SetRange(0, f.Hero().hpBar.maximum);
+    playerSlider_.SetValue(f.Hero().hpBar.value);
+    playerSliderN_.SetRange(0, f.Hero().gaugeBar.maximum);
+    playerSliderN_.SetValue(f.Hero().gaugeBar.value);
+    enemySlider_.SetRange(0, f.Enemy().hpBar.maximum);
+    enemySlider_.SetValue(f.Enemy().hpBar.value);
+    enemySliderN_.SetRange(0, f.Enemy().gaugeBar.maximum);
+    enemySliderN_.SetValue(f.Enemy().gaugeBar.value);
+    playerHP_.Set(f.Hero().hpLabel);
+    playerHPN_.Set(f.Hero().gaugeLabel);
+    enemyHP_.Set(f.Enemy().hpLabel);
+    time_.Set(f.RoundLabel());
+    playerPauseImage_.SetActive(f.HeroStunShown());
+    enemyPauseImage_.SetActive(f.EnemyStunShown());
+}
+
+void MainScript::EndStep(FightEnd end) {
+    if (end == FightEnd::Lost) {
+        hero_.Hide();
+        desEnemy = enemy_;
+        if (defeat_) defeat_->Show();
+        return;
+    }
+    enemy_.Hide();
+    const int kind = game_.currEnemyType;
+    const bool last =
+        kind <= 0 || game_.adEnemyIndex + 1 == static_cast<int>(game_.currADEnemyData.size()) || kind > 6;
+    if (last) {
+        if (victory_) victory_->Show();
+    } else if (nextWave_) {
+        nextWave_->Show();
+    }
+}
+
+void MainScript::FlyTo(Widget text, float y, bool skill) {
+    text.SetOpacity(0);
+    // Numbers rise and fade out; a skill's name drops onto its caster.
+    const float dir = skill ? 1.0F : -1.0F;
+    const float first = skill ? 90.0F : 50.0F;
+    const float second = 100.0F;
+    const float in = skill ? 0.3F : 0.5F;
+    Play(Sequence()
+             .Append(MoveY(text, y + dir * first, in))
+             .Join(Fade(text, 1, in))
+             .AppendInterval(1)
+             .Append(MoveY(text, y + dir * second, in))
+             .Join(Fade(text, 0, in))
+             .OnComplete([text]() mutable { text.Destroy(); }));
+}
+
+void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
+    static constexpr const char* kTemplates[] = {"hitNumber",  "doubleNumber", "tripleNumber",
+                                                 "healNumber", "regenNumber",  "missText"};
+    Widget made = FindTemplate(kTemplates[static_cast<int>(kind)]).Instantiate(effects_);
+    Text label(made.Item());
+    label.Set(text);
+    const Widget fighter = FighterWidget(over);
+    // Heals stand beside the damage so that both can be read.
+    const bool heal = kind == FlyKind::Heal || kind == FlyKind::Regen;
+    const float shift = heal ? (over == Side::Hero ? -60.0F : 60.0F) : 0.0F;
+    const float x = fighter.X() + fighter.Width() / 2 - made.Width() / 2 + shift;
+    const float y = fighter.Y() - 10;
+    made.SetPosition(x, y);
+    FlyTo(made, y, false);
+}
+
+void MainScript::SkillName(Side caster, const std::string& name) {
+    Widget made = FindTemplate("skillName").Instantiate(effects_);
+    Text label(made.Find("label").Item());
+    label.Set(name);
+    const Widget fighter = FighterWidget(caster);
+    // The name settles at the caster's feet, clear of the numbers over its head.
+    const float y = fighter.Y() + fighter.Height() - 100 - made.Height() / 2;
+    made.SetPosition(fighter.X() + fighter.Width() / 2 - made.Width() / 2, y);
+    FlyTo(made, y, true);
+}
+
+}  // namespace dt

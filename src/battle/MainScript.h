@@ -1,0 +1,103 @@
+#pragma once
+// The battle screen: showing it sets up one fight from the hand-off in GameData, every frame ticks
+// the fight and draws it (fighters that breathe, lunge, cast and flinch, bars, gauges, stun marks,
+// skill names and flying numbers), and in the first frame in which a side has fallen it shows the
+// victory, next-wave or defeat screen.
+//
+// A screen starts a fight by filling GameData's hand-off (`currEnemy` and `currEnemyData`, or the
+// wave in `currADEnemyData` with `adEnemyIndex` 0, and `currEnemyType`) and then calling Begin
+// with itself, through whatever app/ connects to its own request.
+
+#include <memory>
+#include <string>
+
+#include "battle/BattleServices.h"
+#include "battle/Fight.h"
+#include "engine/Screen.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+class AttackSuccessScript;
+class AttackSuccessScript1;
+class AttackFailedScript;
+
+// The scene objects of a fight that GameData, below the engine, cannot hold.
+struct BattleHandOff {
+    // The screen shown again when the fight or the wave ends.
+    Screen* currMapPanel = nullptr;
+    // The tapped stage enemy; the victory clears it, a defeat keeps it.
+    Widget currEnemyByMap;
+    // The sweep screen that the victory screen's automatic repeat returns to.
+    Screen* thisPanel = nullptr;
+};
+
+class MainScript : public Screen, public FightEvents {
+public:
+    MainScript(GameData& game, BattleServices& services);
+    ~MainScript() override;
+
+    // Starts the fight that `from` has handed over in GameData: hides `from` and shows the battle.
+    void Begin(Screen& from, Widget mapEnemy = {});
+
+    void SetResultScreens(AttackSuccessScript& victory, AttackSuccessScript1& nextWave,
+                          AttackFailedScript& defeat);
+    BattleHandOff handOff;
+    // The enemy picture of the last lost fight, until the defeat screen closes.
+    Widget desEnemy;
+    Fight* CurrentFight() { return fight_.get(); }
+    GameData& Game() { return game_; }
+
+    void Fly(Side over, FlyKind kind, const std::string& text) override;
+    void SkillName(Side caster, const std::string& name) override;
+
+protected:
+    void Created() override;
+    void Shown() override;
+    void Update(float dt) override;
+
+private:
+    void SetUp();
+    void Render();
+    void EndStep(FightEnd end);
+    void FlyTo(Widget text, float y, bool skill);
+    Widget FighterWidget(Side side) const { return side == Side::Hero ? hero_ : enemy_; }
+
+    GameData& game_;
+    BattleServices& services_;
+    AttackSuccessScript* victory_ = nullptr;
+    AttackSuccessScript1* nextWave_ = nullptr;
+    AttackFailedScript* defeat_ = nullptr;
+    std::unique_ptr<Fight> fight_;
+    std::shared_ptr<EnemyData> fought_;
+    int reopenConnection_ = 0;
+    bool heroPlaced_ = false;
+    Point playerPos_;
+
+    Widget hero_;
+    Widget enemy_;
+    Widget effects_;
+    Text time_;
+    Text currTxt_;
+    Text playInfoTxt_;
+    Text enemyInfoTxt_;
+    Text expTxt_;
+    Text titleTxt_;
+    Text playerHP_;
+    Text playerHPN_;
+    Text enemyHP_;
+    Bar playerSlider_;
+    Bar playerSliderN_;
+    Bar enemySlider_;
+    Bar enemySliderN_;
+    Text heroMotion_;
+    Text enemyMotion_;
+    Image heroPic_;
+    Image enemyPic_;
+    Image backdrop_;
+    Widget playerPauseImage_;
+    Widget enemyPauseImage_;
+    Image assists_[3];
+};
+
+}  // namespace dt

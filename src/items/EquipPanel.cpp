@@ -1,0 +1,160 @@
+#include "items/EquipPanel.h"
+
+#include <algorithm>
+
+#include "items/EquipRules.h"
+#include "state/GameData.h"
+
+namespace dt {
+namespace {
+
+// "+3", "锁 +3", and "套" in front for set pieces.
+std::string PieceLabel(const ItemEntity& piece) {
+    if (piece.itemType != static_cast<int>(ItemKind::Equipment)) return "";
+    std::string label = (piece.itemResolve == 1 ? "锁 +" : "+") + std::to_string(piece.itemPowerLevel.Get());
+    return piece.itemEquipLevel >= 110 ? "套" + label : label;
+}
+
+}  // namespace
+
+void AutoSalePanel::Created() {
+    const char* names[3] = {"wtoggle", "gtoggle", "ytoggle"};
+    for (int quality = 1; quality <= 3; ++quality) {
+        toggles_[quality - 1] = Find<Toggle>(names[quality - 1]);
+        toggles_[quality - 1].OnChanged([this, quality](bool on) {
+            if (!setting_) EquipRules(game_).SetAutoSale(quality, on);
+        });
+    }
+}
+
+void AutoSalePanel::Shown() {
+    setting_ = true;
+    toggles_[0].SetOn(game_.wisauto);
+    toggles_[1].SetOn(game_.gisauto);
+    toggles_[2].SetOn(game_.yisauto);
+    setting_ = false;
+}
+
+EquipPanelManager::EquipPanelManager(Screen* parent, GameData& game)
+    : Screen("items/EquipPanel", parent),
+      game_(game),
+      powerPanel_(
+          parent, game, false, [this] { return currSelectItem_; }, [this] { RefreshBagItem(); }),
+      autoPanel_(parent, game) {}
+
+void EquipPanelManager::Created() {
+    cells_ = ItemGrid(Find<Grid>("content"), FindTemplate("slot"),
+                      [this](const std::shared_ptr<ItemEntity>& piece) { Select(piece); });
+    itemNameTxt_ = Find<Text>("itemNameTxt");
+    equipTxt_ = Find<Text>("equipTxt");
+    equipLevelTxt_ = Find<Text>("equipLevelTxt");
+    equipTypes_ = Find<Text>("equipTypes");
+    itemDescTxt_ = Find<Text>("itemDescTxt");
+    nameTxt_ = Find<Text>("nameTxt");
+    levelTxt_ = Find<Text>("levelTxt");
+    showTypes_ = Find<Text>("showTypes");
+    showAttrTxt_ = Find<Text>("showAttrTxt");
+    image_ = Find<Image>("image");
+    showEquipPanel_ = Find("showEquipPanel");
+    equipBtn_ = Find<Button>("equipBtn");
+    equipBtn_.OnClick([this] { Equip(); });
+    Find<Button>("powerBtn").OnClick([this] { OnPowerLevel(); });
+    Find<Button>("lockBtn").OnClick([this] { OnLockClick(); });
+    Find<Button>("unlockBtn").OnClick([this] { OnUnLockClick(); });
+    Find<Button>("saleBtn").OnClick([this] { SaleItem(); });
+    Find<Button>("wsaleBtn").OnClick([this] { SaleAll(1); });
+    Find<Button>("gsaleBtn").OnClick([this] { SaleAll(2); });
+    Find<Button>("ysaleBtn").OnClick([this] { SaleAll(3); });
+    Find<Button>("autoBtn").OnClick([this] { autoPanel_.Show(); });
+    Find<Button>("closeShowBtn").OnClick([this] { showEquipPanel_.Hide(); });
+}
+
+void EquipPanelManager::Shown() {
+    currSelectItem_ = nullptr;
+    RefreshBagItem();
+    for (Text* text : {&itemNameTxt_, &equipTxt_, &equipLevelTxt_, &equipTypes_, &itemDescTxt_})
+        text->Set("");
+}
+
+void EquipPanelManager::RefreshBagItem() {
+    // A hidden grid is rebuilt when it is shown again.
+    if (!IsShown()) return;
+    std::vector<std::shared_ptr<ItemEntity>> pieces;
+    for (const auto& [code, piece] : *game_.equipBagEntity.bagDic)
+        pieces.push_back(piece);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+        return a->itemResolve.Get() > b->itemResolve.Get();
+    });
+    cells_.Fill(std::move(pieces), PieceLabel);
+    cells_.Select(currSelectItem_.get());
+}
+
+void EquipPanelManager::Select(const std::shared_ptr<ItemEntity>& piece) {
+    ShowItemDesc(*piece);
+    currSelectItem_ = piece;
+    if (piece->itemIsEquip)
+        equipBtn_.Show();
+    else
+        equipBtn_.Hide();
+}
+
+void EquipPanelManager::ShowItemDesc(const ItemEntity& piece) {
+    itemNameTxt_.Set(QualityName(GameData::GetItemEntityDesc(piece), piece.itemLevel));
+    equipTxt_.Set("装备等级:");
+    equipLevelTxt_.Set(std::to_string(piece.itemEquipLevel.Get()));
+    equipTypes_.Set(GameData::ShowTypes(piece));
+    itemDescTxt_.Set(game_.ShowItemAttr(piece));
+    const int slot = piece.itemEquipType;
+    if (slot >= 0 && slot < kEquipSlotCount)
+        if (const auto& worn = EquipSlot(game_.equipEntity, slot)) {
+            FullShowPanel(*worn);
+            showEquipPanel_.Show();
+        }
+    cells_.Select(&piece);
+}
+
+void EquipPanelManager::FullShowPanel(const ItemEntity& worn) {
+    showAttrTxt_.Set(game_.ShowItemAttr(worn));
+    nameTxt_.Set(QualityName(GameData::GetItemEntityDesc(worn), worn.itemLevel));
+    levelTxt_.Set(std::to_string(worn.itemEquipLevel.Get()));
+    image_.SetSource(ItemIconPath(worn));
+    showTypes_.Set(GameData::ShowTypes(worn));
+}
+
+void EquipPanelManager::Equip() {
+    if (EquipRules(game_).Equip(currSelectItem_)) {
+        currSelectItem_ = nullptr;
+        showEquipPanel_.Hide();
+        RefreshBagItem();
+    }
+}
+
+void EquipPanelManager::OnPowerLevel() {
+    if (!currSelectItem_ || !IsUpgradeSlot(currSelectItem_->itemEquipType))
+        return game_.toast("只有装备且 头盔 , 武器 , 衣服 , 盾牌可以升级");
+    powerPanel_.Show();
+}
+
+void EquipPanelManager::OnLockClick() {
+    if (EquipRules(game_).Lock(currSelectItem_)) RefreshBagItem();
+}
+
+void EquipPanelManager::OnUnLockClick() {
+    if (EquipRules(game_).Unlock(currSelectItem_)) RefreshBagItem();
+}
+
+void EquipPanelManager::SaleItem() {
+    if (EquipRules(game_).Sell(currSelectItem_)) {
+        currSelectItem_ = nullptr;
+        RefreshBagItem();
+    }
+}
+
+void EquipPanelManager::SaleAll(int quality) {
+    if (EquipRules(game_).SellAll(quality) > 0) {
+        currSelectItem_ = nullptr;
+        RefreshBagItem();
+    }
+}
+
+}  // namespace dt

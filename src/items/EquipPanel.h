@@ -1,0 +1,69 @@
+#pragma once
+// The equipment tab of the bag: lists every piece, locked ones first, shows the chosen piece
+// beside the one worn in its slot, and wears, upgrades, locks and sells; its auto-sale panel
+// keeps the three automatic-sale choices.
+
+#include "state/GameData.h"
+
+#include <memory>
+
+#include "engine/Screen.h"
+#include "items/ItemCells.h"
+#include "items/UpgradePanel.h"
+
+namespace dt {
+
+class GameData;
+
+class AutoSalePanel : public Screen {
+public:
+    AutoSalePanel(Screen* parent, GameData& game) : Screen("items/AutoSalePanel", parent), game_(game) {}
+
+protected:
+    void Created() override;
+    void Shown() override;
+
+private:
+    GameData& game_;
+    Toggle toggles_[3];
+    bool setting_ = false;
+};
+
+class EquipPanelManager : public Screen {
+public:
+    EquipPanelManager(Screen* parent, GameData& game);
+
+    void RefreshBagItem();
+    // A tap on a cell.
+    void Select(const std::shared_ptr<ItemEntity>& piece);
+    void Equip();
+    void OnPowerLevel();
+    void OnLockClick();
+    void OnUnLockClick();
+    void SaleItem();
+    void SaleAll(int quality);
+
+    const std::shared_ptr<ItemEntity>& CurrSelectItem() const { return currSelectItem_; }
+    ItemGrid& Cells() { return cells_; }
+
+protected:
+    void Created() override;
+    void Shown() override;
+
+private:
+    void ShowItemDesc(const ItemEntity& piece);
+    void FullShowPanel(const ItemEntity& worn);
+
+    GameData& game_;
+    UpgradePanel powerPanel_;
+    AutoSalePanel autoPanel_;
+    std::shared_ptr<ItemEntity> currSelectItem_;
+    ItemGrid cells_;
+    Text itemNameTxt_, equipTxt_, equipLevelTxt_, equipTypes_, itemDescTxt_;
+    Text nameTxt_, levelTxt_, showTypes_, showAttrTxt_;
+    Image image_;
+    Widget showEquipPanel_;
+    Button equipBtn_;
+};
+
+}  // namespace dt

@@ -1,0 +1,40 @@
+#include "items/ItemInfoPanel.h"
+
+#include "items/ItemCells.h"
+
+namespace dt {
+
+void ItemInfoPanel::ShowEquipInfo(const ItemEntity& item) {
+    shown_ = std::make_shared<ItemEntity>(item);
+    Show();
+    Fill(item, item.itemName.Str(), game_.ShowItemAttr(item));
+}
+
+void ItemInfoPanel::ShowPreview(int itemID) {
+    game_.buyShowItem = itemID;
+    shown_ = nullptr;
+    if (IsShown())
+        Shown();
+    else
+        Show();
+}
+
+void ItemInfoPanel::Shown() {
+    if (shown_) return;  // a drop, filled by ShowEquipInfo
+    if (game_.buyShowItem <= 0) return;
+    const auto item = game_.GetItemByID(game_.buyShowItem);
+    if (!item) return;
+    SetAsLastSibling();
+    Fill(*item, QualityName(GameData::GetItemEntityDesc(*item), item->itemLevel),
+         game_.ShowItemAttr(*item) + "\r\n红色装备:\r\n2条普通随机属性\r\n2条极品属性\r\n1条红色属性");
+}
+
+void ItemInfoPanel::Fill(const ItemEntity& item, const std::string& name, const std::string& desc) {
+    Find<Image>("infoImage").SetSource(ItemIconPath(item));
+    Find<Text>("infoNameTxt").Set(name);
+    Find<Text>("infoLevelTxt").Set(std::to_string(item.itemEquipLevel.Get()));
+    Find<Text>("infoTypesTxt").Set(GameData::ShowTypes(item));
+    Find<Text>("infoDescTxt").Set(desc);
+}
+
+}  // namespace dt

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Templates as T
+import "../engine/ui"
+
+// One cell of an item grid: the item's picture on a ground of its quality's colour, its count
+// below and a short label above. The code sets `dtTag` to the quality, "1" to "4".
+T.AbstractButton {
+    id: cell
+    property string dtTag: "1"
+    readonly property color tint: dtTag === "2" ? "#2f7d4a" : dtTag === "3" ? "#b08a1e"
+                                  : dtTag === "4" ? "#a3322a" : "#1d1f2e"
+
+    width: Theme.cell
+    height: Theme.cell
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: cell.tint
+        border.width: Theme.line
+        border.color: cell.down ? Theme.goldBright : Theme.goldDeep
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: Theme.line + 2
+            radius: Theme.radiusSmall
+            color: "transparent"
+            border.width: Theme.lineThin
+            border.color: Qt.lighter(cell.tint, 1.6)
+            opacity: 0.6
+        }
+    }
+
+    IconImage {
+        objectName: "slotImage"
+        anchors.centerIn: parent
+        width: cell.width - 22
+        height: cell.height - 22
+    }
+
+    Text {
+        objectName: "slotPower"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 4
+        width: parent.width - 8
+        elide: Text.ElideRight
+        font.pixelSize: Theme.textSmall - 1
+        font.bold: true
+        color: Theme.goldBright
+        style: Text.Outline
+        styleColor: Theme.night
+    }
+
+    Text {
+        objectName: "slotNumber"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        font.pixelSize: Theme.textSmall - 1
+        color: Theme.moonlight
+        style: Text.Outline
+        styleColor: Theme.night
+    }
+}

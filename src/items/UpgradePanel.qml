@@ -1,0 +1,78 @@
+import QtQuick
+import "../engine/ui"
+
+// One upgrade step of a piece, paid in gold or in stones; the costs stand beside what the
+// player holds, and the rate of the next step above the buttons.
+Panel {
+    title: "装备升级"
+    id: panel
+    cardWidth: 560
+    cardHeight: 400
+    showClose: false
+
+    Row {
+        width: parent.width
+        spacing: Theme.spacing
+
+        IconImage {
+            objectName: "currImage"
+            framed: true
+        }
+        Column {
+            width: parent.width - Theme.icon - Theme.spacing
+            spacing: Theme.spacingSmall
+
+            Heading {
+                objectName: "titleTxt"
+                width: parent.width
+                darkText: true
+                font.pixelSize: Theme.textLarge
+            }
+            Row {
+                spacing: Theme.spacing
+                Paragraph { darkText: true; text: "装备等级:" }
+                Paragraph { objectName: "itemLevelTxt"; darkText: true }
+                Paragraph { objectName: "attrNameTxt"; darkText: true }
+                Paragraph { objectName: "attrValTxt"; darkText: true }
+            }
+            Row {
+                spacing: Theme.spacing
+                Paragraph { darkText: true; text: "成功率:" }
+                Paragraph { objectName: "roseTxt"; darkText: true; color: Theme.cinnabarDeep }
+            }
+            Paragraph {
+                objectName: "showAttrTxt"
+                width: parent.width
+                height: 96
+                darkText: true
+                font.pixelSize: Theme.textSmall
+                clip: true
+            }
+        }
+    }
+
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.margin
+
+        Column {
+            spacing: Theme.spacingSmall
+            Paragraph { darkText: true; text: "金币 (所需/拥有)"; font.pixelSize: Theme.textSmall }
+            Paragraph { objectName: "glodCountTxt"; darkText: true }
+            GameButton { objectName: "glodBtn"; text: "金币升级"; primary: true }
+        }
+        Column {
+            spacing: Theme.spacingSmall
+            Paragraph { darkText: true; text: "强化石 (所需/拥有)"; font.pixelSize: Theme.textSmall }
+            Paragraph { objectName: "itemCountTxt"; darkText: true }
+            GameButton { objectName: "stoneBtn"; text: "强化石升级"; primary: true }
+        }
+        GameButton {
+            objectName: "closeUpgradeBtn"
+            anchors.bottom: parent.bottom
+            text: "关闭"
+            onClicked: panel.back()
+        }
+    }
+}

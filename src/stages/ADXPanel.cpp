@@ -1,0 +1,89 @@
+#include "stages/ADXPanel.h"
+
+#include <exception>
+
+#include "base/Log.h"
+#include "stages/Challenges.h"
+
+namespace dt {
+
+ADXPanel::ADXPanel(GameData& game, BattleEntry& battle, LadderRanking* ranking)
+    : Screen("stages/ADXPanel"), game_(game), battle_(battle), ranking_(ranking) {
+    rewardConnection_ =
+        game_.ladderRewardTexts.Connect([this](const std::string& title, const std::string& lines) {
+            rewTitle_ = title;
+            rew_ = lines;
+            ShowServerTexts();
+        });
+    rankConnection_ = game_.rankTexts.Connect([this](const std::string& rank, const std::string& list) {
+        rank_ = rank;
+        rankList_ = list;
+        ShowServerTexts();
+    });
+}
+
+ADXPanel::~ADXPanel() {
+    game_.ladderRewardTexts.Disconnect(rewardConnection_);
+    game_.rankTexts.Disconnect(rankConnection_);
+}
+
+void ADXPanel::Created() {
+    Find<Button>("adxBtn").OnClick([this] { OnAdxClick(); });
+    Find<Button>("pushBtn").OnClick([this] { OnClick(); });
+}
+
+void ADXPanel::Shown() {
+    Find<Text>("currSortTxt").Set(RankBand(game_.player.level));
+    PrepareLadder(game_, IsSunday(game_.clock.Local()));
+    Find<Text>("titleTxt").Set(LadderTitle(game_.adxEntity));
+    Find<Text>("desTxt").Set(LadderEnemiesText(game_.adxEntity));
+    updateCount();
+    game_.RefRew();
+    ShowServerTexts();
+    game_.SaveADXEntityData();
+    if (!uploaded_) {
+        uploaded_ = true;
+        UploadMaxLevel();
+    }
+}
+
+void ADXPanel::ShowServerTexts() {
+    if (!IsLoaded()) return;
+    Find<Text>("rewTitleTxt").Set(rewTitle_);
+    Find<Text>("rewTxt").Set(rew_);
+    if (!rank_.empty()) Find<Text>("rankTxt").Set(rank_);
+    Find<Text>("rankListTxt").Set(rankList_);
+}
+
+void ADXPanel::updateCount() {
+    Find<Button>("adxBtn").SetLabel("挑战" +
+                                    std::to_string(LadderLabelNumber(game_.adxEntity, game_.cmEntity)));
+    Find<Text>("adxCountTxt").Set(LadderAttemptsText(game_.cmEntity));
+}
+
+void ADXPanel::UploadMaxLevel() {
+    try {
+        game_.ExceptionCheck();
+        if (ranking_ != nullptr) ranking_->UploadMaxLevel(game_.GetPlayerEntity2Dic());
+        try {
+            if (game_.server != nullptr) game_.server->UploadPlayerData(game_.GetPlayerData2Dic());
+        } catch (const std::exception& error) {
+            LogError("{}", error.what());
+        }
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+    }
+}
+
+void ADXPanel::OnAdxClick() {
+    if (!EnterDailyAttempt(game_)) return;
+    Find<Button>("adxBtn").SetLabel("挑战" + std::to_string(game_.adxEntity.currLevel.Get()));
+    Find<Text>("adxCountTxt").Set(LadderAttemptsText(game_.cmEntity));
+    battle_.Begin(*this);
+}
+
+void ADXPanel::OnClick() {
+    if (EnterPush(game_)) battle_.Begin(*this);
+}
+
+}  // namespace dt

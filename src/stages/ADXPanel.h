@@ -1,0 +1,63 @@
+#pragma once
+// The ladder screen (`ADXPanelInit` with its two `ADXAttack` buttons): each showing applies the
+// Sunday reset, draws the first wave, draws the record and saves it; the first showing of a game
+// also sends the best floor to the ranking and the player record to the server. The daily attempt
+// fights a floor a little below the best within the day's allowance; the push fights the best.
+
+#include <string>
+
+#include "engine/Screen.h"
+#include "stages/BattleEntry.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+// The ranking request of the server client, which app/ connects; its answer comes back through
+// GameData (the rank texts and the day's ladder gold).
+class LadderRanking {
+public:
+    virtual ~LadderRanking() = default;
+    virtual void UploadMaxLevel(const RequestBody& summary) = 0;
+};
+
+// The ranking of a server client that has UploadMaxLevel(summary).
+template <typename Client>
+class LadderRankingOf : public LadderRanking {
+public:
+    explicit LadderRankingOf(Client& client) : client_(client) {}
+    void UploadMaxLevel(const RequestBody& summary) override { client_.UploadMaxLevel(summary); }
+
+private:
+    Client& client_;
+};
+
+class ADXPanel : public Screen {
+public:
+    ADXPanel(GameData& game, BattleEntry& battle, LadderRanking* ranking);
+    ~ADXPanel() override;
+    ADXPanel(const ADXPanel&) = delete;
+    ADXPanel& operator=(const ADXPanel&) = delete;
+
+    void OnAdxClick();
+    void OnClick();
+
+protected:
+    void Created() override;
+    void Shown() override;
+
+private:
+    void updateCount();
+    void UploadMaxLevel();
+    void ShowServerTexts();
+
+    GameData& game_;
+    BattleEntry& battle_;
+    LadderRanking* ranking_;
+    bool uploaded_ = false;
+    int rewardConnection_ = 0;
+    int rankConnection_ = 0;
+    // The latest texts from GameData, kept until the layout is there to show them.
+    std::string rewTitle_, rew_, rank_, rankList_;
+};
+
+}  // namespace dt

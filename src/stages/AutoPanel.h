@@ -1,0 +1,59 @@
+#pragma once
+// The sweep screen: the count slider (`AutoPanelInit`), whose range is set once by the hero's VIP
+// level, and a button for each stage (`AutoPanel`) that checks the stage's lock in the current
+// tier, the level gate of its enemy range and a fight under way, and hands a wave of random
+// enemies of the range to the battle. Its child, the auto-sale panel, shows and sets the three
+// automatic-sale flags.
+
+#include <vector>
+
+#include "engine/Screen.h"
+#include "stages/BattleEntry.h"
+#include "stages/Challenges.h"
+#include "stages/StageContent.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+class AutoSalePanel : public Screen {
+public:
+    AutoSalePanel(GameData& game, Screen& parent);
+
+protected:
+    void Created() override;
+    void Shown() override;
+
+private:
+    GameData& game_;
+};
+
+class AutoPanel : public Screen {
+public:
+    AutoPanel(GameData& game, BattleEntry& battle, std::vector<StageText> names);
+    // The sweep button of stage 1..34 (`OnClickAutoKillEnemy`).
+    void OnClickAutoKillEnemy(int stage);
+    AutoSalePanel& SalePanel() { return sale_; }
+
+protected:
+    void Created() override;
+    void Shown() override;
+
+private:
+    struct StageButton {
+        Widget img;
+        int orderno;
+        SweepRange range;
+        MapEntity* en = nullptr;
+    };
+    void ShowCount(float value);
+
+    GameData& game_;
+    BattleEntry& battle_;
+    std::vector<StageText> names_;
+    std::vector<StageButton> buttons_;
+    Slider enemyCountSlider_;
+    Text countTxt_;
+    AutoSalePanel sale_;
+};
+
+}  // namespace dt

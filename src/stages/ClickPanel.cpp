@@ -1,0 +1,111 @@
+#include "stages/ClickPanel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace dt {
+
+namespace {
+
+constexpr std::int64_t kReentryMs = 500;
+constexpr const char* kClearedHint = "这里的梦魇都已散去，离开后再来，会有新的梦魇出没。";
+
+std::int64_t NowMs(const GameData& game) {
+    return game.clock.Ticks() / 10000;
+}
+
+}  // namespace
+
+ClickPanel::ClickPanel(GameData& game, BattleEntry& battle, int stage, StageText text)
+    : Screen("stages/ClickPanel"), game_(game), battle_(battle), stage_(stage), text_(std::move(text)) {}
+
+void ClickPanel::Created() {
+    panel000_ = Find("enemies");
+    mesText_ = Find<Text>("MesText");
+    Find<Button>("leaveBtn").OnClick([this] { OnClickPanel000(); });
+    ClearEnemys();
+    CreateNewEnemys();
+}
+
+void ClickPanel::Shown() {
+    Find<Text>("nameTxt").Set(fmt::format("第{}章 {} · {}", stage_, text_.name, game_.GetEnemyLevelText()));
+    Find<Image>("backdrop").SetSource(StageBackdrop(stage_));
+    if (NowMs(game_) - game_.inMap < kReentryMs) {
+        game_.toast("地图未准备好,请稍后再试");
+        ShowLine();
+        return;
+    }
+    // The enemy of a lost fight stands where it stood.
+    Widget& lost = battle_.MapEnemy();
+    for (const ClickEnemy& enemy : enemies_) {
+        if (lost.Valid() && enemy.thisSprite == lost) {
+            lost.Show();
+            lost = Widget{};
+            break;
+        }
+    }
+    // A hidden enemy is one that was beaten.
+    std::vector<Widget> beaten;
+    for (const ClickEnemy& enemy : enemies_)
+        if (!enemy.thisSprite.IsActive()) beaten.push_back(enemy.thisSprite);
+    for (const Widget& sprite : beaten)
+        Remove(sprite);
+    // Removals take effect at the end of the frame, so the showing that removes the last beaten
+    // enemy still counts it and does not fill the stage again.
+    if (panel000_.ChildCount() == 0) CreateNewEnemys();
+    ShowLine();
+}
+
+void ClickPanel::ShowLine() {
+    const int tier = std::clamp<int>(game_.enemyLevel, 1, 5);
+    std::string line = text_.lines[static_cast<std::size_t>(tier - 1)];
+    if (enemies_.empty()) line += "\r\n" + std::string(kClearedHint);
+    mesText_.Set(line);
+}
+
+void ClickPanel::OnClickPanel000() {
+    Hide();
+    ClearEnemys();
+    game_.inMap = NowMs(game_);
+}
+
+void ClickPanel::ClearEnemys() {
+    while (!enemies_.empty())
+        Remove(enemies_.back().thisSprite);
+}
+
+void ClickPanel::Remove(Widget sprite) {
+    if (battle_.MapEnemy() == sprite) battle_.MapEnemy() = Widget{};
+    std::erase_if(enemies_, [&](const ClickEnemy& enemy) { return enemy.thisSprite == sprite; });
+    sprite.Destroy();
+}
+
+void ClickPanel::CreateNewEnemys() {
+    for (const StageSpawn& spawn : FillStage(game_, stage_))
+        Spawn(spawn);
+}
+
+void ClickPanel::Spawn(const StageSpawn& spawn) {
+    Widget sprite = FindTemplate("enemy").Instantiate(panel000_);
+    sprite.SetTag(spawn.name);
+    // Stage places have y up from the centre; the canvas has y down.
+    sprite.SetPosition(static_cast<float>(spawn.at.x) - sprite.Width() / 2,
+                       -static_cast<float>(spawn.at.y) - sprite.Height() / 2);
+    ClickEnemy enemy{sprite, spawn.name, game_.EnemyTemplate(spawn.name)};
+    Image(sprite.Find("enemyImage").Item()).SetSource(EnemyPicturePath(spawn.id));
+    if (enemy.enemyData) Text(sprite.Find("enemyTitle").Item()).Set(EnemyLabel(*enemy.enemyData));
+    Button(sprite.Item()).OnClick([this, sprite] { OnEnemy(sprite); });
+    enemies_.push_back(std::move(enemy));
+}
+
+void ClickPanel::OnEnemy(Widget sprite) {
+    const auto found = std::find_if(enemies_.begin(), enemies_.end(),
+                                    [&](const ClickEnemy& enemy) { return enemy.thisSprite == sprite; });
+    if (found == enemies_.end()) return;
+    game_.BeginMapFight(found->name);
+    Widget(sprite).Hide();
+    battle_.Begin(*this, sprite);
+}
+
+}  // namespace dt

@@ -1,0 +1,58 @@
+#pragma once
+// The screen of one map stage; the 34 stages are 34 of these, alike but for their number, and
+// each serves the stage in all five tiers. A fill spawns nine ordinary enemies of the stage at
+// random places and, now and then, a hidden one; tapping an enemy fights it. Shown again after a
+// fight, the screen removes an enemy that was beaten and brings back one that won; a screen
+// emptied so stays empty until the stage is left and entered again. Leaving clears it, and a
+// stage cannot be entered within half a second of leaving one.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Screen.h"
+#include "stages/BattleEntry.h"
+#include "stages/StageContent.h"
+#include "stages/StageRules.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+class ClickPanel : public Screen {
+public:
+    ClickPanel(GameData& game, BattleEntry& battle, int stage, StageText text);
+    int StageNumber() const { return stage_; }
+    // The leave button.
+    void OnClickPanel000();
+    // The enemies standing or in a fight, in spawn order.
+    int EnemyCount() const { return static_cast<int>(enemies_.size()); }
+
+protected:
+    void Created() override;
+    void Shown() override;
+
+private:
+    // One spawned enemy: its picture on the stage, the template name the battle loads, and the
+    // template itself (for a hidden enemy the one its kind shares, rescaled by every spawn).
+    struct ClickEnemy {
+        Widget thisSprite;
+        std::string name;
+        std::shared_ptr<EnemyData> enemyData;
+    };
+    void ClearEnemys();
+    void CreateNewEnemys();
+    void Spawn(const StageSpawn& spawn);
+    void OnEnemy(Widget sprite);
+    void Remove(Widget sprite);
+    void ShowLine();
+
+    GameData& game_;
+    BattleEntry& battle_;
+    int stage_;
+    StageText text_;
+    Widget panel000_;
+    Text mesText_;
+    std::vector<ClickEnemy> enemies_;
+};
+
+}  // namespace dt

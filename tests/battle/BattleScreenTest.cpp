@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <fstream>
+#include <random>
+
+#include "battle/MainScript.h"
+#include "battle/ResultScreens.h"
+#include "state/GameFixture.h"
+#include "support/GameDriver.h"
+
+namespace dt {
+namespace {
+
+using test::GameDriver;
+
+class StageStandIn : public Screen {
+public:
+    explicit StageStandIn(std::function<void(StageStandIn&)> fight)
+        : Screen("/tests/battle/Stage"), fight_(std::move(fight)) {}
+
+protected:
+    void Created() override {
+        Find<Button>("fightBtn").OnClick([this] { fight_(*this); });
+    }
+
+private:
+    std::function<void(StageStandIn&)> fight_;
+};
+
+class BattleScreen : public testing::GameFixture {
+protected:
+    BattleScreen() {
+        // The game's own enemies, so that the fights look as they will.
+        std::ifstream in(DT_ASSETS_DIR "/enemies.json");
+        const nlohmann::json enemies = nlohmann::json::parse(in);
+        for (auto entry = enemies.begin(); entry != enemies.end(); ++entry)
+            resources.texts["Prefabs/EnemyData/" + entry.key()] = entry.value().dump();
+    }
+    // The driver with a stage stand-in whose button hands `start` over and begins the fight.
+    std::unique_ptr<GameDriver> Drive(std::function<void(GameData&)> start) {
+        GameData& game = Game();
+        game.toast.Connect([this](const std::string& text) { toasts.push_back(text); });
+        return std::make_unique<GameDriver>([this, &game, start](Engine& engine) {
+            engine.AddScene(0, [this, &game, start](Scene& scene) {
+                const BattleScreens screens = AddBattleScreens(scene, game, services);
+                battle = &screens.battle;
+                defeat = &screens.defeat;
+                elsewhere = &scene.Add<StageStandIn>([](StageStandIn&) {});
+                stage = &scene.Add<StageStandIn>([this, &game, start](StageStandIn& from) {
+                    start(game);
+                    battle->Begin(from);
+                });
+                scene.OnStart([this] { stage->Show(); });
+            });
+            engine.StartScene(0);
+        });
+    }
+    // Waits in game time until one of the result screens' buttons shows.
+    std::string WaitForResult(GameDriver& driver, float limit = 600) {
+        for (float t = 0; t < limit; t += 0.5F) {
+            driver.Wait(0.5F);
+            if (driver.IsShown("doubleBtn")) return "victory";
+            if (driver.IsShown("equipUpBtn")) return "defeat";
+        }
+        return "none";
+    }
+    void Strong(GameData& game) {
+        game.player.ak = 20000;
+        game.player.hp = 500000;
+        game.player.bk = 5000;
+    }
+
+    BattleServices services;
+    MainScript* battle = nullptr;
+    AttackFailedScript* defeat = nullptr;
+    StageStandIn* stage = nullptr;
+    StageStandIn* elsewhere = nullptr;
+};
+
+TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.player.currexp = 3;
+        game.player.nextExp = 8;
+        game.player.isRest = 1;
+        game.player.restLevel = 1;
+        game.enemyLevel = 3;
+        game.BeginMapFight("enemy004");
+    });
+    driver->Tap("fightBtn");
+    EXPECT_FALSE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(driver->TextOf("time"), "第1回合");
+    EXPECT_EQ(driver->TextOf("expTxt"), "37.50%");
+    EXPECT_EQ(driver->TextOf("playInfoTxt"), "阿青  Lv.1(1)");
+    EXPECT_EQ(driver->TextOf("enemyInfoTxt"), "(妖)偷网海鸥  Lv.4");
+    EXPECT_EQ(WaitForResult(*driver), "victory");
+    EXPECT_EQ(driver->TextOf("expTxt").rfind("经验:", 0), 0U);
+    EXPECT_FALSE(Game().isAttacked);
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(Game().currEnemyType, 0);
+    driver.reset();  // the screens go before the game they show
+    EXPECT_EQ(Restart().player.name1, 1);
+}
+
+TEST_F(BattleScreen, VictoryListsTheDropsAndTheDoubleRewardClosesIt) {
+    resources.SetDrops({EnemyDropEntity{1, 4, 30, 1000, 2}, EnemyDropEntity{2, 4, 121, 1000, 1},
+                        EnemyDropEntity{3, 4, 101, 1000, 1}});
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.player.vipLevel = 8;
+        game.cmEntity.clickDoubleCount = 5;
+        game.BeginMapFight("enemy004");
+    });
+    driver->Tap("fightBtn");
+    ASSERT_EQ(WaitForResult(*driver), "victory");
+    driver->Wait(0.5F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-victory.png");
+    EXPECT_EQ(Game().currEnemyDrop.size(), 3U);
+    EXPECT_NE(driver->TextOf("slotName").find("Boss挑战券"), std::string::npos);
+    const std::size_t toastsBefore = toasts.size();
+    driver->Tap("doubleBtn");
+    EXPECT_GT(toasts.size(), toastsBefore);
+    EXPECT_EQ(toasts.back(), "1/10");  // the localised lead text is missing here
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(Game().cmEntity.clickDoubleDoneCount, 1);
+}
+
+TEST_F(BattleScreen, WaveShowsItsCountAndPaysOnceAfterTheLastEnemy) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.BeginWave(BattleKind::Dungeon, {"Enemy001", "Enemy002", "Enemy003"});
+    });
+    driver->Tap("fightBtn");
+    EXPECT_EQ(driver->TextOf("CurrTxt"), "1 / 3");
+    EXPECT_EQ(WaitForResult(*driver), "victory");
+    EXPECT_EQ(driver->TextOf("CurrTxt"), "3 / 3");
+    EXPECT_EQ(Game().currADEnemyDatas.size(), 3U);
+    EXPECT_EQ(Game().player.name2, 1);
+    driver->Tap("closeBtn");
+    EXPECT_EQ(Game().currEnemyType, -1);
+}
+
+TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.player.hp = 1e8F;  // the hero lasts until the round limit
+        game.BeginWave(BattleKind::WorldBoss, {"Enemy907"});
+    });
+    driver->Tap("fightBtn");
+    EXPECT_EQ(WaitForResult(*driver), "defeat");
+    EXPECT_EQ(battle->CurrentFight()->RoundCount(), 21);
+    EXPECT_EQ(driver->TextOf("damTxt").rfind("总伤害: ", 0), 0U);
+    EXPECT_FALSE(Game().isAttacked);
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+    EXPECT_EQ(Game().currEnemyType, -1);
+}
+
+TEST_F(BattleScreen, DefeatShortcutLeadsOnAndKeepsTheMapEnemyKind) {
+    auto driver = Drive([&](GameData& game) {
+        game.player.hp = 10;
+        game.BeginMapFight("enemy031");
+    });
+    defeat->playPanel = elsewhere;
+    defeat->mapsPanel = stage;
+    driver->Tap("fightBtn");
+    ASSERT_EQ(WaitForResult(*driver), "defeat");
+    EXPECT_FALSE(driver->IsShown("damTxt"));
+    EXPECT_TRUE(driver->IsShown("enemy"));  // the winner stays until the defeat screen closes
+    driver->Tap("equipUpBtn");
+    EXPECT_FALSE(stage->IsShown());
+    EXPECT_TRUE(elsewhere->IsShown());
+    EXPECT_FALSE(battle->IsShown());
+    EXPECT_EQ(Game().currEnemyType, 0);
+}
+
+TEST_F(BattleScreen, FightEndsOnTheScreenAtAnyFrameTimes) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.BeginWave(BattleKind::Sweep, {"Enemy010", "Enemy011", "Enemy012"});
+    });
+    driver->Tap("fightBtn");
+    std::mt19937 frames(11);
+    std::uniform_real_distribution<float> dt(0.001F, 5.0F);
+    for (int i = 0; i < 2000 && !driver->IsShown("doubleBtn"); ++i)
+        driver->Game().Tick(i % 2 ? dt(frames) : dt(frames) / 100);
+    EXPECT_TRUE(driver->IsShown("doubleBtn"));
+    EXPECT_EQ(Game().currADEnemyDatas.size(), 3U);
+}
+
+TEST_F(BattleScreen, DevelopersSweepRepeatsThreeSecondsAfterItsVictory) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        services.developerId = std::to_string(game.player.id.Get());
+        game.isAutoAttacked = true;
+        game.enemyCount = 2;
+        game.minID = 5;
+        game.maxID = 6;
+        game.BeginWave(BattleKind::Sweep, {"Enemy001"});
+    });
+    driver->Tap("fightBtn");
+    ASSERT_EQ(WaitForResult(*driver), "victory");
+    EXPECT_TRUE(driver->IsShown("stopBtn"));
+    driver->Wait(3.1F);
+    EXPECT_FALSE(driver->IsShown("doubleBtn"));
+    EXPECT_TRUE(battle->IsShown());
+    EXPECT_EQ(Game().currADEnemyData.size(), 2U);
+    EXPECT_EQ(Game().currEnemyType, 3);
+    ASSERT_EQ(WaitForResult(*driver), "victory");
+    driver->Tap("stopBtn");
+    driver->Wait(3.1F);
+    EXPECT_TRUE(driver->IsShown("doubleBtn"));  // switched off: the screen waits for the player
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+}
+
+TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
+    auto driver = Drive([&](GameData& game) {
+        SkillDescriptionEntity hit;
+        hit.isAttack = true;
+        hit.attr = "hp";
+        hit.damageCoe = 2.5F;
+        SkillEntity skill;
+        skill.skillName = "破空斩";
+        skill.skillactions = std::vector<SkillDescriptionEntity>{hit};
+        SkillDescriptionEntity stun;
+        stun.attr = "pause";
+        stun.round = 1;
+        stun.isPause = true;
+        SkillEntity daze;
+        daze.skillName = "定身咒";
+        daze.skillactions = std::vector<SkillDescriptionEntity>{stun, hit};
+        game.player.skills = std::vector<SkillEntity>{daze, skill};
+        for (auto [slot, id] : {std::pair{&game.player.a1, 810}, {&game.player.a2, 820}}) {
+            auto companion = game.itemManager.AddItemByID(id, 1);
+            ASSERT_TRUE(game.itemManager.AddItemToBag(companion));
+            *slot = std::to_string(companion->itemCode.Get());
+        }
+        game.player.hp = 30000;
+        game.player.ak = 1300;
+        game.player.bk = 500;
+        game.player.hpNAdd = 40;
+        game.player.bob = 0.3F;
+        game.player.zoz = 0.2F;
+        game.BeginMapFight("enemy031");
+    });
+    driver->Tap("fightBtn");
+    driver->Wait(1.12F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-enemy-strikes.png");
+    driver->Wait(1.0F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-hero-strikes.png");
+    driver->Wait(2.3F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-later.png");
+    driver->Wait(3.0F);
+    driver->SavePicture(DT_PICTURE_DIR "/battle-stunned.png");
+    EXPECT_TRUE(driver->IsShown("imga1"));
+    EXPECT_FALSE(driver->IsShown("imga3"));
+    EXPECT_TRUE(driver->IsShown("playerSlider"));
+}
+
+}  // namespace
+}  // namespace dt

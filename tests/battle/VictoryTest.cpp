@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include "battle/Victory.h"
+#include "state/GameFixture.h"
+
+namespace dt {
+namespace {
+
+struct Tasks : KillTasks {
+    int kills = 0;
+    bool hidden = false;
+    void CheckTask(const EnemyData&) override { ++kills; }
+    void CheckZTask(const EnemyData&) override { ++kills; }
+    void CheckSTask(const EnemyData&) override { ++kills; }
+    bool HasHiddenTask() const override { return hidden; }
+    std::string OfferHiddenTask() override { return "击败 怪1 3 只"; }
+};
+
+struct Sale : EquipSale {
+    std::vector<int> sold;
+    void SellQuality(int quality) override { sold.push_back(quality); }
+};
+
+struct Video : RewardVideo {
+    bool ready = true;
+    int shown = 0;
+    bool isReady() const override { return ready; }
+    void showVideo() override { ++shown; }
+};
+
+class Victory : public testing::GameFixture {
+protected:
+    Victory() {
+        services.tasks = &tasks;
+        services.sale = &sale;
+        services.video = &video;
+        services.localise = [](const std::string& key) -> std::optional<std::string> {
+            if (key == "m.m.t4") return "今日次数已用完";
+            if (key == "m.m.t5") return "双倍次数:";
+            return std::nullopt;
+        };
+    }
+    // A player whose rates are exactly 1 and whose level is `level`.
+    GameData& Player(int level) {
+        GameData& g = Game();
+        g.player.level = level;
+        g.player.exp = 1;
+        g.player.glodprc = 1;
+        g.player.def18 = 0;
+        g.tmpExp = 0;  // the start's bonus below level 80
+        return g;
+    }
+    static std::shared_ptr<EnemyData> Enemy(int id, int level, std::int64_t exp, std::int64_t silver) {
+        auto e = std::make_shared<EnemyData>();
+        e->id = id;
+        e->level = level;
+        e->addExp = exp;
+        e->addSilver = silver;
+        return e;
+    }
+    void Wave(BattleKind kind, std::vector<std::shared_ptr<EnemyData>> enemies) {
+        Game().currEnemyType = static_cast<int>(kind);
+        Game().currADEnemyDatas = std::move(enemies);
+    }
+    std::int64_t CountIn(const BagEntity& bag, int lo, int hi) {
+        std::int64_t n = 0;
+        for (const auto& [key, item] : *bag.bagDic)
+            if (item->itemID >= lo && item->itemID <= hi) n += item->itemCount;
+        return n;
+    }
+    Tasks tasks;
+    Sale sale;
+    Video video;
+    BattleServices services;
+};
+
+TEST_F(Victory, MapEnemySharesAreTruncatedCreditedAndSaved) {
+    GameData& g = Player(3);
+    g.currEnemyType = 0;
+    g.currEnemyData = Enemy(7, 7, 10, 4);
+    g.isAttacked = true;
+    const std::int64_t silver = g.player.silver;
+    ASSERT_NE(g.currMap, nullptr);
+    const int stage = g.currMap->id;
+    const int cleared = g.currMap->clearMapDone;
+    int topBar = 0;
+    g.topBarChanged.Connect([&] { ++topBar; });
+
+    const PayoutResult r = PayVictory(g, services);
+    EXPECT_EQ(r.expText, "经验:23");  // 7 / 3 x 10
+    EXPECT_EQ(r.silverText, "银币:9");
+    EXPECT_EQ(tasks.kills, 3);
+    EXPECT_FALSE(g.isAttacked);
+    EXPECT_EQ(topBar, 1);
+
+    GameData& again = Restart();
+    EXPECT_EQ(again.player.silver, silver + 9);
+    EXPECT_EQ(again.player.name1, 1);
+    EXPECT_EQ(again.maps.Find(stage)->clearMapDone, cleared + 1);
+}
+
+TEST_F(Victory, RebornPlayerInALowTierIsPaidNothing) {
+    GameData& g = Player(50);
+    g.player.isRest = 1;
+    g.player.restLevel = 5;
+    g.enemyLevel = 2;
+    g.currEnemyData = Enemy(7, 7, 1000, 1000);
+    const PayoutResult r = PayVictory(g, services);
+    EXPECT_EQ(r.expText, "经验:0");
+    EXPECT_EQ(r.silverText, "银币:0");
+    EXPECT_EQ(g.player.name1, 0);
+    EXPECT_EQ(tasks.kills, 0);
+}
+
+TEST_F(Victory, HiddenEnemiesRollDropsForAllButTheLastOfTheDay) {
+    resources.SetDrops({EnemyDropEntity{1, 901, 30, 1000, 1}});
+    GameData& g = Player(10);
+    g.cmEntity.boss2Count = 3;
+    for (int i = 0; i < 3; ++i) {
+        g.currEnemyData = Enemy(901, 10, 5, 5);
+        PayVictory(g, services);
+    }
+    EXPECT_EQ(CountIn(g.propBagEntity, 30, 30), 2);
+    EXPECT_EQ(g.player.name4, 3);
+    EXPECT_EQ(Restart().cmEntity.boss2DoneCount, 3);
+}
+
+TEST_F(Victory, HiddenTaskIsOfferedOnlyBelowTheDaysCount) {
+    GameData& g = Player(10);
+    g.cmEntity.staskCount = 3;
+    for (auto [done, offered] : {std::pair{2, true}, {3, false}}) {
+        g.cmEntity.staskDoneCount = done;
+        g.currEnemyData = Enemy(7, 7, 5, 5);
+        random.Push(0);  // the offer's draw
+        const PayoutResult r = PayVictory(g, services);
+        EXPECT_EQ(r.taskOffer.has_value(), offered) << done;
+        if (offered) {
+            EXPECT_EQ(*r.taskOffer, "(2/3)恭喜您获得隐藏任务:击败 怪1 3 只");
+        }
+    }
+}
+
+TEST_F(Victory, BonusBossIsPaidByAStageTemplateInSixtyFourBits) {
+    GameData& g = Player(2);
+    g.boss3Level = 2;
+    g.currMap = g.maps.Find(1);  // stage 1 pays by Enemy002: level 2, 12 experience, 24 silver
+    Wave(BattleKind::BonusBoss, {Enemy(85, 50, 0, 0)});
+    PayoutResult r = PayVictory(g, services);
+    EXPECT_EQ(r.exp, 0);
+    EXPECT_EQ(r.silver, 2 * 10 * 24);
+
+    resources.AddEnemy("Enemy002", 2, 200, 60, 30, 4000000000LL);
+    GameData& rich = Restart();
+    rich.player.level = 2;
+    rich.player.exp = 1;
+    rich.boss3Level = 2;
+    rich.currMap = rich.maps.Find(1);
+    Wave(BattleKind::BonusBoss, {Enemy(84, 50, 0, 0)});
+    r = PayVictory(rich, services);
+    EXPECT_EQ(r.exp, 2LL * 15 * 2147483647LL);  // the share saturates, the multiples do not wrap
+    EXPECT_EQ(Restart().player.name5, 2);
+}
+
+TEST_F(Victory, LadderCatchUpPushPaysHalfAndMovesTheFloors) {
+    GameData& g = Player(10);
+    g.adxEntity.isMaxAttack = true;
+    g.adxEntity.currLevel = 4;
+    g.adxEntity.maxLevel = 4;
+    g.adxEntity.maxLevelFinal = 9;
+    Wave(BattleKind::Ladder, {Enemy(5, 10, 1001, 7)});
+    const PayoutResult r = PayVictory(g, services);
+    EXPECT_EQ(r.exp, 500);
+    EXPECT_EQ(r.silver, 3);
+    EXPECT_EQ(g.player.name3, 0);
+    EXPECT_EQ(Restart().adxEntity.currLevel, 5);
+}
+
+TEST_F(Victory, LadderMilestoneGrantsItsTierAndAHundredthOfALevel) {
+    GameData& g = Player(10);
+    g.adxEntity.maxLevel = 9;
+    g.adxEntity.maxLevelFinal = 9;
+    g.maxLevel = 4;
+    g.player.nextExp = 12345;
+    g.player.currexp = 0;
+    const std::int64_t fragments = CountIn(g.ringBagEntity, 901, 916);
+    const std::int64_t potions = CountIn(g.propBagEntity, 22, 27);
+    Wave(BattleKind::Ladder, {Enemy(5, 10, 0, 0)});
+    PayVictory(g, services);
+    EXPECT_EQ(CountIn(g.ringBagEntity, 901, 916), fragments + 2);
+    EXPECT_EQ(CountIn(g.propBagEntity, 22, 27), potions + 3);
+    EXPECT_EQ(g.player.currexp, 123);
+    EXPECT_EQ(g.player.name3, 1);
+
+    g.adxEntity.maxLevel = 8;
+    g.adxEntity.maxLevelFinal = 8;
+    PayVictory(g, services);
+    EXPECT_EQ(CountIn(g.ringBagEntity, 901, 916), fragments + 2);
+}
+
+TEST_F(Victory, SettlementFilesTheDropsAndSellsOnlyWhenSomethingDropped) {
+    resources.SetDrops({EnemyDropEntity{1, 7, 901, 1000, 3}, EnemyDropEntity{2, 7, 101, 1000, 2}});
+    GameData& g = Player(10);
+    g.cmEntity.spianCount = 10;
+    g.wisauto = true;
+    g.currEnemyData = Enemy(8, 7, 1, 1);  // no rows
+    PayVictory(g, services);
+    EXPECT_TRUE(sale.sold.empty());
+    EXPECT_TRUE(g.currEnemyDrop.empty());
+
+    g.currEnemyData = Enemy(7, 7, 1, 1);
+    const std::size_t pieces = g.equipBagEntity.bagDic->Size();
+    const PayoutResult r = PayVictory(g, services);
+    ASSERT_EQ(r.drops.size(), 2U);
+    EXPECT_EQ(r.drops[0]->itemCount, 3);
+    EXPECT_EQ(g.player.name15, 1);
+    EXPECT_EQ(g.equipBagEntity.bagDic->Size(), pieces + 1);
+    EXPECT_EQ(sale.sold, std::vector<int>{1});
+    EXPECT_EQ(g.currEnemyDrop.size(), 2U);
+
+    FillEquipBag(158);
+    PayVictory(g, services);
+    EXPECT_EQ(g.equipBagEntity.bagDic->Size(), 158U);
+    EXPECT_EQ(g.currEnemyDrop.size(), 2U);  // still recorded for the double reward
+}
+
+TEST_F(Victory, WorldBossIsPaidByDamageTiersWonOrLost) {
+    struct Case {
+        std::int64_t dam;
+        const char* line;
+        int medium, small;
+    };
+    for (const Case c : {Case{20000, "总伤害: 20000 第1档", 1, 0}, Case{19999, "总伤害: 19999 第2档", 0, 10},
+                         Case{5000, "总伤害: 5000 第3档", 0, 5}, Case{4999, "总伤害: 4999 参与奖", 0, 2}}) {
+        GameData& g = Restart();
+        g.player.ak = 300;
+        g.player.bk = 200;
+        g.player.hp = 500;
+        g.dam = c.dam;
+        const int vip = g.player.vipexp;
+        const auto medium = [&] {
+            std::int64_t n = 0;
+            for (int id : {902, 905, 908, 912, 915})
+                n += CountIn(g.ringBagEntity, id, id);
+            return n;
+        };
+        const std::int64_t mediumBefore = medium();
+        const std::int64_t allBefore = CountIn(g.ringBagEntity, 901, 916);
+        EXPECT_EQ(PayWorldBoss(g), c.line);
+        EXPECT_EQ(g.dam, 0);
+        EXPECT_EQ(medium() - mediumBefore, c.medium);
+        EXPECT_EQ(CountIn(g.ringBagEntity, 901, 916) - allBefore, c.medium + c.small);
+        EXPECT_EQ(Restart().player.vipexp, vip + 1);
+    }
+    GameData& g = Restart();
+    Wave(BattleKind::WorldBoss, {Enemy(907, 1, 0, 0)});
+    g.dam = 1;
+    EXPECT_EQ(*PayVictory(g, services).damageText, "总伤害: 1 参与奖");
+}
+
+TEST_F(Victory, DoubleRewardLimitsByVipAndSpacesVideosAMinuteApart) {
+    GameData& g = Game();
+    g.cmEntity.clickDoubleCount = 3;
+    g.cmEntity.clickDoubleDoneCount = 3;
+    g.player.vipLevel = 7;
+    EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Refused);
+    EXPECT_EQ(toasts.back(), "今日双倍奖励广告已无次数!");
+
+    g.player.vipLevel = 13;
+    g.cmEntity.clickDoubleCount = 5;
+    g.cmEntity.clickDoubleDoneCount = 0;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Granted);
+    EXPECT_EQ(toasts.back(), "双倍次数:10/10");
+    EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Refused);
+    EXPECT_EQ(toasts.back(), "今日次数已用完");
+
+    g.player.vipLevel = 3;
+    g.cmEntity.clickDoubleDoneCount = 0;
+    g.inClick = clock.NowMs() - 59999;
+    EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Refused);
+    EXPECT_EQ(toasts.back(), "1秒后 , 可以再次观看广告");
+    g.inClick = clock.NowMs() - 60000;
+    EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::VideoStarted);
+    EXPECT_EQ(video.shown, 1);
+    video.ready = false;
+    EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Refused);
+    EXPECT_EQ(toasts.back(), "广告未准备好 , 请稍后再试!");
+}
+
+TEST_F(Victory, SweepRepeatsOnlyForTheDeveloperAfterTheCountdown) {
+    GameData& g = Game();
+    g.isAutoAttacked = true;
+    g.currEnemyType = static_cast<int>(BattleKind::Sweep);
+    EXPECT_FALSE(ShouldRepeatSweep(g, services));
+    services.developerId = std::to_string(g.player.id.Get());
+    EXPECT_TRUE(ShouldRepeatSweep(g, services));
+
+    Countdown countdown;
+    int frames = 1;
+    while (!countdown.Step(1))
+        ++frames;
+    EXPECT_EQ(frames, 4);  // the frame after the third second ran out
+
+    g.enemyCount = 3;
+    g.minID = 7;
+    g.maxID = 7;
+    g.adEnemyIndex = 2;
+    HandNextSweepWave(g);
+    EXPECT_EQ(g.currADEnemyData, (std::vector<std::string>{"Enemy007", "Enemy007", "Enemy007"}));
+    EXPECT_EQ(g.adEnemyIndex, 0);
+}
+
+}  // namespace
+}  // namespace dt
