@@ -26,8 +26,6 @@ public:
     // Closes the notice and counts the day's bonus.
     void OnClick();
 
-    float TotalTime() const { return totalTime_; }
-
 protected:
     void Created() override;
     void Shown() override;
