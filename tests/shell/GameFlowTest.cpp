@@ -80,7 +80,14 @@ TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
         EXPECT_FALSE(game.IsShown("noticeTxt"));
         EXPECT_TRUE(game.IsShown("welcomeText"));
         game.Tap("closeBtn");
-        EXPECT_EQ(game.WhyNotTappable("HelpBtn"), "");
+        // The screens that stand so far open from home, and their back buttons lead home again.
+        for (const char* button : {"HelpBtn", "AboutBtn", "TKSBtn"}) {
+            game.Tap(button);
+            EXPECT_NE(game.WhyNotTappable("WorldBtn"), "") << button;
+            EXPECT_NE(game.TextOf("bodyTxt"), "") << button;
+            game.PressKey(Qt::Key_Escape);
+            EXPECT_EQ(game.WhyNotTappable(button), "") << button;
+        }
         CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
     }
 
