@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <fmt/format.h>
 #include <memory>
 
 #include "base/Clock.h"
@@ -37,7 +38,7 @@ struct Session {
     FirstGameData identity;
     Clock clock;
     Random random;
-    Catalogue catalogue{[](std::string_view name) { return LoadResourceText("data/" + std::string(name)); }};
+    Catalogue catalogue{[](std::string_view name) { return LoadResourceText(fmt::format("data/{}", name)); }};
     std::unique_ptr<NewWork> server;
     std::unique_ptr<ServerRegistrar> registrar;
     std::unique_ptr<GameData> game;
@@ -83,7 +84,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         }
         scene.OnStart([shell, &game]() mutable {
             if (const std::optional<StartFailure> failure = game.Start()) {
-                shell.ium.ShowTxt("存档读取失败: " + failure->file);
+                shell.ium.ShowTxt(fmt::format("存档读取失败: {}", failure->file));
                 return;
             }
             shell.Start(game);

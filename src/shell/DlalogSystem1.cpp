@@ -1,5 +1,7 @@
 #include "shell/DlalogSystem1.h"
 
+#include <fmt/format.h>
+
 #include "shell/LocalizationManager.h"
 #include "shell/SceneLoading.h"
 
@@ -26,7 +28,8 @@ DlalogSystem1::DlalogSystem1(const FirstGameData& identity, Random& random)
 std::vector<std::string> DlalogSystem1::StoryLines(const std::string& name) {
     std::vector<std::string> lines;
     for (int n = 0; n < 27; ++n)
-        lines.push_back((kSpokenByPlayer[n] ? name : "") + Tr("l.d.t" + std::to_string(n + 1)));
+        lines.push_back(
+            fmt::format("{}{}", kSpokenByPlayer[n] ? name : "", Tr(fmt::format("l.d.t{}", n + 1))));
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/InitNotice.h"
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "shell/Countdown.h"
@@ -30,7 +32,7 @@ void InitNotice::Shown() {
 
 void InitNotice::Restart() {
     noticeTxt_.Set(notice_ ? notice_() : kWaitingNotice);
-    v_.Set("V" + std::to_string(game_.player.vipLevel.Get()));
+    v_.Set(fmt::format("V{}", game_.player.vipLevel.Get()));
     totalTime_ = 4;
     intervalTime_ = 1;
     isEnd_ = false;
@@ -48,7 +50,7 @@ void InitNotice::Update(float dt) {
 void InitNotice::OnClick() {
     if (!IsActive()) return;
     PlayerDataEntity& player = game_.player;
-    v_.Set("V" + std::to_string(player.vipLevel.Get()));
+    v_.Set(fmt::format("V{}", player.vipLevel.Get()));
     if (player.def4.IsNull()) {
         player.def4 = "0";
         game_.SavePlayerData();

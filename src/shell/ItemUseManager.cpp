@@ -77,7 +77,7 @@ void ItemUseManager::UpdateTopData() {
     const PlayerDataEntity& player = game_->player;
     glod_.Set(std::to_string(player.glod.Get()));
     silver_.Set(std::to_string(player.silver.Get()));
-    level_.Set(Tr("m.m.i.t1") + std::to_string(player.level.Get()));
+    level_.Set(fmt::format("{}{}", Tr("m.m.i.t1"), player.level.Get()));
     const double percent =
         static_cast<double>(player.currexp.Get()) / static_cast<double>(player.nextExp.Get()) * 100;
     exp_.Set(fmt::format("{}{:.2f}%", Tr("m.m.i.t2"), percent));
