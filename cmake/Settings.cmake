@@ -19,6 +19,16 @@ if(_dt_password_length EQUAL 0)
     message(FATAL_ERROR "DREAMTRAIL_ARCHIVE_PASSWORD must not be empty")
 endif()
 
+# The values as C++ string literals: a backslash, a quote or a line break in a setting stays
+# the character it is instead of breaking or changing the generated header.
+foreach(_dt_setting KEY ARCHIVE_PASSWORD SERVER_URL FILE_SERVER_URL PRIVACY_URL AD_APP_ID AD_APP_KEY
+        AD_PLACEMENT_ID DEVELOPER_ID)
+    string(REPLACE "\\" "\\\\" _dt_literal "${DREAMTRAIL_${_dt_setting}}")
+    string(REPLACE "\"" "\\\"" _dt_literal "${_dt_literal}")
+    string(REPLACE "\n" "\\n" _dt_literal "${_dt_literal}")
+    set(DT_LITERAL_${_dt_setting} "${_dt_literal}")
+endforeach()
+
 # The values above as constants, for records/ (the key) and app/ (everything else).
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/build/BuildSettings.h @ONLY)
 add_library(dt_settings INTERFACE)

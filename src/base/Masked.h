@@ -63,8 +63,9 @@ private:
 class MaskedText {
 public:
     MaskedText() : mask_(static_cast<unsigned char>(detail::NextMask())) {}
-    MaskedText(std::optional<std::string> value) : MaskedText() { Set(value); }                  // NOLINT
-    MaskedText(const char* value) : MaskedText(std::optional<std::string>(value)) {}             // NOLINT
+    MaskedText(std::optional<std::string> value) : MaskedText() { Set(value); }  // NOLINT
+    // A null pointer is the null text.
+    MaskedText(const char* value) : MaskedText(Optional(value)) {}                               // NOLINT
     MaskedText(std::string value) : MaskedText(std::optional<std::string>(std::move(value))) {}  // NOLINT
     MaskedText(const MaskedText& other) : MaskedText(other.Get()) {}
     MaskedText& operator=(const MaskedText& other) {
@@ -75,7 +76,7 @@ public:
         Set(value);
         return *this;
     }
-    MaskedText& operator=(const char* value) { return *this = std::optional<std::string>(value); }
+    MaskedText& operator=(const char* value) { return *this = Optional(value); }
     MaskedText& operator=(std::string value) { return *this = std::optional<std::string>(std::move(value)); }
 
     std::optional<std::string> Get() const {
@@ -93,6 +94,9 @@ public:
     bool operator==(const MaskedText& other) const { return Get() == other.Get(); }
 
 private:
+    static std::optional<std::string> Optional(const char* value) {
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
     void Set(const std::optional<std::string>& value) {
         present_ = value.has_value();
         stored_ = value.value_or(std::string{});

@@ -1,5 +1,7 @@
 #include "engine/Http.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -17,6 +19,7 @@ struct HttpCall::State {
     float progress = 0;
     bool done = false;
     bool timedOut = false;
+    bool tooLarge = false;
     HttpResult result;
     std::vector<std::function<void(const HttpResult&)>> handlers;
 };
@@ -44,6 +47,10 @@ void Finish(const std::shared_ptr<HttpCall::State>& state, QNetworkReply* reply)
     if (state->timedOut) {
         result.networkError = true;
         result.error = "timed out";
+    } else if (state->tooLarge) {
+        result.networkError = true;
+        result.body.clear();
+        result.error = "answer larger than the limit";
     } else if (reply->error() != QNetworkReply::NoError) {
         // An answer with an error status is an HTTP error, not a network one.
         result.networkError = result.status == 0;
@@ -60,9 +67,24 @@ void Finish(const std::shared_ptr<HttpCall::State>& state, QNetworkReply* reply)
 HttpCall Watch(QNetworkReply* reply, HttpTimeout timeout) {
     auto state = std::make_shared<HttpCall::State>();
     state->reply = reply;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [state](qint64 received, qint64 total) {
-        if (total > 0) state->progress = static_cast<float>(received) / static_cast<float>(total);
+    // Stops as soon as the answer is known to be too large, before it is held whole: from its
+    // announced length, or from what has come in.
+    const auto refuseIfTooLarge = [state, reply](qint64 size) {
+        if (size <= kMaxAnswerBytes || state->tooLarge) return false;
+        state->tooLarge = true;
+        reply->abort();
+        return true;
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuseIfTooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) refuseIfTooLarge(length.toLongLong());
     });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [state, refuseIfTooLarge](qint64 received, qint64 total) {
+                         if (refuseIfTooLarge(std::max(received, total))) return;
+                         if (total > 0)
+                             state->progress = static_cast<float>(received) / static_cast<float>(total);
+                     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply] { Finish(state, reply); });
     if (timeout > HttpTimeout::zero()) {
         // Whole-exchange limit: Qt's own transfer time-out restarts with every byte received.

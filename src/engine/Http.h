@@ -52,6 +52,9 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// An answer beyond this size is not taken in: the request ends with a network error.
+inline constexpr long long kMaxAnswerBytes = 64LL * 1024 * 1024;
+
 using HttpTimeout = std::chrono::milliseconds;
 inline constexpr HttpTimeout kNoTimeout{0};
 

@@ -138,4 +138,8 @@ bool DataFolderLock::Held() const {
     return impl_->held;
 }
 
+bool DataFolderLock::HeldByAnother() const {
+    return !impl_->held && impl_->lock.error() == QLockFile::LockFailedError;
+}
+
 }  // namespace dt

@@ -41,6 +41,9 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
     bool Held() const;
+    // Not held because another live copy holds it; otherwise the folder could not be made or
+    // written.
+    bool HeldByAnother() const;
 
 private:
     struct Impl;

@@ -35,4 +35,24 @@ Equiping EquipingUtils::InitEquiping() {
     return Equiping{};
 }
 
+Equiping EquipingUtils::ConvertToEquiping(const Equiping& equiping) {
+    Equiping copy;
+#define DT_COPY_SLOT(kind, name, ...) \
+    if (equiping.name) copy.name = ItemUtils::ConvertToItem(*equiping.name);
+    DT_EQUIPING_FIELDS(DT_COPY_SLOT)
+#undef DT_COPY_SLOT
+    return copy;
+}
+
+Item ItemUtils::ConvertToItem(const Item& item) {
+    Item copy = item;
+    copy.itemCode = 0;
+    copy.itemRedPower = 0;
+    copy.itemPowerLevel = 0;
+    copy.itemEquipFullHPN = 0.0F;
+    copy.itemEquipTypes = 0;
+    copy.itemEquipTypesCount = 0;
+    return copy;
+}
+
 }  // namespace dt

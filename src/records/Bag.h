@@ -57,6 +57,10 @@ struct BagUtils {
 struct EquipingUtils {
     // A loadout with all nine slots empty.
     static Equiping InitEquiping();
+    // A loadout whose pieces are `ItemUtils::ConvertToItem` copies of the given one's; an empty
+    // slot stays empty. ConvertToEquiping1 is the same operation.
+    static Equiping ConvertToEquiping(const Equiping& equiping);
+    static Equiping ConvertToEquiping1(const Equiping& equiping) { return ConvertToEquiping(equiping); }
 };
 
 }  // namespace dt

@@ -29,7 +29,7 @@ ItemComs ConvertEntity::Convert2ItemComs(const ItemEntitys& items) {
     return Value<ItemComs>(items);
 }
 
-Bag ConvertEntity::Convert2Bag(const BagCom& bag) {
+Bag ConvertEntity::Convert2BagCom(const BagCom& bag) {
     return Record<Bag>(bag);
 }
 BagCom ConvertEntity::Convert2BagCom(const Bag& bag) {

@@ -20,7 +20,7 @@ struct ConvertEntity {
     static ItemEntitys Convert2ItemEntitys(const ItemComs& items);
     static ItemComs Convert2ItemComs(const ItemEntitys& items);
 
-    static Bag Convert2Bag(const BagCom& bag);
+    static Bag Convert2BagCom(const BagCom& bag);
     static BagCom Convert2BagCom(const Bag& bag);
     static BagCom Convert2BagCom(const BagEntity& bag);
     static BagEntity Convert2BagEntity(const Bag& bag);

@@ -38,6 +38,22 @@ bool IsFileNumber(const std::string& no) {
            std::all_of(no.begin(), no.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Every file below the folder, in name order. A folder that cannot be listed stops the scan
+// with its name: a bag rebuilt from half the files would lose the rest at its next write.
+std::vector<fs::path> FilesBelowFolder(const std::string& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (status.type() == fs::file_type::not_found) return files;
+    fs::recursive_directory_iterator it;
+    if (!ec) it = fs::recursive_directory_iterator(folder, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (std::error_code entry; it->is_regular_file(entry)) files.push_back(it->path());
+    if (ec) throw RecordFileError(folder, "cannot be listed: " + ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 }  // namespace
 
 RecordFileError::RecordFileError(std::string file, const std::string& reason)
@@ -67,7 +83,11 @@ FileUtils::FileUtils(std::string dataFolder, std::string key)
 }
 
 bool FileUtils::IsNewGame() const {
-    return !FileExists(playerPath + "/Player.json");
+    // Only a player file that is plainly absent makes a new game. One that is there but is no
+    // file, or that cannot be looked at, belongs to a damaged game, whose files the first run
+    // must not overwrite; reading it then names it.
+    std::error_code ec;
+    return fs::symlink_status(playerPath + "/Player.json", ec).type() == fs::file_type::not_found;
 }
 
 // ---- Files ----
@@ -308,28 +328,17 @@ void FileUtils::ReadAllItem() {
     BagEntity& fragments = bagList[2];
     BagEntity& companions = bagList[3];
 
-    std::error_code ec;
     // A companion saved with code 0 was never given one; such files are dropped.
-    if (fs::is_directory(itemAttackPath, ec)) {
-        std::vector<fs::path> stale;
-        for (const auto& entry : fs::recursive_directory_iterator(itemAttackPath, ec)) {
-            const std::string name = entry.path().filename().string();
-            const auto underscore = name.find('_');
-            if (entry.is_regular_file() && underscore != std::string::npos &&
-                name.substr(underscore + 1) == "0.json")
-                stale.push_back(entry.path());
-        }
-        for (const fs::path& path : stale)
-            fs::remove(path, ec);
+    for (const fs::path& path : FilesBelowFolder(itemAttackPath)) {
+        const std::string name = path.filename().string();
+        const auto underscore = name.find('_');
+        std::error_code ec;
+        if (underscore != std::string::npos && name.substr(underscore + 1) == "0.json") fs::remove(path, ec);
     }
 
     std::vector<std::string> files;
-    if (fs::is_directory(itemPath, ec)) {
-        for (const auto& entry : fs::recursive_directory_iterator(itemPath, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
-                files.push_back(entry.path().string());
-    }
-    std::sort(files.begin(), files.end());
+    for (const fs::path& path : FilesBelowFolder(itemPath))
+        if (path.extension() == ".json") files.push_back(path.string());
 
     // The equipment bag is the store's own dictionary, so that a piece put into the bag is in
     // the next write of the equipment file, also when that file had vanished.

@@ -65,7 +65,8 @@ public:
     // Sets the paths below the data folder and makes sure the companion item folder exists.
     explicit FileUtils(std::string dataFolder, std::string key = std::string(Content::KEY));
 
-    // A new game is a data folder without "Player.json".
+    // A new game is a data folder without "Player.json". A player file that cannot even be
+    // looked at does not make one.
     bool IsNewGame() const;
     // When this is a new game, writes every folder and file of a new player and returns true
     // (GameData's `isFirst`). "Player.json" is written last, so a set-up that stops half-way
@@ -164,7 +165,21 @@ private:
     void ReadAllItem();
 
     void InitJsonFiles();
+    // The default content, file by file; InitJsonData runs the steps in order.
     void InitJsonData(const NewGameSources& sources);
+    void InitSkillUseCount();
+    void InitSkillDescription();
+    void InitSkillDiyAttr();
+    void InitSkill();
+    void InitPlayer(const NewGameSources& sources);
+    void InitTitle(const NewGameSources& sources);
+    void InitCountManager(const NewGameSources& sources);
+    void InitBag();
+    void InitEquiping();
+    void InitADEnemy();
+    void WriteInitMaps();
+    void InitRingItem(const NewGameSources& sources);
+    void InitEquipItems(const NewGameSources& sources);
 
     std::string key_;
     bool scanned_ = false;

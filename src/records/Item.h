@@ -68,6 +68,13 @@ DT_RECORD_WITH_TEMPLATE(ItemForms, Item, ItemCom, ItemEntity, DT_ITEM_MEMORY_ORD
 void CheckRecord(const Item& item);
 void CheckRecord(const ItemCom& item);
 
+// The catalogue builder's copy of a template. It leaves out what a piece only gains once it
+// exists: `itemCode`, `itemRedPower`, `itemPowerLevel`, `itemEquipFullHPN`, `itemEquipTypes` and
+// `itemEquipTypesCount` are 0 in the copy.
+struct ItemUtils {
+    static Item ConvertToItem(const Item& item);
+};
+
 // Items keyed by `itemID` (props, fragments) or `itemCode` (equipment, companions).
 using ItemComs = OrderedMap<std::int64_t, ItemCom>;
 using ItemEntitys = OrderedMap<std::int64_t, std::shared_ptr<ItemEntity>>;

@@ -114,8 +114,8 @@ struct Path {
     Path Member(std::string_view name) const { return Path{this, name}; }
     Path Element(std::size_t at) const { return Path{this, {}, at, true}; }
 
-    std::string NullableText() const {
-        std::string text = parent ? parent->NullableText() : std::string();
+    std::string Spelled() const {
+        std::string text = parent ? parent->Spelled() : std::string();
         if (isIndex) return text + "[" + std::to_string(index) + "]";
         if (key.empty()) return text;
         return text.empty() ? std::string(key) : text + "." + std::string(key);
@@ -123,7 +123,7 @@ struct Path {
 };
 
 [[noreturn]] void Refuse(const Path& where, std::string_view expected, const Json& json) {
-    const std::string text = where.NullableText();
+    const std::string text = where.Spelled();
     const std::string name = text.empty() ? std::string("the record") : "'" + text + "'";
     throw RecordError(name + " holds " + std::string(KindOf(json)) + " where " + std::string(expected) +
                       " is expected");
@@ -191,7 +191,7 @@ void Read(const Json& json, T& value, const Path& where) {
             const auto number = ParseInt(key);
             if (!number || *number < std::numeric_limits<Key>::min() ||
                 *number > std::numeric_limits<Key>::max())
-                throw RecordError("'" + where.Member(key).NullableText() +
+                throw RecordError("'" + where.Member(key).Spelled() +
                                   "' has a key that is not a number of its size");
             typename T::Entry::second_type read{};
             Read(element, read, where.Member(key));

@@ -83,19 +83,52 @@ void FileUtils::InitJsonFiles() {
 }
 
 void FileUtils::InitJsonData(const NewGameSources& sources) {
-    for (int n = 1; n <= SkillUtils::kCustomSkillCount; ++n) {
-        for (int m = 1; m <= SkillUtils::kStarCount; ++m) {
+    InitSkillUseCount();
+    InitSkillDescription();
+    InitSkillDiyAttr();
+    InitSkill();
+    InitTitle(sources);
+    InitCountManager(sources);
+    InitBag();
+    InitEquiping();
+    InitADEnemy();
+    WriteInitMaps();
+    InitRingItem(sources);
+    InitEquipItems(sources);
+    // Last: its presence is what marks the folder as a game that has been set up.
+    InitPlayer(sources);
+}
+
+void FileUtils::InitSkillUseCount() {
+    for (int n = 1; n <= SkillUtils::kCustomSkillCount; ++n)
+        for (int m = 1; m <= SkillUtils::kStarCount; ++m)
             Must(WriteSkillUseCount(SkillUtils::InitSkillUseCount(n, m)), skillUseCountPath);
-            Must(WriteSkillDiyAttr(SkillUtils::InitSDDIYSkill(n, m)), skillDiyAttrPath);
-        }
-    }
+}
+
+void FileUtils::InitSkillDescription() {
     for (int id = 1; id <= 10; ++id)
         Must(WriteSkillDescript(SkillUtils::InitSystemEffect(id)), skillDescriptionPath);
+}
+
+void FileUtils::InitSkillDiyAttr() {
+    for (int n = 1; n <= SkillUtils::kCustomSkillCount; ++n)
+        for (int m = 1; m <= SkillUtils::kStarCount; ++m)
+            Must(WriteSkillDiyAttr(SkillUtils::InitSDDIYSkill(n, m)), skillDiyAttrPath);
+}
+
+void FileUtils::InitSkill() {
     for (int key = 0; key < SkillUtils::kSystemSkillCount; ++key)
         Must(WriteSkill(SkillUtils::InitSystemSkill(key)), skillPath);
     for (int n = 1; n <= SkillUtils::kCustomSkillCount; ++n)
         Must(WriteSkill(SkillUtils::InitEmptySkill(n)), skillPath);
+}
 
+void FileUtils::InitPlayer(const NewGameSources& sources) {
+    Must(WritePlayerData(PlayerUtils::InitPlayerData(sources.identity, sources.vipexp, sources.nextVexp)),
+         playerPath + "/Player.json");
+}
+
+void FileUtils::InitTitle(const NewGameSources& sources) {
     TitlesEntitys titles;
     for (int i = 1; i <= Content::Title_COUNT; ++i) {
         std::optional<TitlesEntity> title = TitleUtils::InitTitle(i, sources.resources);
@@ -103,9 +136,13 @@ void FileUtils::InitJsonData(const NewGameSources& sources) {
         titles.push_back(std::move(*title));
     }
     Must(WriteTitles(titles), titlePath + "/Title.json");
+}
 
+void FileUtils::InitCountManager(const NewGameSources& sources) {
     Must(WriteCountManager(CountManagerUtils::InitADEnemy(sources.clock)), playerPath + "/CountManager.json");
+}
 
+void FileUtils::InitBag() {
     const std::pair<const char*, Bag> bags[] = {{"Equip", BagUtils::InitEquipBag()},
                                                 {"Ring", BagUtils::InitRingBag()},
                                                 {"Prop", BagUtils::InitPropBag()},
@@ -114,21 +151,32 @@ void FileUtils::InitJsonData(const NewGameSources& sources) {
         const std::string path = bagPath + "/" + name + "Bag.json";
         Must(WriteAll(path, ToJson(ConvertEntity::Convert2BagCom(bag))), path);
     }
+}
 
+void FileUtils::InitEquiping() {
     const EquipingEntity empty = ConvertEntity::Convert2EquipingEntity(EquipingUtils::InitEquiping());
     Must(WriteEquipingData(empty), equipingPath + "/MyEquips.json");
     Must(WriteEquipingData1(empty), equipingPath + "/MyEquips1.json");
+}
 
+void FileUtils::InitADEnemy() {
     Must(WriteADXData(ADEnemyUtils::InitADEnemy()), adenemyPath + "/ADEnemy.json");
-    Must(WriteAll(mapsPath + "/Maps.json", ToJson(InitMaps())), mapsPath + "/Maps.json");
+}
 
+void FileUtils::WriteInitMaps() {
+    Must(WriteAll(mapsPath + "/Maps.json", ToJson(InitMaps())), mapsPath + "/Maps.json");
+}
+
+void FileUtils::InitRingItem(const NewGameSources& sources) {
     for (const auto& [id, count] : {std::pair{901, 16}, {902, 3}, {903, 1}, {999, 1}}) {
         auto item = std::make_shared<ItemEntity>(
             ConvertEntity::Convert2ItemEntity(LoadItemTemplate(sources.resources, id)));
         item->itemCount = count;
         Must(WriteItem(item), itemPath + "/Item" + std::to_string(id) + ".json");
     }
+}
 
+void FileUtils::InitEquipItems(const NewGameSources& sources) {
     // The four starter pieces, each with one stat of its own.
     struct Starter {
         int id;
@@ -150,10 +198,6 @@ void FileUtils::InitJsonData(const NewGameSources& sources) {
         equips->Set(piece->itemCode, piece);
     }
     Must(WriteEquipsItem(), itemEquipPath + "/Equips.json");
-
-    // Last: its presence is what marks the folder as a game that has been set up.
-    Must(WritePlayerData(PlayerUtils::InitPlayerData(sources.identity, sources.vipexp, sources.nextVexp)),
-         playerPath + "/Player.json");
 }
 
 }  // namespace dt

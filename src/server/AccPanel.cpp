@@ -219,20 +219,18 @@ void AccPanel::DownLoaded() {
 }
 
 void AccPanel::ExpZip() {
-    SetBusy(false);
-    if (!std::filesystem::exists(pah_)) return Toast(kUnpackFailed);
-    const bool staged = CloudSave::Stage(DataFolder(), pah_, password_, game_.clock.Today());
+    const bool staged =
+        std::filesystem::exists(pah_) && CloudSave::Stage(DataFolder(), pah_, password_, game_.clock.Today());
     RemoveFile(pah_);
-    if (!staged) return Toast(kUnpackFailed);
-    confirmPanel_.Hide();
-    // Nothing of this run may be written over the restored folders.
-    server_.Close();
-    try {
-        CloudSave::Commit(DataFolder());
-    } catch (const std::exception& error) {
-        // The next start finishes the swap.
-        LogError("cloud restore: the swap stopped: {}", error.what());
+    if (!staged) {
+        SetBusy(false);
+        return Toast(kUnpackFailed);
     }
+    confirmPanel_.Hide();
+    // The restored folders take the save's place at the next start, before anything reads them,
+    // so nothing this run still writes can reach them. Until the game ends no other save or
+    // restore starts, and the client sends nothing more.
+    server_.Close();
     Toast(kRestored);
     Engine::Current()->Quit();
 }

@@ -3,7 +3,8 @@
 // name and VIP experience; the rename (free twice, then for gold), the referral reward, and the
 // cloud copy of the save folder kept on the file server under a phone number. The save and
 // restore buttons appear once the game server's user check granted them. One save or restore
-// runs at a time; a completed restore replaces the save folders and quits the game.
+// runs at a time; a completed restore quits the game, and the restored folders replace the save
+// folders at the next start.
 
 #include <string>
 

@@ -128,6 +128,10 @@ bool CloudSave::Stage(const std::string& dataFolder, const std::string& archive,
         player.loadDate = loadDate;
         if (!store.WritePlayerData(player)) throw std::runtime_error("cannot write the restored player");
 
+        // Every file was flushed as it was written; the folders that hold them are flushed here,
+        // so that a power cut after the mark cannot lose a part of the staged save.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(staging))
+            if (entry.is_directory()) SyncFolder(entry.path());
         std::string error;
         if (!ReplaceFileContent(staging / kReadyMark, "1", &error)) throw std::runtime_error(error);
         SyncFolder(staging);
@@ -139,24 +143,21 @@ bool CloudSave::Stage(const std::string& dataFolder, const std::string& archive,
     }
 }
 
-void CloudSave::Commit(const std::string& dataFolder) {
-    FinishSwap(fs::path(dataFolder));
-}
-
-void CloudSave::Recover(const std::string& dataFolder) {
+bool CloudSave::Recover(const std::string& dataFolder) {
     const fs::path data(dataFolder);
     try {
         if (fs::exists(data / kStagingFolder / kReadyMark)) {
-            LogWarning("cloud restore: finishing a restore that was cut short");
+            LogInfo("cloud restore: putting the restored save in place");
             FinishSwap(data);
-            return;
+            return true;
         }
     } catch (const std::exception& error) {
-        LogError("cloud restore: cannot finish the restore: {}", error.what());
-        return;
+        LogError("cloud restore: cannot put the restored save in place: {}", error.what());
+        return false;
     }
     Utils::DeleteDir((data / kStagingFolder).string());
     Utils::DeleteDir((data / kRetiredFolder).string());
+    return true;
 }
 
 }  // namespace dt

@@ -1,9 +1,9 @@
 #pragma once
 // The cloud copy of the save folder, on the device's side: packing the eight save folders into
-// the password archive, and putting a downloaded archive in their place. A restore first
-// unpacks beside the save, reads every record from there, and only then swaps the folders, in a
-// way that a stop at any moment leaves the next start with the whole old save or the whole new
-// one; `Recover` at start finishes or drops a swap that was cut short.
+// the password archive, and putting a downloaded archive in their place. A restore unpacks beside
+// the save and reads every record from there; the folders are swapped by `Recover` at the next
+// start, before anything reads or writes them, so that nothing the old run still writes reaches
+// the restored save, and a stop at any moment leaves the whole old save or the whole new one.
 
 #include <string>
 #include <string_view>
@@ -29,11 +29,11 @@ struct CloudSave {
     // untouched and nothing staged, when the archive or any record in it is bad.
     static bool Stage(const std::string& dataFolder, const std::string& archive, const std::string& password,
                       const std::string& loadDate);
-    // Puts the staged folders in place of the save folders.
-    static void Commit(const std::string& dataFolder);
-    // At start, before any record is read: finishes a swap that was cut short, or drops a
-    // staging that was never complete.
-    static void Recover(const std::string& dataFolder);
+    // At start, before any record is read: puts a complete staging in place of the save folders
+    // (finishing a swap that was cut short), or drops one that was never complete. False when the
+    // swap could not be finished: the save folders may then be half old, half new, and must not be
+    // read in this run; the next start tries again.
+    static bool Recover(const std::string& dataFolder);
 };
 
 }  // namespace dt

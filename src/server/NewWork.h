@@ -41,8 +41,8 @@ public:
     // The game whose records the answers change; null until the game scene has started.
     void Attach(GameData* game) { game_ = game; }
     GameData* Game() const { return game_; }
-    // Ends every routine and sends nothing more: the save folder has been replaced under the
-    // running game, which must not write into it again.
+    // Ends every routine and sends nothing more: a restore has ended the run, and no answer may
+    // change the records of the save it replaces.
     void Close();
 
     // ---- Game-server requests ----

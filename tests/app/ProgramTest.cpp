@@ -8,6 +8,14 @@
 
 namespace {
 
+// The event loop that the processes of a test need.
+struct CoreApp {
+    int argc = 1;
+    char name[5] = "test";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
 QProcess* StartGame(const QString& dataFolder) {
     auto* game = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -18,10 +26,7 @@ QProcess* StartGame(const QString& dataFolder) {
 }
 
 TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    const CoreApp core;
     QTemporaryDir root(QDir::tempPath() + QStringLiteral("/踏梦 程序-XXXXXX"));
     const QString folder = root.filePath(QStringLiteral("存档"));
 
@@ -39,6 +44,38 @@ TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
 
     first->kill();
     first->waitForFinished(10000);
+}
+
+TEST(Program, ADataFolderThatCannotBeMadeIsNamedAsSuch) {
+    const CoreApp core;
+    QTemporaryDir root;
+    QFile file(root.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    std::unique_ptr<QProcess> game(StartGame(root.filePath(QStringLiteral("file/存档"))));
+    ASSERT_TRUE(game->waitForFinished(10000));
+    EXPECT_EQ(game->exitCode(), 1);
+    const QString said = QString::fromUtf8(game->readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("无法写入存档文件夹"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("已经在使用")));
+}
+
+TEST(Program, RefusesAServerOptionThatIsNoServerAddress) {
+    const CoreApp core;
+    QTemporaryDir root;
+    for (const auto& [option, value] :
+         {std::pair{"--server", "ftp://example.org"}, std::pair{"--file-server", "http://example.org/files"},
+          std::pair{"--server", "example.org:8080"}}) {
+        QProcess game;
+        game.start(QStringLiteral(DREAMTRAIL_PROGRAM),
+                   {QStringLiteral("--data-dir"), root.path(), QString::fromLatin1(option),
+                    QString::fromLatin1(value)});
+        ASSERT_TRUE(game.waitForFinished(10000)) << option << " " << value;
+        EXPECT_EQ(game.exitCode(), 2) << option << " " << value;
+        EXPECT_TRUE(QString::fromUtf8(game.readAllStandardError()).contains(QString::fromLatin1(option)));
+    }
+    EXPECT_FALSE(QFile::exists(QDir(root.path()).filePath(QStringLiteral(".lock")))) << "nothing was started";
 }
 
 }  // namespace

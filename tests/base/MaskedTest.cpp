@@ -36,6 +36,11 @@ TEST(MaskedText, KeepsNullApartFromEmpty) {
     EXPECT_EQ(name.Str(), "踏梦");
     name = std::nullopt;
     EXPECT_TRUE(name.IsNull());
+    const char* missing = nullptr;
+    name = "小花";
+    name = missing;
+    EXPECT_TRUE(name.IsNull());
+    EXPECT_TRUE(MaskedText(missing).IsNull());
 }
 
 }  // namespace

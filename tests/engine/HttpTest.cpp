@@ -14,7 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // A small HTTP server on 127.0.0.1 that answers by path: /echo sends back the method, one
-// header and the body; /missing is a 404; /silent never answers; /big sends 256 KiB.
+// header and the body; /missing is a 404; /silent never answers; /big sends 256 KiB; /huge
+// announces more than the client takes.
 class LocalServer {
 public:
     LocalServer() {
@@ -48,6 +49,12 @@ private:
         if (path == "/silent") return;
         if (path == "/missing") return Answer(socket, "404 Not Found", "not here");
         if (path == "/big") return Answer(socket, "200 OK", QByteArray(256 * 1024, 'x'));
+        if (path == "/huge") {
+            // Announces more than the client takes, sends a little and keeps the line open.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kMaxAnswerBytes + 1) +
+                          "\r\n\r\n" + QByteArray(4096, 'x'));
+            return;
+        }
         Answer(socket, "200 OK", method + "\n" + header + "\n" + body);
     }
     void Answer(QTcpSocket* socket, const char* status, const QByteArray& body) {
@@ -111,6 +118,16 @@ TEST(Http, GivesUpAtTheTimeOut) {
     EXPECT_EQ(call.Result().error, "timed out");
     EXPECT_GE(waited, 250ms);
     EXPECT_LT(waited, 3s);
+}
+
+TEST(Http, RefusesAnAnswerLargerThanTheLimitBeforeHoldingIt) {
+    ProbeGame game;
+    LocalServer server;
+    const HttpCall call = HttpGet(server.Url("/huge"), 5s);
+    ASSERT_TRUE(Answered(call));
+    EXPECT_TRUE(call.Result().networkError);
+    EXPECT_EQ(call.Result().error, "answer larger than the limit");
+    EXPECT_TRUE(call.Result().body.empty());
 }
 
 TEST(Http, DownloadReportsProgressAndUploadSendsOneFileField) {

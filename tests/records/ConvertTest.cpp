@@ -45,12 +45,34 @@ TEST(ConvertEntity, EveryRecordKeepsEveryMemberThereAndBack) {
     EXPECT_EQ(C::Convert2ItemCom(C::Convert2ItemEntity(item)), C::Convert2ItemCom(item));
     // Bag files are written and never read, so the bag goes round through its template.
     const BagCom bag = Filled<BagCom>();
-    EXPECT_EQ(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2Bag(bag))), bag);
+    EXPECT_EQ(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2BagCom(bag))), bag);
     EXPECT_EQ(FromJson<BagCom>(ToJson(bag)), bag);
     const Equiping equiping = Filled<Equiping>();
     EXPECT_EQ(C::Convert2EquipingCom(C::Convert2EquipingEntity(equiping)), C::Convert2EquipingCom(equiping));
     const Titles title = Filled<Titles>();
     EXPECT_EQ(ToJson(C::Convert2TitlesEntityCom(C::Convert2TitlesEntity(title))), ToJson(title));
+}
+
+TEST(EquipingUtils, CopiesALoadoutWithoutWhatItsPiecesGainedLater) {
+    Equiping loadout = Filled<Equiping>();
+    loadout.neckItem.reset();
+    const Equiping copy = EquipingUtils::ConvertToEquiping(loadout);
+    EXPECT_FALSE(copy.neckItem.has_value());
+    ASSERT_TRUE(copy.armsItem.has_value());
+    const Item& piece = *copy.armsItem;
+    const Item& source = *loadout.armsItem;
+    for (const auto gained :
+         {piece.itemCode, std::int64_t{piece.itemRedPower}, std::int64_t{piece.itemPowerLevel},
+          std::int64_t{piece.itemEquipTypes}, std::int64_t{piece.itemEquipTypesCount}})
+        EXPECT_EQ(gained, 0);
+    EXPECT_EQ(piece.itemEquipFullHPN, 0.0F);
+    EXPECT_NE(source.itemPowerLevel, 0) << "the source keeps its values";
+    Item kept = *loadout.armsItem;
+    kept.itemCode = kept.itemRedPower = kept.itemPowerLevel = kept.itemEquipTypes = kept.itemEquipTypesCount =
+        0;
+    kept.itemEquipFullHPN = 0.0F;
+    EXPECT_EQ(piece, kept) << "every other member is copied";
+    EXPECT_EQ(EquipingUtils::ConvertToEquiping1(loadout), copy);
 }
 
 TEST(ConvertEntity, PlayerKeepsAllButTheRecomputedSetRates) {
@@ -102,7 +124,7 @@ TEST(ConvertEntity, ConversionsBuildNewObjects) {
     EXPECT_NE(worn.headItem.get(), again.headItem.get());
 
     BagEntity bag = C::Convert2BagEntity(Filled<Bag>());
-    BagEntity other = C::Convert2BagEntity(C::Convert2Bag(C::Convert2BagCom(bag)));
+    BagEntity other = C::Convert2BagEntity(C::Convert2BagCom(C::Convert2BagCom(bag)));
     EXPECT_NE(bag.bagDic.get(), other.bagDic.get());
 
     // The ladder's lists are copies as well: a plain record made for one write never reaches
@@ -115,7 +137,7 @@ TEST(ConvertEntity, ConversionsBuildNewObjects) {
 
 TEST(ConvertEntity, NullContainersStayNullAndEmptySlotsStayEmpty) {
     BagCom nullBag{.bagName = "装备背包", .bagDic = std::nullopt};
-    EXPECT_FALSE(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2Bag(nullBag))).bagDic.has_value());
+    EXPECT_FALSE(C::Convert2BagCom(C::Convert2BagEntity(C::Convert2BagCom(nullBag))).bagDic.has_value());
     EXPECT_TRUE(C::Convert2BagCom(BagEntity{}).bagDic->Empty());
 
     SkillEntityCom skill;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -235,6 +236,43 @@ TEST_F(FileUtilsTest, CutShortWriteLeavesTheOldFileReadableAndIsNotScanned) {
     item->itemCount = 20;
     EXPECT_TRUE(restarted.WriteItem(item));
     EXPECT_FALSE(fs::exists(ring + ".partial"));
+}
+
+TEST_F(FileUtilsTest, PlayerFileThatIsThereButNoFileMakesNoNewGame) {
+    const std::string player = data + "/Player/Player.json";
+    const std::string titles = data + "/Title/Title.json";
+    NewGame();
+    const std::string before = Raw(titles);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder", [&] { fs::create_directory(player); }},
+        {"a link to nowhere", [&] { fs::create_symlink(data + "/nowhere.json", player); }},
+    };
+    for (const auto& [what, put] : cases) {
+        fs::remove(player);
+        put();
+        FileUtils store(data, std::string(kKey));
+        EXPECT_FALSE(store.IsNewGame()) << what;
+        EXPECT_FALSE(store.InitIfNewGame(Sources())) << what;
+        EXPECT_THROW(store.ReadPlayerData(), RecordFileError) << what;
+        EXPECT_EQ(Raw(titles), before) << what << ": the first run overwrote the game";
+    }
+}
+
+TEST_F(FileUtilsTest, ItemFolderThatCannotBeListedStopsTheScan) {
+    const std::string items = NewGame()->itemPath;
+    FileUtils store(data, std::string(kKey));
+    fs::permissions(store.itemRingPath, fs::perms::none);
+    {
+        testing::WithoutPrivileges user;
+        ASSERT_TRUE(user.Works());
+        try {
+            store.ReadBag("Equip");
+            ADD_FAILURE() << "a bag was rebuilt from part of the item files";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.file(), items);
+        }
+    }
+    fs::permissions(store.itemRingPath, fs::perms::owner_all);
 }
 
 TEST_F(FileUtilsTest, DamagedOrMissingFileNamesTheFile) {

@@ -86,7 +86,7 @@ protected:
         InputField(driver->Find("loadTxt")).Set(phone);
         driver->Tap("readBtn");
         driver->Tap("loadOkBtn");
-        Until([this] { return !theirs->Busy(); });
+        Until([this] { return !theirs->Busy() || driver->Game().QuitRequested(); });
     }
 
     OtherGame other;
@@ -116,6 +116,17 @@ TEST_F(CloudSaveTest, ASaveGoesUpIsRestoredElsewhereAndPlaysOn) {
     RestoreTheirs();
     EXPECT_TRUE(Toasted(AccPanel::kRestored));
     EXPECT_TRUE(driver->Game().QuitRequested());
+    // What the old run still writes before it ends never reaches the restored save.
+    other.game->player.objName = "旧档";
+    ASSERT_TRUE(other.game->SavePlayerData());
+    // The old run's client sends nothing more, and no other save or restore starts.
+    other.net.UploadRedCount({});
+    EXPECT_EQ(other.net.RunningRoutines(), 0);
+    theirs->Save();
+    EXPECT_EQ(http.HeardAt("/Home/FileUpload").size(), 1U);
+
+    // The next start puts the restored save in place before it reads anything.
+    ASSERT_TRUE(CloudSave::Recover(other.folder.str()));
     // Every save file came across; only the player carries the day of the restore.
     auto restored = SaveFiles(other.folder.path());
     EXPECT_EQ(restored.size(), original.size());
@@ -125,11 +136,8 @@ TEST_F(CloudSaveTest, ASaveGoesUpIsRestoredElsewhereAndPlaysOn) {
         }
     for (const char* leftover : {CloudSave::kStagingFolder, CloudSave::kRetiredFolder, "13800001111.zip"})
         EXPECT_FALSE(fs::exists(other.folder.path() / leftover)) << leftover;
-    // The old run's client sends nothing more.
-    other.net.UploadRedCount({});
-    EXPECT_EQ(other.net.RunningRoutines(), 0);
 
-    // The next start plays the restored game.
+    // And plays the restored game.
     GameData next(GameSources{other.folder.str(), resources.Reader(), random, clock, &other.identity});
     ASSERT_FALSE(next.Start().has_value());
     EXPECT_EQ(next.player.objName.Str(), "阿青");
@@ -237,7 +245,7 @@ TEST_F(CloudSaveTest, ASwapCutShortIsFinishedOrDroppedAtTheNextStart) {
     // Staged but never marked complete: the old save stays.
     ASSERT_TRUE(CloudSave::Stage(data.string(), archive, kPassword, "20240302"));
     fs::remove(data / CloudSave::kStagingFolder / ".ready");
-    CloudSave::Recover(data.string());
+    EXPECT_TRUE(CloudSave::Recover(data.string()));
     EXPECT_EQ(SaveFiles(data), old);
     EXPECT_FALSE(fs::exists(data / CloudSave::kStagingFolder));
 
@@ -247,7 +255,7 @@ TEST_F(CloudSaveTest, ASwapCutShortIsFinishedOrDroppedAtTheNextStart) {
     fs::rename(data / "Player", data / CloudSave::kRetiredFolder / "Player");
     fs::rename(data / CloudSave::kStagingFolder / "Player", data / "Player");
     fs::rename(data / "Bga", data / CloudSave::kRetiredFolder / "Bga");
-    CloudSave::Recover(data.string());
+    EXPECT_TRUE(CloudSave::Recover(data.string()));
     EXPECT_FALSE(fs::exists(data / CloudSave::kStagingFolder));
     EXPECT_FALSE(fs::exists(data / CloudSave::kRetiredFolder));
     const auto restored = SaveFiles(data);

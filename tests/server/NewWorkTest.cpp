@@ -269,13 +269,19 @@ TEST_F(NewWorkTest, BoughtItemsSaveTheVipLevelOnlyWithAList) {
     EXPECT_FALSE(Toasted("不会显示"));
 }
 
-TEST_F(NewWorkTest, ACodeWithoutItemsIsNotKept) {
+TEST_F(NewWorkTest, ACodeIsKeptOnlyWithAList) {
     http.Reply("/Qmt/RunCode", {{"isSuccess", true}, {"message", "兑换码无效"}});
     Net().GetCode({{"userID", "1"}, {"code", "B "}});
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Toasted("兑换码无效"));
     EXPECT_EQ(CodesOnFile(), "");
     EXPECT_EQ(http.HeardAt("/Qmt/RunCode")[0].Json()["code"], "B ");
+
+    // A list that grants no gold keeps the code all the same.
+    http.Reply("/Qmt/RunCode", {{"isSuccess", true}, {"items", json::array()}});
+    Net().GetCode({{"userID", "1"}, {"code", "C"}});
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(CodesOnFile(), ",C");
 }
 
 TEST_F(NewWorkTest, ATitleUploadAnswerFinishesOrAdvancesTheTitle) {

@@ -1,0 +1,71 @@
+#pragma once
+// A rewarded video of our own, in place of an advertising service: loading, a readiness test and
+// showing, with the eight events such a service sends. The video is a card that counts down five
+// seconds of game time and has a close button; closing it early earns nothing. It fetches
+// nothing and shows no advertisement. Every event is delivered on the main thread, one frame
+// after the call that causes it, or from the frame in which the countdown ends.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Screen.h"
+
+namespace dt {
+
+// What the video tells its one listener.
+class VideoListener {
+public:
+    virtual ~VideoListener() = default;
+    virtual void OnVideoLoaded() = 0;
+    virtual void OnVideoLoadFailed(int code, const std::string& message) = 0;
+    virtual void OnPlayStarted() = 0;
+    virtual void OnVideoClicked() = 0;
+    virtual void OnPlayEnded() = 0;
+    virtual void OnVideoClosed(bool rewarded) = 0;
+    virtual void OnPlayFailed(int code, const std::string& message) = 0;
+    virtual void OnReward() = 0;
+};
+
+class RewardedVideo : public Screen {
+public:
+    using Extras = std::vector<std::pair<std::string, std::string>>;
+    static constexpr float kLength = 5;
+
+    RewardedVideo();
+
+    void SetListener(VideoListener* listener) { listener_ = listener; }
+    void Load(const std::string& placement, const Extras& extras);
+    bool IsReady(const std::string& placement) const;
+    // "ready", "loading", "playing" or "none".
+    std::string Status(const std::string& placement) const;
+    void ShowVideo(const std::string& placement, const Extras& extras);
+
+    // For tests: every later load or show fails.
+    void SetFailLoads(bool fail) { failLoads_ = fail; }
+    void SetFailPlays(bool fail) { failPlays_ = fail; }
+
+protected:
+    void Created() override;
+    void Update(float dt) override;
+    void Back() override;
+
+private:
+    enum class State { None, Loading, Ready, Playing };
+    using Event = void (*)(VideoListener&);
+    // Tells the listener in the next frame.
+    Routine Deliver(Event event);
+    Routine DeliverFailure(bool load, std::string message);
+    void ShowRemaining();
+
+    VideoListener* listener_ = nullptr;
+    State state_ = State::None;
+    bool failLoads_ = false;
+    bool failPlays_ = false;
+    bool rewarded_ = false;
+    float remaining_ = 0;
+    Text countdownTxt_;
+    Bar progress_;
+};
+
+}  // namespace dt

@@ -1,0 +1,72 @@
+#include "growth/BuildSkillPanel.h"
+
+#include <fmt/format.h>
+
+#include "growth/ItemCells.h"
+#include "growth/SkillPanel.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+BuildSkillPanel::BuildSkillPanel(GameData& game, SkillPanel& skills)
+    : Screen("growth/BuildSkillPanel", &skills), game_(game), skills_(skills) {}
+
+void BuildSkillPanel::Created() {
+    content_ = Find<Grid>("content");
+    for (int star = 1; star <= skills::kStarCount; ++star)
+        Find<Button>(fmt::format("attr{}", star)).OnClick([this, star] { OnClickAttrBtn(star); });
+    Find<Button>("actBtn").OnClick([this] {
+        builder_.ActivateStar(game_, skills_.GetCurrSelSkill());
+        Refresh();
+    });
+    Find<Button>("useBtn").OnClick([this] {
+        if (!builder_.UseFragment(game_, skills_.GetCurrSelSkill())) return;
+        if (!builder_.fragment) Find<Text>("showItemTxt").Set("");
+        Refresh();
+        skills_.Redraw();
+    });
+}
+
+void BuildSkillPanel::Shown() {
+    const SkillEntity* skill = skills_.GetCurrSelSkill();
+    if (skill == nullptr) return Hide();
+    Find<Text>("titleTxt").Set(skill->skillName.Str());
+    Refresh();
+}
+
+void BuildSkillPanel::Refresh() {
+    SkillEntity* skill = skills_.GetCurrSelSkill();
+    if (skill == nullptr) return;
+    // The icons tell how many stars are lit, from the left, not which.
+    const int lit = skills::ActivatedStars(*skill);
+    for (int star = 1; star <= skills::kStarCount; ++star) {
+        Find(fmt::format("diyImg{}", star)).SetTag(star <= lit ? "lit" : "");
+        Find(fmt::format("attr{}", star)).SetTag(star == builder_.star ? "chosen" : "");
+    }
+    if (builder_.star > 0) {
+        Find<Text>("starTxt").Set(builder_.StarText(*skill));
+        Find<Text>("useCountTxt").Set(builder_.CountText(*skill));
+    }
+    FillItemGrid(content_, FindTemplate("cell"), game_.ringBagEntity,
+                 [this](const std::shared_ptr<ItemEntity>& item, Widget cell) {
+                     builder_.fragment = item;
+                     Find<Text>("showItemTxt").Set(item->itemDesc.Str());
+                     content_.Select(cell);
+                 });
+    if (builder_.fragment) MarkItemCell(content_, builder_.fragment->itemID);
+}
+
+void BuildSkillPanel::OnClickAttrBtn(int star) {
+    builder_.star = star;
+    Refresh();
+}
+
+void BuildSkillPanel::Back() {
+    builder_.Clear();
+    Find<Text>("starTxt").Set("先选一颗属性星");
+    Find<Text>("useCountTxt").Set("");
+    Find<Text>("showItemTxt").Set("");
+    Hide();
+}
+
+}  // namespace dt

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Templates as T
+import "../engine/ui"
+
+// The custom-skill builder: three attribute stars, lit with skill stars and fed with fragments
+// from the list on the right.
+Panel {
+    cardWidth: 820
+    cardHeight: 470
+    property Component cell: Component { ItemCell {} }
+
+    Row {
+        width: parent.width
+        height: parent.height
+        spacing: Theme.margin
+
+        Column {
+            width: 360
+            spacing: Theme.spacing
+
+            Heading {
+                objectName: "titleTxt"
+                width: parent.width
+                darkText: true
+                text: ""
+            }
+
+            Row {
+                spacing: Theme.spacing
+
+                Repeater {
+                    model: 3
+                    T.AbstractButton {
+                        id: star
+                        required property int index
+                        objectName: "attr" + (index + 1)
+                        property string dtTag: ""
+                        width: 100
+                        height: 100
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius
+                            color: star.dtTag === "chosen" ? Theme.tealLight : Theme.night
+                            border.width: star.dtTag === "chosen" ? 3 : Theme.line
+                            border.color: star.dtTag === "chosen" ? Theme.cinnabarLight : Theme.goldDeep
+                        }
+
+                        Item {
+                            objectName: "diyImg" + (star.index + 1)
+                            property string dtTag: ""
+                            anchors.centerIn: parent
+                            width: 60
+                            height: 60
+
+                            IconImage {
+                                anchors.fill: parent
+                                source: "qrc:/assets/pictures/icons/items/item999.svg"
+                                opacity: parent.dtTag === "lit" ? 1 : 0.25
+                            }
+                        }
+
+                        Text {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottomMargin: 4
+                            text: "属性星" + (star.index + 1)
+                            color: Theme.moonlight
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
+                }
+            }
+
+            Paragraph {
+                objectName: "starTxt"
+                width: parent.width
+                height: 72
+                darkText: true
+                text: "先选一颗属性星"
+            }
+
+            Text {
+                objectName: "useCountTxt"
+                color: Theme.inkMuted
+                font.pixelSize: Theme.textBody
+            }
+
+            Row {
+                spacing: Theme.spacing
+
+                GameButton {
+                    objectName: "actBtn"
+                    text: "激活属性星"
+                }
+                GameButton {
+                    objectName: "useBtn"
+                    primary: true
+                    text: "使用碎片"
+                }
+            }
+        }
+
+        Column {
+            width: 380
+            spacing: Theme.spacingSmall
+
+            CellGrid {
+                objectName: "content"
+                columns: 3
+                width: parent.width
+                height: 250
+                emptyText: "还没有技能碎片, 打怪、抽奖都能得到"
+            }
+
+            Paragraph {
+                objectName: "showItemTxt"
+                width: parent.width
+                darkText: true
+                font.pixelSize: Theme.textSmall + 1
+                text: ""
+            }
+        }
+    }
+}

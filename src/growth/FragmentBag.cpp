@@ -1,0 +1,25 @@
+#include "growth/FragmentBag.h"
+
+#include <fmt/format.h>
+
+#include "state/GameData.h"
+
+namespace dt {
+
+bool ResolveFragment(GameData& game, std::shared_ptr<ItemEntity>& selected) {
+    if (!selected) return game.toast("未选中物品"), false;
+    // A fragment used up on another screen has no entry left: promise no yield for it.
+    const auto entry = GameData::FindItemByBag(game.ringBagEntity, selected->itemID);
+    if (!entry || entry->itemCount < 1) return game.toast("物品数量不足"), false;
+    game.toast(fmt::format("分解得到:{}技魂", entry->itemResolve.Get()));
+    const int result = game.itemManager.SubItemByBag(*entry, 1);
+    if (result == -1) return game.toast("物品数量不足"), false;
+    if (result == 1) game.SaveItem(entry);
+    if (result == 2) {
+        game.DelItem(*entry);
+        selected.reset();
+    }
+    return true;
+}
+
+}  // namespace dt

@@ -1,0 +1,17 @@
+#pragma once
+// The rule of the skill-fragment bag screen: decomposing the selected fragment a piece at a time.
+// The skill souls it names are not kept anywhere; the piece only leaves the bag.
+
+#include <memory>
+
+#include "records/Item.h"
+
+namespace dt {
+
+class GameData;
+
+// Takes one piece of the selected fragment out of the bag and writes the result; the selection
+// is cleared once its last piece is gone. True when a piece was taken.
+bool ResolveFragment(GameData& game, std::shared_ptr<ItemEntity>& selected);
+
+}  // namespace dt

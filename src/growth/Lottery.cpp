@@ -1,0 +1,181 @@
+#include "growth/Lottery.h"
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "growth/Prizes.h"
+#include "state/GameData.h"
+
+namespace dt {
+namespace {
+
+constexpr float kTick = 0.05F;
+constexpr float kSkipStepTime = 0.02F;
+
+}  // namespace
+
+const std::array<const char*, LotteryWheel::kPoolSize> LotteryWheel::kPool = {
+    "Item1",  "Item2",  "Item3",  "Item4",  "Item5",   "Item6",   "Item7",  "Item8",
+    "Item9",  "Item10", "Item11", "Item12", "Item13",  "Item14",  "Item15", "Item16",
+    "Item17", "Item18", "Item20", "Item21", "Item22",  "Item23",  "Item24", "Item25",
+    "Item26", "Item27", "Item28", "Item29", "Item901", "Item904", "Item907"};
+
+LotteryWheel::LotteryWheel(GameData& game) : game_(game) {
+    for (auto& prize : prizes_)
+        prize = kPool[static_cast<std::size_t>(game_.random.Range(0, kPoolSize))];
+}
+
+std::string LotteryWheel::CounterText() const {
+    return fmt::format("今日抽奖次数:{} / {}", game_.cmEntity.btaskDoneCount.Get(),
+                       game_.cmEntity.btaskCount.Get());
+}
+
+int LotteryWheel::PrizeId(const std::string& prize) {
+    return static_cast<int>(ParseInt(std::string_view(prize).substr(4)).value_or(0));
+}
+
+void LotteryWheel::OnClickDrawFun(bool skip) {
+    if (spinning_) return;
+    CountManager& counts = game_.cmEntity;
+    if (counts.btaskDoneCount >= counts.btaskCount) return game_.toast("今日已经没有抽奖次数 , 请明日再来!");
+    counts.btaskDoneCount += 1;
+    const int target = game_.random.Range(0, kCells);
+    LogInfo("开始抽奖，本次抽奖随机到的ID是：{}", target);
+    stops_ = {target};
+    owed_ = {target};
+    triple_ = false;
+    Start(skip);
+}
+
+void LotteryWheel::OnClickDrawFunThree(bool skip) {
+    if (spinning_) return;
+    CountManager& counts = game_.cmEntity;
+    const int left = counts.btaskCount - counts.btaskDoneCount;
+    if (left < 3) return game_.toast(fmt::format("今日剩余次数只有 {} 次  , 不能进行3抽", left));
+    counts.btaskDoneCount += 3;
+    stops_.clear();
+    for (int i = 0; i < 3; ++i)
+        stops_.push_back(game_.random.Range(0, kCells));
+    owed_ = stops_;
+    triple_ = true;
+    Start(skip);
+}
+
+void LotteryWheel::Start(bool skip) {
+    halo_ = -1;
+    marked_.fill(false);
+    drawEnd_ = false;
+    spinning_ = true;
+    StartTarget(skip);
+}
+
+void LotteryWheel::StartTarget(bool skip) {
+    winning_ = false;
+    skip_ = skip;
+    stepTime_ = kStepTime;
+    stepTiming_ = 0;
+    if (skip) {
+        winning_ = true;
+        stepTime_ = kSkipStepTime;
+        phase_ = Phase::None;
+        GrantCurrent();
+        return;
+    }
+    phase_ = Phase::SpeedUp;
+    phaseTiming_ = 0;
+    phaseCount_ = 0;
+}
+
+void LotteryWheel::Tick(float dt) {
+    if (!spinning_) return;
+    RunRoutine(dt);
+    stepTiming_ += dt;
+    if (stepTiming_ < stepTime_) return;
+    stepTiming_ = 0;  // the overshoot is dropped
+    Step();
+}
+
+void LotteryWheel::RunRoutine(float dt) {
+    if (phase_ == Phase::None) return;
+    phaseTiming_ += dt;
+    const auto waited = [this](float seconds) {
+        if (phaseTiming_ < seconds) return false;
+        phaseTiming_ = 0;
+        return true;
+    };
+    const int speedUpSteps = static_cast<int>(kStepTime / kTick + 0.5F) - 1;
+    const int slowDownSteps = static_cast<int>(kStepTime / kTick + 0.5F) - 4;
+    switch (phase_) {
+        case Phase::SpeedUp:
+            if (!waited(kTick)) return;
+            stepTime_ -= kTick;
+            if (++phaseCount_ >= speedUpSteps) phase_ = Phase::Hold;
+            return;
+        case Phase::Hold:
+            if (!waited(2.0F)) return;
+            phase_ = Phase::SlowDown;
+            phaseCount_ = 0;
+            return;
+        case Phase::SlowDown:
+            if (!waited(kTick)) return;
+            stepTime_ += 0.02F;
+            if (++phaseCount_ >= slowDownSteps) phase_ = Phase::Settle;
+            return;
+        case Phase::Settle:
+            if (!waited(0.5F)) return;
+            phase_ = Phase::None;
+            winning_ = true;
+            GrantCurrent();
+            return;
+        case Phase::None:
+            return;
+    }
+}
+
+void LotteryWheel::Step() {
+    halo_ = (halo_ + 1) % kCells;
+    if (!winning_ || stops_.empty() || halo_ != stops_.front()) return;
+    marked_[static_cast<std::size_t>(halo_)] = true;
+    stops_.pop_front();
+    if (triple_) LogInfo("恭喜您三连抽中奖，中奖物品索引是：{}号", halo_);
+    if (stops_.empty()) {
+        spinning_ = false;
+        drawEnd_ = true;
+        return;
+    }
+    StartTarget(skip_);
+}
+
+void LotteryWheel::GrantCurrent() {
+    if (owed_.empty()) return;
+    const int cell = owed_.front();
+    owed_.pop_front();
+    Grant(cell);
+}
+
+void LotteryWheel::Grant(int cell) {
+    if (auto item = MakePrize(game_, PrizeId(Prize(cell)))) {
+        if (game_.itemManager.AddItemToBag(item)) {
+            game_.SaveItem(item);
+            game_.toast("恭喜获得 " + item->itemName.Str() + " !");
+        }
+    }
+    game_.SaveCountManager();
+}
+
+void LotteryWheel::Finish() {
+    if (!spinning_) return;
+    while (!owed_.empty())
+        GrantCurrent();
+    for (const int cell : stops_) {
+        marked_[static_cast<std::size_t>(cell)] = true;
+        halo_ = cell;
+    }
+    stops_.clear();
+    phase_ = Phase::None;
+    spinning_ = false;
+    drawEnd_ = true;
+}
+
+}  // namespace dt

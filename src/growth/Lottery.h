@@ -1,0 +1,80 @@
+#pragma once
+// The lottery wheel: twelve prize cells in a ring, rolled from a pool of 31 items when the game
+// scene loads, and draws from a daily allowance, one or three at a time. A halo runs round the
+// ring, speeds up, holds, slows down and stops on each drawn cell; the prize is paid as the halo
+// slows to its stop, or at once when the animation is skipped.
+//
+// The wheel runs in game time through Tick(). A spin belongs to the wheel, not to its screen:
+// leaving the screen does not stop it, and Finish() pays whatever is still owed at once.
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace dt {
+
+class GameData;
+
+class LotteryWheel {
+public:
+    static constexpr int kCells = 12;
+    static constexpr int kPoolSize = 31;
+    static const std::array<const char*, kPoolSize> kPool;
+    // The base step interval S of the halo, in seconds.
+    static constexpr float kStepTime = 1.0F;
+
+    explicit LotteryWheel(GameData& game);
+
+    // "今日抽奖次数:1 / 5".
+    std::string CounterText() const;
+    // The prize of a cell: an item template name, "Item12".
+    const std::string& Prize(int cell) const { return prizes_[static_cast<std::size_t>(cell)]; }
+    static int PrizeId(const std::string& prize);
+
+    // A draw, refused while a spin runs; `skip` pays at once and races the halo to its stop.
+    void OnClickDrawFun(bool skip);
+    void OnClickDrawFunThree(bool skip);
+
+    void Tick(float dt);
+    // Pays every target still owed, stops the halo on the last and ends the spin.
+    void Finish();
+
+    bool Spinning() const { return spinning_; }
+    // The last draw has finished; its cells stay marked until the next.
+    bool DrawEnd() const { return drawEnd_; }
+    // The cell the halo is on, -1 before the first step of a draw.
+    int Halo() const { return halo_; }
+    bool IsMarked(int cell) const { return marked_[static_cast<std::size_t>(cell)]; }
+
+private:
+    // The phases of the slowing-down routine of one target.
+    enum class Phase { None, SpeedUp, Hold, SlowDown, Settle };
+
+    void Start(bool skip);
+    void StartTarget(bool skip);
+    void RunRoutine(float dt);
+    void Step();
+    void Grant(int cell);
+    void GrantCurrent();
+
+    GameData& game_;
+    std::array<std::string, kCells> prizes_;
+    std::array<bool, kCells> marked_{};
+    bool spinning_ = false;
+    bool drawEnd_ = false;
+    bool winning_ = false;
+    bool skip_ = false;
+    bool triple_ = false;
+    int halo_ = -1;
+    float stepTime_ = kStepTime;
+    float stepTiming_ = 0;
+    // Targets still to stop on, and those still to be paid, in draw order.
+    std::deque<int> stops_;
+    std::deque<int> owed_;
+    Phase phase_ = Phase::None;
+    float phaseTiming_ = 0;
+    int phaseCount_ = 0;
+};
+
+}  // namespace dt

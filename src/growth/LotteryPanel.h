@@ -1,0 +1,32 @@
+#pragma once
+// The lottery wheel's screen. The wheel is rolled when the game scene is built; a spin runs on in
+// game time after the screen is left, so its prizes are always paid.
+
+#include "engine/Screen.h"
+#include "growth/Lottery.h"
+
+namespace dt {
+
+class GameData;
+
+class LotteryPanel : public Screen {
+public:
+    explicit LotteryPanel(GameData& game);
+
+    const LotteryWheel& Wheel() const { return wheel_; }
+
+protected:
+    void Created() override;
+    void Shown() override;
+    void Update(float dt) override;
+
+private:
+    void Draw(bool three);
+    Routine Spin();
+    void Redraw();
+
+    GameData& game_;
+    LotteryWheel wheel_;
+};
+
+}  // namespace dt

@@ -1,0 +1,27 @@
+import QtQuick
+import "../engine/ui"
+
+// Asks before a custom skill is reset.
+Panel {
+    title: "重置自创技能"
+    cardWidth: 480
+    cardHeight: 260
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacing
+
+        Paragraph {
+            width: parent.width
+            darkText: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "重置需要 100 金币。已用的技能碎片全部返还, 属性星保持激活。"
+        }
+        GameButton {
+            objectName: "resetOkBtn"
+            anchors.horizontalCenter: parent.horizontalCenter
+            primary: true
+            text: "确定重置"
+        }
+    }
+}

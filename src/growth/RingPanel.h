@@ -1,0 +1,31 @@
+#pragma once
+// The skill-fragment bag's screen: the fragments held, the tapped one's name and description,
+// and decomposing it a piece at a time. The selection stays between showings.
+
+#include <memory>
+
+#include "engine/Screen.h"
+#include "records/Item.h"
+
+namespace dt {
+
+class GameData;
+
+class RingPanel : public Screen {
+public:
+    explicit RingPanel(GameData& game);
+
+    const std::shared_ptr<ItemEntity>& Selected() const { return currSelectItem_; }
+
+protected:
+    void Created() override;
+    void Shown() override;
+
+private:
+    void RefreshBagItem();
+
+    GameData& game_;
+    std::shared_ptr<ItemEntity> currSelectItem_;
+};
+
+}  // namespace dt

@@ -1,0 +1,72 @@
+import QtQuick
+import "../engine/ui"
+
+// The day's kill tasks, ten rows at most, each with its hand-in button once done.
+Screen {
+    title: "每日任务"
+    showBack: true
+
+    Paragraph {
+        objectName: "emptyTxt"
+        anchors.centerIn: parent
+        visible: false
+        color: Theme.moonlightMuted
+        text: "今天的任务都交过了, 明天再来"
+    }
+
+    Column {
+        width: parent.width
+        spacing: 4
+
+        Repeater {
+            model: 10
+            Rectangle {
+                id: row
+                required property int index
+                width: parent.width
+                height: 40
+                radius: Theme.radiusSmall
+                color: index % 2 === 0 ? Theme.nightLight : "transparent"
+
+                Text {
+                    objectName: "taskInfo" + row.index
+                    x: Theme.spacing
+                    width: 470
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    color: Theme.moonlight
+                    font.pixelSize: Theme.textBody
+                }
+                Text {
+                    objectName: "taskRes" + row.index
+                    x: 490
+                    width: 270
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    color: Theme.goldBright
+                    font.pixelSize: Theme.textSmall
+                }
+                GameButton {
+                    objectName: "btn" + row.index
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacingSmall
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 38
+                    primary: true
+                    visible: false
+                    text: "领取"
+                }
+                Text {
+                    objectName: "done" + row.index
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: false
+                    color: Theme.moonlightMuted
+                    font.pixelSize: Theme.textBody
+                    text: "已领取"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "growth/RingPanel.h"
+#include "growth/ScreenFixture.h"
+#include "growth/TitlePanel.h"
+
+namespace dt::testing {
+namespace {
+
+class BagAndTitleScreenTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        Open([this](Scene& scene) {
+            ring = &scene.Add<RingPanel>(Game());
+            titles = &scene.Add<TitlePanel>(Game());
+        });
+    }
+    RingPanel* ring = nullptr;
+    TitlePanel* titles = nullptr;
+};
+
+TEST_F(BagAndTitleScreenTest, DecomposingByTapsKeepsTheSelectionUntilTheLastPiece) {
+    Give(905, 2);
+    ring->Show();
+    driver->Tap("resolveBtn");
+    EXPECT_EQ(LastToast(), "未选中物品");
+    driver->Tap("cell(Clone)");
+    EXPECT_EQ(driver->TextOf("itemNameTxt"), "噬血碎片（中）");
+    Picture("fragment-bag");
+    driver->Tap("resolveBtn");
+    EXPECT_EQ(toasts[toasts.size() - 1], "分解得到:30技魂");
+    ring->Hide();
+    ring->Show();
+    driver->Frames(1);
+    driver->Tap("resolveBtn");  // the selection outlived the showing
+    EXPECT_EQ(Held(905), 0);
+    EXPECT_FALSE(ring->Selected());
+    driver->Frames(1);
+    EXPECT_EQ(driver->Find("cell(Clone)"), nullptr);
+}
+
+TEST_F(BagAndTitleScreenTest, ATapOnAnEarnedRowSwitchesItOn) {
+    TitlesEntity& title = Game().titles[0];
+    title.isDone = 1;
+    title.isMain = 0;
+    title.titleAttr1 = "ak";
+    title.titleVal1 = 40;
+    int redraws = 0;
+    titles->heroChanged.Connect([&] { ++redraws; });
+    titles->Show();
+    driver->Tap("row(Clone)");
+    EXPECT_EQ(LastToast(), "已切换为 启用");
+    EXPECT_EQ(redraws, 1);
+    driver->Frames(1);
+    EXPECT_EQ(driver->TextOf("statTxt"), "生效");
+    Picture("titles");
+}
+
+}  // namespace
+}  // namespace dt::testing
