@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "records/Content.h"
+#include "standin/Server.h"
 
 namespace {
 
@@ -96,6 +97,18 @@ int main(int argc, char* argv[]) {
         else
             std::fprintf(stderr, "无法写入存档文件夹 (%s), 请检查它的位置和权限。\n", dataFolder.c_str());
         return 1;
+    }
+
+    // No game server configured: the stand-in serves the game from the data folder.
+    const dt::Clock clock;
+    std::unique_ptr<dt::standin::Server> standIn;
+    if (dt::Content::SERVERS_URL().empty()) {
+        standIn = std::make_unique<dt::standin::Server>(
+            dataFolder, std::string(dt::Content::KEY), dt::LoadResourceText("data/standin.json").value_or(""),
+            clock);
+        const std::string files = dt::Content::SERVERS_FILESURL().empty() ? standIn->FileServerUrl()
+                                                                          : dt::Content::SERVERS_FILESURL();
+        dt::Content::SetServers(standIn->GameServerUrl(), files);
     }
 
     dt::Engine engine({.dataFolder = dataFolder});

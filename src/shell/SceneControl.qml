@@ -1,14 +1,21 @@
 import QtQuick
 import "../engine/ui"
 
-// The start scene's first panel: the game's name, the agreement, start, privacy and exit, and the
-// loading overlay with its progress.
+// The start scene's first panel: the game's name over the moonlit road, the agreement, start,
+// privacy and exit; the name panel of a new player; and the loading overlay with its progress.
 Screen {
     id: startPanel
 
+    // The painting fills the whole screen, to its edges.
+    IconImage {
+        anchors.fill: parent
+        anchors.margins: -Theme.frameInset - Theme.spacing
+        source: "qrc:/assets/pictures/scenes/title.svg"
+    }
+
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 30
+        y: 24
         spacing: Theme.spacingSmall
 
         Heading {
@@ -16,6 +23,8 @@ Screen {
             text: "踏梦录"
             font.pixelSize: Theme.textDisplay
             color: Theme.goldBright
+            style: Text.Outline
+            styleColor: Theme.night
         }
         Ornament {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -24,15 +33,18 @@ Screen {
         Paragraph {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "随小花入梦 · 踏遍一百七十处梦境"
-            color: Theme.moonlightMuted
+            color: Theme.moonlight
+            style: Text.Outline
+            styleColor: Theme.night
         }
     }
 
     DetailCard {
+        objectName: "uiPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        width: 520
+        anchors.bottomMargin: 4
+        width: 540
 
         Toggle {
             objectName: "toggle"
@@ -48,6 +60,7 @@ Screen {
             darkText: true
             color: Theme.cinnabarDeep
             font.pixelSize: Theme.textSmall + 1
+            horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
 
@@ -70,6 +83,57 @@ Screen {
             GameButton {
                 objectName: "exitBtn"
                 text: "退出游戏"
+            }
+        }
+    }
+
+    // A new player's name, and the referrer's account id if someone brought them.
+    DetailCard {
+        objectName: "namePanel"
+        visible: false
+        // The fields hold the keys here: Escape and the back key leave the panel from them too.
+        Keys.onEscapePressed: startPanel.back()
+        Keys.onBackPressed: startPanel.back()
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        width: 540
+        title: "为你的角色取个名字"
+
+        InputField {
+            objectName: "nameTxt"
+            width: parent.width
+            placeholderText: "角色名，最多5个字"
+            focus: true
+        }
+        InputField {
+            objectName: "idTxt"
+            width: parent.width
+            placeholderText: "推荐人编号（可以不填）"
+        }
+        Paragraph {
+            objectName: "errorTxt"
+            width: parent.width
+            height: Theme.textBody + Theme.spacingSmall
+            darkText: true
+            color: Theme.cinnabarDeep
+            font.pixelSize: Theme.textSmall + 1
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacing
+
+            GameButton {
+                objectName: "nameBackBtn"
+                text: "返回"
+            }
+            GameButton {
+                objectName: "nextBtn"
+                width: 220
+                primary: true
+                text: "踏入梦境"
             }
         }
     }

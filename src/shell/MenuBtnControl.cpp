@@ -1,0 +1,129 @@
+#include "shell/MenuBtnControl.h"
+
+#include <fmt/format.h>
+
+#include "shell/ItemUseManager.h"
+#include "shell/LocalizationManager.h"
+#include "state/GameData.h"
+
+namespace dt {
+
+const std::array<MenuBtnControl::Rule, 20> MenuBtnControl::kRules = {{
+    {"codeBtn", MenuEntry::Code},
+    {"shopBtn", MenuEntry::Shop},
+    {"bossBtn", MenuEntry::Boss},
+    {"HelpBtn", MenuEntry::Help},
+    {"RedBtn", MenuEntry::Red},
+    {"AccBtn", MenuEntry::Acc},
+    {"BuyBtn", MenuEntry::Buy},
+    {"AboutBtn", MenuEntry::About},
+    {"TKSBtn", MenuEntry::TKS},
+    {"MoreBtn", MenuEntry::More},
+    {"ConvertBtn", MenuEntry::Convert},
+    {"AdxEnemyBtn", MenuEntry::AdxEnemy, 20, "m.m.t7", true},
+    {"AdEnemyBtn", MenuEntry::AdEnemy, 10, "m.m.t8", true},
+    {"HomeBtn", MenuEntry::Home},
+    {"MakeBtn", MenuEntry::Make},
+    {"BagBtn", MenuEntry::Bag},
+    {"WorldBtn", MenuEntry::World, 0, nullptr, true},
+    {"SkillBtn", MenuEntry::Skill, 0, nullptr, true},
+    {"PlayerBtn", MenuEntry::Player},
+    {"TaskBtn", MenuEntry::Task},
+}};
+
+namespace {
+void Toast(std::string_view text) {
+    if (ItemUseManager::ium != nullptr) ItemUseManager::ium->ShowTxt(text);
+}
+}  // namespace
+
+MenuBtnControl::MenuBtnControl(GameData& game) : Screen("shell/MenuBtnControl"), game_(game) {}
+
+void MenuBtnControl::Register(MenuEntry entry, Screen& screen) {
+    targets_[entry] = &screen;
+    RefreshButtons();
+}
+
+Screen* MenuBtnControl::Target(MenuEntry entry) const {
+    const auto found = targets_.find(entry);
+    return found == targets_.end() ? nullptr : found->second;
+}
+
+const MenuBtnControl::Rule* MenuBtnControl::RuleOf(MenuEntry entry) const {
+    for (const Rule& rule : kRules)
+        if (rule.entry == entry) return &rule;
+    return nullptr;
+}
+
+void MenuBtnControl::Created() {
+    for (const Rule& rule : kRules) {
+        const MenuEntry entry = rule.entry;
+        Find<Button>(rule.button).OnClick([this, entry] { Open(entry); });
+    }
+    Find<Button>(kLookBtn).OnClick([this] { OnLook(); });
+    Find<Button>(kNpc1Btn).OnClick([this] { OnClickNpc1(); });
+    Find<Button>(kNpc2Btn).OnClick([this] { OnClickNpc2(); });
+    redPoints.Bind(*this);
+}
+
+void MenuBtnControl::Shown() {
+    RefreshButtons();
+    if (ItemUseManager::ium != nullptr) ItemUseManager::ium->UpdateTopData();
+}
+
+void MenuBtnControl::RefreshButtons() {
+    if (!IsLoaded()) return;
+    for (const Rule& rule : kRules)
+        Find<Button>(rule.button).SetInteractable(Target(rule.entry) != nullptr);
+    // From VIP 3 the gold button grants its reward itself; below, it needs the video offer.
+    Find<Button>(kLookBtn).SetInteractable(game_.player.vipLevel >= 3 ||
+                                           Target(MenuEntry::VideoOffer) != nullptr);
+    Find<Button>(kNpc2Btn).SetInteractable(Target(MenuEntry::Lottery) != nullptr);
+}
+
+void MenuBtnControl::Open(MenuEntry entry) {
+    Screen* screen = Target(entry);
+    if (screen == nullptr) return;
+    const Rule* rule = RuleOf(entry);
+    if (rule != nullptr && rule->minLevel > 0 && game_.player.level < rule->minLevel) {
+        Toast(Tr(rule->refusalKey));
+        return;
+    }
+    screen->Show();
+    if (rule != nullptr && rule->clearsRed) RedPointSystem::ClearBtnRed(Find<Button>(rule->button));
+}
+
+void MenuBtnControl::OnLook() {
+    if (game_.player.vipLevel < 3) {
+        const std::int64_t now = game_.clock.Ticks() / 10000;
+        const std::int64_t elapsed = now - game_.inClick.Get();
+        if (elapsed >= 60000) {
+            Open(MenuEntry::VideoOffer);
+        } else {
+            Toast(fmt::format("{}秒后 , 可以再次观看广告", 60 - elapsed / 1000));
+        }
+        return;
+    }
+    CountManager& counts = game_.cmEntity;
+    if (counts.clickDoneCount < counts.clickCount) {
+        game_.clickType = static_cast<int>(RewardKind::Gold);
+        game_.AddReward();
+        Toast(fmt::format("{}{}/{}", Tr("m.m.t5"), counts.clickDoneCount.Get(), counts.clickCount.Get()));
+    } else {
+        Toast(Tr("m.m.t4"));
+    }
+}
+
+void MenuBtnControl::OnClickNpc1() {
+    if (!taskManagerReady_ || !taskManagerReady_()) {
+        Toast(kNoTasksYet);
+        return;
+    }
+    Open(MenuEntry::NpcDialog);
+}
+
+void MenuBtnControl::OnClickNpc2() {
+    Open(MenuEntry::Lottery);
+}
+
+}  // namespace dt

@@ -1,0 +1,90 @@
+#include "shell/RectGuidance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Tween.h"
+
+namespace dt {
+
+CanvasRect CanvasRectOf(Widget widget) {
+    CanvasRect rect{0, 0, widget.Width(), widget.Height()};
+    for (Widget item = widget; item.Valid(); item = item.Parent()) {
+        const Widget parent = item.Parent();
+        if (!parent.Valid() || parent.Name() == "MainCanvas") break;
+        rect.x += item.X();
+        rect.y += item.Y();
+    }
+    return rect;
+}
+
+void GuideManagers::StartAfter(std::vector<Button> targets) {
+    if (targets.empty() || !guideList_.empty()) return;
+    guideList_ = std::move(targets);
+    for (int index = 0; index < static_cast<int>(guideList_.size()); ++index)
+        guideList_[static_cast<std::size_t>(index)].OnClick([this, index] { OnTargetClicked(index); });
+    Next();
+}
+
+void GuideManagers::Next() {
+    if (isFinish_ || currentIndex_ >= static_cast<int>(guideList_.size())) return;
+    mask_.Show();
+    mask_.Init(guideList_[static_cast<std::size_t>(currentIndex_)]);
+    ++currentIndex_;
+    if (currentIndex_ == static_cast<int>(guideList_.size())) isFinish_ = true;
+}
+
+void GuideManagers::Skip() {
+    isFinish_ = true;
+    mask_.Hide();
+}
+
+void GuideManagers::OnTargetClicked(int index) {
+    // Only the highlighted target answers, once.
+    if (index != currentIndex_ - 1 || !mask_.IsActive()) return;
+    if (isFinish_) {
+        mask_.Hide();
+    } else {
+        Next();
+    }
+}
+
+RectGuidance::RectGuidance() : Screen("shell/RectGuidance") {}
+
+void RectGuidance::Created() {
+    hole_ = Find("hole");
+    holeEnd_ = Find("holeEnd");
+}
+
+void RectGuidance::Init(Widget target) {
+    const CanvasRect rect = CanvasRectOf(target);
+    targetOffsetX_ = rect.width / 2;
+    targetOffsetY_ = rect.height / 2;
+    centerX_ = rect.x + targetOffsetX_;
+    centerY_ = rect.y + targetOffsetY_;
+    // The hole opens at least as large as the whole canvas.
+    const float width = Engine::kCanvasWidth;
+    const float height = Engine::kCanvasHeight;
+    currentOffsetX_ = std::max({currentOffsetX_, centerX_, width - centerX_});
+    currentOffsetY_ = std::max({currentOffsetY_, centerY_, height - centerY_});
+    shrinkVelocityX_ = 0;
+    shrinkVelocityY_ = 0;
+    Place();
+}
+
+void RectGuidance::Update(float dt) {
+    const float x = SmoothDamp(currentOffsetX_, targetOffsetX_, shrinkVelocityX_, shrinkTime, dt);
+    const float y = SmoothDamp(currentOffsetY_, targetOffsetY_, shrinkVelocityY_, shrinkTime, dt);
+    if (std::abs(x - currentOffsetX_) < 1e-3F && std::abs(y - currentOffsetY_) < 1e-3F) return;
+    currentOffsetX_ = x;
+    currentOffsetY_ = y;
+    Place();
+}
+
+void RectGuidance::Place() {
+    hole_.SetPosition(centerX_ - currentOffsetX_, centerY_ - currentOffsetY_);
+    holeEnd_.SetPosition(centerX_ + currentOffsetX_, centerY_ + currentOffsetY_);
+}
+
+}  // namespace dt

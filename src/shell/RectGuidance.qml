@@ -1,0 +1,75 @@
+import QtQuick
+import "../engine/ui"
+
+// The tutorial's mask: the screen dimmed but for one hole with a gold edge. The code moves the
+// hole's two corners ("hole" top left, "holeEnd" bottom right); the dark parts around it take
+// every tap, and a tap inside the hole reaches what lies beneath.
+Item {
+    id: mask
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+    z: 800
+    signal back()
+
+    Keys.onEscapePressed: mask.back()
+    Keys.onBackPressed: mask.back()
+
+    component Shade: Rectangle {
+        color: Theme.dim
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => wheel.accepted = true
+        }
+    }
+
+    Item {
+        id: hole
+        objectName: "hole"
+        width: Math.max(0, holeEnd.x - x)
+        height: Math.max(0, holeEnd.y - y)
+    }
+    Item {
+        id: holeEnd
+        objectName: "holeEnd"
+        x: mask.width
+        y: mask.height
+    }
+
+    Shade {
+        x: 0
+        y: 0
+        width: mask.width
+        height: Math.max(0, hole.y)
+    }
+    Shade {
+        x: 0
+        y: hole.y + hole.height
+        width: mask.width
+        height: Math.max(0, mask.height - y)
+    }
+    Shade {
+        x: 0
+        y: Math.max(0, hole.y)
+        width: Math.max(0, hole.x)
+        height: Math.max(0, hole.height)
+    }
+    Shade {
+        x: hole.x + hole.width
+        y: Math.max(0, hole.y)
+        width: Math.max(0, mask.width - x)
+        height: Math.max(0, hole.height)
+    }
+
+    Rectangle {
+        x: hole.x - Theme.line
+        y: hole.y - Theme.line
+        width: hole.width + 2 * Theme.line
+        height: hole.height + 2 * Theme.line
+        color: "transparent"
+        radius: Theme.radiusSmall
+        border.width: Theme.line
+        border.color: Theme.goldBright
+    }
+}

@@ -1,0 +1,197 @@
+// A new player from the first launch to home, by taps; then the same data folder started again.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <QQuickItem>
+
+#include "app/Game.h"
+#include "engine/Platform.h"
+#include "records/Content.h"
+#include "shell/DlalogSystem1.h"
+#include "shell/InitNotice.h"
+#include "shell/LocalizationManager.h"
+#include "standin/Server.h"
+#include "support/GameDriver.h"
+
+namespace dt {
+namespace {
+
+using test::GameDriver;
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+// Through the splash and the first panel, with the agreement accepted.
+void PressStart(GameDriver& game) {
+    game.Wait(2.1f);
+    game.Tap("toggle");
+    game.Tap("startBtn");
+}
+
+// Waits for the scene, a frame at a time: layouts load in the background, in real time.
+bool WaitForScene(GameDriver& game, int scene) {
+    QElapsedTimer waited;
+    waited.start();
+    while (game.Game().ActiveScene() != scene && waited.elapsed() < 20000)
+        game.Frames(1);
+    return game.Game().ActiveScene() == scene;
+}
+
+TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
+    QTemporaryDir kept;
+    {
+        GameDriver game;
+        PressStart(game);
+        game.Type("nameTxt", "小明");
+        game.Tap("nextBtn");
+        EXPECT_TRUE(game.IsShown("image"));
+        ASSERT_TRUE(WaitForScene(game, 1));
+
+        // The story: the first line is the hero's, typed out; a tap finishes a line at the next
+        // character, the tap after that starts the next line.
+        game.Wait(0.5f);
+        EXPECT_EQ(game.TextOf("showText").rfind("小明", 0), 0U);
+        for (int tap = 0; tap < 200 && game.IsShown("dlalogPanel"); ++tap) {
+            game.Tap("dlalogPanel");
+            game.Wait(0.12f);
+        }
+        ASSERT_TRUE(WaitForScene(game, 2));
+        game.Frames(2);
+
+        // Home, with the welcome panel of a first run and the notice above it.
+        EXPECT_TRUE(game.IsShown("noticeTxt"));
+        EXPECT_TRUE(game.IsShown("WorldBtn"));
+        EXPECT_EQ(game.TextOf("playerName"), "小明");
+        EXPECT_EQ(game.TextOf("level"), Tr("m.m.i.t1") + "1");
+        game.Wait(4.1f);
+        EXPECT_FALSE(game.IsShown("noticeTxt"));
+        EXPECT_TRUE(game.IsShown("welcomeText"));
+        game.Tap("closeBtn");
+        // The screens that stand so far open from home, and their back buttons lead home again.
+        for (const char* button : {"HelpBtn", "AboutBtn", "TKSBtn"}) {
+            game.Tap(button);
+            EXPECT_NE(game.WhyNotTappable("WorldBtn"), "") << button;
+            EXPECT_NE(game.TextOf("bodyTxt"), "") << button;
+            game.PressKey(Qt::Key_Escape);
+            EXPECT_EQ(game.WhyNotTappable(button), "") << button;
+        }
+        CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
+    }
+
+    GameDriver again([&](Engine& engine) {
+        CopyFolder(kept.path(), QString::fromStdString(engine.DataFolder()));
+        StartGame(engine);
+    });
+    PressStart(again);
+    // A returning player passes the name panel and the story.
+    ASSERT_TRUE(WaitForScene(again, 2));
+    again.Frames(2);
+    EXPECT_EQ(again.TextOf("playerName"), "小明");
+    EXPECT_TRUE(again.IsShown("noticeTxt"));
+    EXPECT_FALSE(again.IsShown("welcomeText"));
+}
+
+std::string PictureOf(GameDriver& game, std::string_view name) {
+    return game.Find(name)->property("source").toUrl().toString().toStdString();
+}
+
+// Taps, a step apart, until the story shows the whole line.
+bool TapUntil(GameDriver& game, const std::string& line) {
+    for (int tap = 0; tap < 40 && game.TextOf("showText") != line; ++tap) {
+        game.Tap("dlalogPanel");
+        game.Wait(0.12f);
+    }
+    return game.TextOf("showText") == line;
+}
+
+TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWord) {
+    QTemporaryDir serverFolder;
+    const Clock clock;
+    standin::Server server(serverFolder.path().toStdString(), std::string(Content::KEY),
+                           LoadResourceText("data/standin.json").value_or(""), clock);
+    Content::SetServers(server.GameServerUrl(), server.FileServerUrl());
+    {
+        GameDriver game;
+        PressStart(game);
+        game.Type("nameTxt", "小明");
+        game.Tap("nextBtn");
+        ASSERT_TRUE(WaitForScene(game, 1));
+        game.PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(WaitForScene(game, 2));
+        QElapsedTimer waited;
+        waited.start();
+        while (game.TextOf("noticeTxt") == InitNotice::kWaitingNotice && waited.elapsed() < 10000)
+            game.Frames(1);
+        EXPECT_NE(game.TextOf("noticeTxt"), InitNotice::kWaitingNotice);
+        EXPECT_TRUE(game.IsShown("noticeTxt"));
+        // The account screen opens from home once a server is there.
+        game.Wait(4.1f);
+        game.Tap("closeBtn");
+        game.Tap("AccBtn");
+        EXPECT_EQ(game.TextOf("nameTxt"), "小明");
+    }
+    Content::SetServers("", "");
+}
+
+TEST(Story, TypesEachLineWhileTheMarkersSwitchSpeakerAndPictureAndSkipEndsIt) {
+    GameDriver game;
+    PressStart(game);
+    game.Type("nameTxt", "阿梦");
+    game.Tap("nextBtn");
+    ASSERT_TRUE(WaitForScene(game, 1));
+    const std::vector<std::string> lines = DlalogSystem1::StoryLines("阿梦");
+    game.Wait(0.25f);
+    const std::string typed = game.TextOf("showText");
+    EXPECT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), lines[0].size());
+    EXPECT_EQ(lines[0].rfind(typed, 0), 0U);
+    // The hero speaks: the left portrait is the hero's.
+    EXPECT_TRUE(game.IsShown("leftImage"));
+    EXPECT_FALSE(game.IsShown("rightImage"));
+
+    // A tap shows the whole line at the next character; the next tap types the next line.
+    game.Tap("dlalogPanel");
+    game.Wait(0.12f);
+    EXPECT_EQ(game.TextOf("showText"), lines[0]);
+    ASSERT_TRUE(TapUntil(game, lines[1]));
+    // Xiaohua's marker: her portrait on the right, the second picture behind.
+    EXPECT_FALSE(game.IsShown("leftImage"));
+    EXPECT_TRUE(game.IsShown("rightImage"));
+    EXPECT_NE(PictureOf(game, "rightImage").find("portrait-xiaohua"), std::string::npos);
+    EXPECT_TRUE(game.IsShown("s2"));
+    for (int line = 2; line <= 5; ++line)
+        ASSERT_TRUE(TapUntil(game, lines[static_cast<std::size_t>(line)]));
+    EXPECT_NE(PictureOf(game, "rightImage").find("portrait-stranger"), std::string::npos);
+    EXPECT_TRUE(game.IsShown("s3"));
+
+    // Skipping (Escape too) ends the story and loads home.
+    game.PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(game.IsShown("imageObj"));
+    ASSERT_TRUE(WaitForScene(game, 2));
+}
+
+TEST(Story, EveryOtherLineOrSoIsTheHerosAndTheDefaultNameSpeaksThem) {
+    const std::vector<std::string> lines = DlalogSystem1::StoryLines("梦之客");
+    ASSERT_EQ(lines.size(), 27U);
+    std::vector<int> spoken;
+    for (int n = 0; n < 27; ++n)
+        if (lines[static_cast<std::size_t>(n)].rfind("梦之客", 0) == 0) spoken.push_back(n);
+    EXPECT_EQ(spoken, (std::vector<int>{0, 2, 4, 6, 8, 10, 13, 14, 15, 17, 20, 22, 24, 26}));
+    EXPECT_EQ(lines[1], Tr("l.d.t2"));
+}
+
+}  // namespace
+}  // namespace dt
