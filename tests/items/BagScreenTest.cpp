@@ -90,6 +90,7 @@ TEST_F(BagScreenTest, SalesFromTheScreenTakeThePieceAndTheChoice) {
     EXPECT_EQ(CellOf(grid, *green), -1);
 
     Tap("autoBtn");
+    Picture("bag-auto-sale");
     Tap("ytoggle");
     EXPECT_TRUE(Game().yisauto);
     EXPECT_TRUE(Restart().player.autoY);

@@ -72,6 +72,7 @@ TEST_F(PlayerScreenTest, UpgradeRefineGrowAndForgeFromTheDetail) {
 
     Tap("upBtn");
     EXPECT_EQ(TextOf("glodCountTxt"), "1/100");
+    Picture("character-upgrade");
     Tap("glodBtn");
     EXPECT_EQ(shield->itemPowerLevel, 1);
     Tap("closeUpgradeBtn");
@@ -86,6 +87,7 @@ TEST_F(PlayerScreenTest, UpgradeRefineGrowAndForgeFromTheDetail) {
 
     Tap("czBtn");
     EXPECT_EQ(TextOf("typesCount"), "100 / 100");
+    Picture("character-growth");
     Tap("actBtn");
     EXPECT_EQ(LastToast(), "装备成长成功");
     EXPECT_EQ(TextOf("currTypes"), "成长:1");
