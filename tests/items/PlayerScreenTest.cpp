@@ -41,6 +41,16 @@ TEST_F(PlayerScreenTest, TheWornDetailTakesOffAndTheIconsFollowTheRecord) {
     EXPECT_FALSE(Restart().equipEntity.armsItem);
 }
 
+TEST_F(PlayerScreenTest, ANecklaceCannotBeUpgradedFromTheDetail) {
+    auto necklace = Wear(601);
+    Open();
+    Tap("neckImage");
+    Tap("upBtn");
+    EXPECT_EQ(LastToast(), "该装备无法升级");
+    EXPECT_FALSE(driver->IsShown("glodBtn"));
+    EXPECT_EQ(necklace->itemPowerLevel, 0);
+}
+
 TEST_F(PlayerScreenTest, SwitchingLoadoutsClosesTheDetailAndShowsTheOtherPage) {
     Wear(201);
     Open();
