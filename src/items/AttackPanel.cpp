@@ -121,7 +121,7 @@ void JoinAttackPanel::Init() {
                                  std::to_string(emen_->itemLevel.Get()) + ")"
                            : "请在右侧选择要消耗的助战");
     priceTxt_.Set("花费: " + std::to_string(CompanionRules::kRankUpPrice) +
-                  " 银币 / 拥有: " + std::to_string(game_.player.silver.Get()));
+                  " 银币\n拥有: " + std::to_string(game_.player.silver.Get()) + " 银币");
 }
 
 void JoinAttackPanel::RefreshBagItem() {

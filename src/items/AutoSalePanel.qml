@@ -5,7 +5,7 @@ import "../engine/ui"
 Panel {
     title: "自动出售"
     cardWidth: 420
-    cardHeight: 300
+    cardHeight: 340
 
     Column {
         spacing: Theme.spacing

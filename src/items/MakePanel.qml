@@ -12,8 +12,8 @@ Screen {
         id: material
         property string key
         spacing: Theme.spacingSmall
-        height: 44
-        IconImage { objectName: material.key + "Image"; width: 40; height: 40; framed: true }
+        height: 38
+        IconImage { objectName: material.key + "Image"; width: 36; height: 36; framed: true }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             Paragraph { objectName: material.key + "Name"; darkText: true; font.pixelSize: Theme.textSmall }
@@ -37,7 +37,7 @@ Screen {
         height: parent.height - 12
 
         Inlay {
-            height: 130
+            height: 122
             Heading { id: hintName; objectName: "nameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
             Paragraph { objectName: "levelTxt"; font.pixelSize: Theme.textSmall }
             Paragraph { objectName: "descTxt"; width: parent.width; font.pixelSize: Theme.textSmall; lineHeight: 1.05 }

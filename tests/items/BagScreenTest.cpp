@@ -90,6 +90,7 @@ TEST_F(BagScreenTest, SalesFromTheScreenTakeThePieceAndTheChoice) {
     EXPECT_EQ(CellOf(grid, *green), -1);
 
     Tap("autoBtn");
+    Picture("bag-auto-sale");
     Tap("ytoggle");
     EXPECT_TRUE(Game().yisauto);
     EXPECT_TRUE(Restart().player.autoY);
@@ -155,6 +156,7 @@ TEST_F(BagScreenTest, CompanionsAreCarriedRankedUpAndReleased) {
     Tap("joinBtn");
     auto& materials = bag->Companions().JoinPanel().Cells();
     ASSERT_EQ(materials.Count(), 1);
+    EXPECT_EQ(TextOf("priceTxt"), "花费: 10000000 银币\n拥有: 20000000 银币");
     Picture("bag-rank-up");
     TapCell(materials, 0);
     Tap("rankUpBtn");

@@ -41,6 +41,16 @@ TEST_F(PlayerScreenTest, TheWornDetailTakesOffAndTheIconsFollowTheRecord) {
     EXPECT_FALSE(Restart().equipEntity.armsItem);
 }
 
+TEST_F(PlayerScreenTest, ANecklaceCannotBeUpgradedFromTheDetail) {
+    auto necklace = Wear(601);
+    Open();
+    Tap("neckImage");
+    Tap("upBtn");
+    EXPECT_EQ(LastToast(), "该装备无法升级");
+    EXPECT_FALSE(driver->IsShown("glodBtn"));
+    EXPECT_EQ(necklace->itemPowerLevel, 0);
+}
+
 TEST_F(PlayerScreenTest, SwitchingLoadoutsClosesTheDetailAndShowsTheOtherPage) {
     Wear(201);
     Open();
@@ -72,6 +82,7 @@ TEST_F(PlayerScreenTest, UpgradeRefineGrowAndForgeFromTheDetail) {
 
     Tap("upBtn");
     EXPECT_EQ(TextOf("glodCountTxt"), "1/100");
+    Picture("character-upgrade");
     Tap("glodBtn");
     EXPECT_EQ(shield->itemPowerLevel, 1);
     Tap("closeUpgradeBtn");
@@ -86,6 +97,7 @@ TEST_F(PlayerScreenTest, UpgradeRefineGrowAndForgeFromTheDetail) {
 
     Tap("czBtn");
     EXPECT_EQ(TextOf("typesCount"), "100 / 100");
+    Picture("character-growth");
     Tap("actBtn");
     EXPECT_EQ(LastToast(), "装备成长成功");
     EXPECT_EQ(TextOf("currTypes"), "成长:1");
