@@ -8,26 +8,13 @@
 #include <memory>
 
 #include "engine/Screen.h"
+#include "items/AutoSalePanel.h"
 #include "items/ItemCells.h"
 #include "items/UpgradePanel.h"
 
 namespace dt {
 
 class GameData;
-
-class AutoSalePanel : public Screen {
-public:
-    AutoSalePanel(Screen* parent, GameData& game) : Screen("items/AutoSalePanel", parent), game_(game) {}
-
-protected:
-    void Created() override;
-    void Shown() override;
-
-private:
-    GameData& game_;
-    Toggle toggles_[3];
-    bool setting_ = false;
-};
 
 class EquipPanelManager : public Screen {
 public:

@@ -15,38 +15,10 @@ constexpr float kLockedOpacity = 0.5F;
 
 // ---- Auto-sale panel ----
 
-AutoSalePanel::AutoSalePanel(GameData& game, Screen& parent)
-    : Screen("stages/AutoSalePanel", &parent), game_(game) {}
-
-void AutoSalePanel::Created() {
-    // The same rule as the equipment bag's: the flag of the run and the player's saved one.
-    const auto bind = [this](const char* name, bool GameData::*flag, MBool PlayerDataEntity::*saved) {
-        Find<Toggle>(name).OnChanged([this, flag, saved](bool on) {
-            if (game_.*flag == on) return;
-            game_.*flag = on;
-            game_.player.*saved = on;
-            game_.SavePlayerData();
-        });
-    };
-    bind("wt", &GameData::wisauto, &PlayerDataEntity::autoW);
-    bind("gt", &GameData::gisauto, &PlayerDataEntity::autoG);
-    bind("yt", &GameData::yisauto, &PlayerDataEntity::autoY);
-}
-
-void AutoSalePanel::Shown() {
-    Find<Toggle>("wt").SetOn(game_.wisauto);
-    Find<Toggle>("gt").SetOn(game_.gisauto);
-    Find<Toggle>("yt").SetOn(game_.yisauto);
-}
-
 // ---- Sweep ----
 
 AutoPanel::AutoPanel(GameData& game, BattleEntry& battle, std::vector<StageText> names)
-    : Screen("stages/AutoPanel"),
-      game_(game),
-      battle_(battle),
-      names_(std::move(names)),
-      sale_(game, *this) {}
+    : Screen("stages/AutoPanel"), game_(game), battle_(battle), names_(std::move(names)), sale_(this, game) {}
 
 void AutoPanel::Created() {
     enemyCountSlider_ = Find<Slider>("enemyCountSlider");

@@ -8,24 +8,13 @@
 #include <vector>
 
 #include "engine/Screen.h"
+#include "items/AutoSalePanel.h"
 #include "stages/BattleEntry.h"
 #include "stages/Challenges.h"
 #include "stages/StageContent.h"
 #include "state/GameData.h"
 
 namespace dt {
-
-class AutoSalePanel : public Screen {
-public:
-    AutoSalePanel(GameData& game, Screen& parent);
-
-protected:
-    void Created() override;
-    void Shown() override;
-
-private:
-    GameData& game_;
-};
 
 class AutoPanel : public Screen {
 public:

@@ -213,8 +213,8 @@ TEST_F(StageScreensTest, TheAutoSaleTogglesShowAndSaveTheFlags) {
     Game().gisauto = true;
     Screens().sweep.Show();
     Driver().Tap("autoSaleBtn");
-    EXPECT_TRUE(Driver().Find("gt")->property("checked").toBool());
-    Driver().Tap("wt");
+    EXPECT_TRUE(Driver().Find("gtoggle")->property("checked").toBool());
+    Driver().Tap("wtoggle");
     EXPECT_TRUE(Game().wisauto);
     EXPECT_TRUE(Restart().player.autoW);
 }
