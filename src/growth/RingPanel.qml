@@ -1,12 +1,13 @@
 import QtQuick
 import "../engine/ui"
+import "../items"
 
 // The skill-fragment bag: the fragments and skill stars held, the one tapped, and its
 // decomposition.
 Screen {
     title: "技能碎片"
     showBack: true
-    property Component cell: Component { ItemCell {} }
+    property Component cell: Component { ItemSlot {} }
 
     CellGrid {
         id: grid
