@@ -6,18 +6,41 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "battle/BattleServices.h"
+#include "battle/MainScript.h"
+#include "battle/ResultScreens.h"
 #include "build/BuildSettings.h"
 #include "engine/Platform.h"
+#include "engine/Video.h"
+#include "growth/DialogPanel.h"
+#include "growth/GrowthServices.h"
+#include "growth/HelpPanel.h"
+#include "growth/HiddenTaskPanel.h"
+#include "growth/LotteryPanel.h"
+#include "growth/RingPanel.h"
+#include "growth/SkillPanel.h"
+#include "growth/TaskManager.h"
+#include "growth/TaskPanel.h"
+#include "growth/TitlePanel.h"
+#include "items/BagPanel.h"
+#include "items/EquipRules.h"
+#include "items/ItemInfoPanel.h"
+#include "items/MakePanel.h"
+#include "items/PlayerPanel.h"
+#include "items/ShopPanel.h"
 #include "records/Catalogue.h"
 #include "records/Content.h"
 #include "records/FirstGameData.h"
 #include "server/AccPanel.h"
 #include "server/BuyPanel.h"
+#include "server/CloudSave.h"
 #include "server/CodePanel.h"
 #include "server/NewWork.h"
 #include "shell/DlalogSystem1.h"
 #include "shell/GameShell.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SceneControl.h"
+#include "stages/StageScreens.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -64,6 +87,49 @@ void AddServerScreens(Scene& scene, GameData& game, NewWork& server, const GameS
     server.toast.Connect([&ium = shell.ium](const std::string& text) { ium.ShowTxt(text); });
 }
 
+// The kill tasks of the task system, which exists once the task screen has been shown.
+struct TaskSystemKills : KillTasks {
+    void CheckTask(const EnemyData& enemy) override {
+        if (TaskManager::tm) TaskManager::tm->CheckTask(enemy);
+    }
+    void CheckZTask(const EnemyData& enemy) override {
+        if (TaskManager::tm) TaskManager::tm->CheckZTask(enemy);
+    }
+    void CheckSTask(const EnemyData& enemy) override {
+        if (TaskManager::tm) TaskManager::tm->CheckSTask(enemy);
+    }
+    // Without the task system there is nothing to offer, as if a hidden task were under way.
+    bool HasHiddenTask() const override { return !TaskManager::tm || TaskManager::tm->sTask.has_value(); }
+    std::string OfferHiddenTask() override {
+        TaskManager& tasks = *TaskManager::tm;
+        tasks.tmpTask = tasks.CreateOneTask(TaskManager::kHiddenTaskId);
+        return tasks.tmpTask->taskInfo.value_or("");
+    }
+};
+
+struct BagSale : EquipSale {
+    explicit BagSale(GameData& game) : game_(game) {}
+    void SellQuality(int quality) override { EquipRules(game_).SellAll(quality); }
+    GameData& game_;
+};
+
+// The rewarded-video card of the game scene, which also owns the growth services once the game
+// has loaded: they go before the card does. Until then the video is not ready.
+class VideoCard : public RewardedVideo, public VideoPlayer, public RewardVideo {
+public:
+    ~VideoCard() override { services.reset(); }
+    bool isReady() override { return services && services->video.isReady(); }
+    bool isReady() const override { return services && services->video.isReady(); }
+    void showVideo() override {
+        if (services) services->video.showVideo();
+    }
+    std::unique_ptr<GrowthServices> services;
+};
+
+std::string Localised(std::string_view key) {
+    return LocalizationManager::GetInstance().GetVal(key).value_or(std::string(key));
+}
+
 void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
     engine.AddScene(2, [session, &engine](Scene& scene) {
         if (session->server) session->server->Attach(nullptr);
@@ -76,17 +142,85 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
             .identity = &session->identity,
         });
         GameData& game = *session->game;
+        const ResourceReader resources = session->catalogue.Reader();
         GameShell shell = GameShell::Add(scene, game, [session] { return session->Notice(); });
+        MenuBtnControl& menu = shell.menu;
+
+        // Items.
+        auto& bag = scene.Add<BagPanel>(game);
+        bag.AttachFragments(scene.Add<RingPanel>(game, &bag));
+        auto& player = scene.Add<PlayerPanelScript>(game);
+        auto& make = scene.Add<MakePanelInit>(game, resources);
+        auto& shop = scene.Add<ShopPanel>(game, resources, ShopKind::Shop);
+        auto& convert = scene.Add<ShopPanel>(game, resources, ShopKind::TaskPoints);
+        auto& red = scene.Add<ShopPanel>(game, resources, ShopKind::RedSouls);
+        menu.Register(MenuEntry::Bag, bag);
+        menu.Register(MenuEntry::Player, player);
+        menu.Register(MenuEntry::Make, make);
+        menu.Register(MenuEntry::Shop, shop);
+        menu.Register(MenuEntry::Convert, convert);
+        menu.Register(MenuEntry::Red, red);
+        game.flashBagPanel.Connect([&bag] {
+            if (bag.IsShown()) bag.Equipment().RefreshBagItem();
+        });
+
+        // Growth.
+        auto& hidden = scene.Add<HiddenTaskPanel>();
+        auto& tasks = scene.Add<TaskPanel>(game, hidden);
+        menu.Register(MenuEntry::Skill, scene.Add<SkillPanel>(game));
+        menu.Register(MenuEntry::Task, tasks);
+        menu.SetTaskManagerReady([] { return TaskManager::tm != nullptr; });
+        menu.Register(MenuEntry::NpcDialog, scene.Add<DialogPanel>(game));
+        menu.Register(MenuEntry::Lottery, scene.Add<LotteryPanel>(game));
+        auto& titles = scene.Add<TitlePanel>(game);
+        titles.heroChanged.Connect([&player] { player.Refresh(); });
+
+        // The battle and the stages.
+        auto kills = std::make_shared<TaskSystemKills>();
+        auto sale = std::make_shared<BagSale>(game);
+        auto& card = scene.Add<VideoCard>();
+        menu.Register(MenuEntry::VideoOffer,
+                      scene.Add<HelpPanel>(game, HelpPanel::Gift::GoldVideo, card, Localised));
+        auto services = std::make_shared<BattleServices>(BattleServices{
+            .tasks = kills.get(),
+            .sale = sale.get(),
+            .video = &card,
+            .localise = [](const std::string& key) { return LocalizationManager::GetInstance().GetVal(key); },
+        });
+        BattleScreens battle = AddBattleScreens(scene, game, *services);
+        auto entry = std::make_shared<BattleEntryOf<MainScript>>(battle.battle);
+        std::shared_ptr<LadderRanking> ranking;
+        if (session->server) ranking = std::make_shared<LadderRankingOf<NewWork>>(*session->server);
+        StageScreens stages = AddStageScreens(scene, game, *entry, ranking.get());
+        menu.Register(MenuEntry::World, stages.map);
+        menu.Register(MenuEntry::AdEnemy, stages.dungeons);
+        menu.Register(MenuEntry::AdxEnemy, stages.ladder);
+        menu.Register(MenuEntry::Boss, stages.bosses);
+        auto& itemInfo = scene.Add<ItemInfoPanel>(game);
+        battle.victory.taskOffered.Connect([&hidden](const std::string& text) { hidden.Offer(text); });
+        battle.victory.showItem.Connect(
+            [&itemInfo](const ItemEntity& item) { itemInfo.ShowEquipInfo(item); });
+        battle.defeat.playPanel = &player;
+        battle.defeat.makePanel = &make;
+        battle.defeat.shopPanel = &shop;
+
         if (session->server) {
             game.server = session->server.get();
             session->server->Attach(&game);
             AddServerScreens(scene, game, *session->server, shell);
         }
-        scene.OnStart([shell, &game]() mutable {
+        // The objects behind the screens live as long as the scene's start routine holds them.
+        scene.OnStart([shell, &game, &engine, &card, kills, sale, services, entry, ranking]() mutable {
+            if (!CloudSave::Recover(engine.DataFolder())) {
+                shell.message.ShowMessage("存档恢复未完成, 请重新启动游戏");
+                return;
+            }
             if (const std::optional<StartFailure> failure = game.Start()) {
                 shell.ium.ShowTxt(fmt::format("存档读取失败: {}", failure->file));
                 return;
             }
+            EquipRules(game).DropWornFromBag();
+            card.services = std::make_unique<GrowthServices>(engine, game, card, build::kAdPlacementId);
             shell.Start(game);
         });
     });

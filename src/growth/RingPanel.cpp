@@ -6,7 +6,7 @@
 
 namespace dt {
 
-RingPanel::RingPanel(GameData& game) : Screen("growth/RingPanel"), game_(game) {}
+RingPanel::RingPanel(GameData& game, Screen* parent) : Screen("growth/RingPanel", parent), game_(game) {}
 
 void RingPanel::Created() {
     grid_ = ItemGrid(Find<Grid>("content"), FindTemplate("cell"),

@@ -14,7 +14,7 @@ class GameData;
 
 class RingPanel : public Screen {
 public:
-    explicit RingPanel(GameData& game);
+    explicit RingPanel(GameData& game, Screen* parent = nullptr);
 
     const std::shared_ptr<ItemEntity>& Selected() const { return currSelectItem_; }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/Game.h"
 #include "engine/Platform.h"
@@ -102,6 +103,87 @@ TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
     EXPECT_EQ(again.TextOf("playerName"), "小明");
     EXPECT_TRUE(again.IsShown("noticeTxt"));
     EXPECT_FALSE(again.IsShown("welcomeText"));
+}
+
+// A new player's game, at home with the welcome closed.
+void NewGameAtHome(GameDriver& game) {
+    PressStart(game);
+    game.Type("nameTxt", "小明");
+    game.Tap("nextBtn");
+    ASSERT_TRUE(WaitForScene(game, 1));
+    game.PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForScene(game, 2));
+    game.Frames(2);
+    game.Wait(4.1f);
+    game.Tap("closeBtn");
+}
+
+// The shown item below `from` whose tag is `tag`, named `name` so that the driver can tap it.
+bool NameByTag(QQuickItem* from, const QString& tag, const QString& name) {
+    for (QQuickItem* child : from->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->property("dtTag") == tag) {
+            child->setObjectName(name);
+            return true;
+        }
+        if (NameByTag(child, tag, name)) return true;
+    }
+    return false;
+}
+
+TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
+    GameDriver game;
+    NewGameAtHome(game);
+    // The task screen first: Z姐 talks only once the task system exists.
+    for (const char* button :
+         {"TaskBtn", "BagBtn", "PlayerBtn", "SkillBtn", "MakeBtn", "shopBtn", "ConvertBtn", "RedBtn",
+          "WorldBtn", "bossBtn", "npc1Btn", "npc2Btn", "HelpBtn"}) {
+        ASSERT_EQ(game.WhyNotTappable(button), "") << button;
+        game.Tap(button);
+        game.Frames(2);
+        EXPECT_NE(game.WhyNotTappable("PlayerBtn"), "") << button;
+        // The map's level slider holds the keys: its own button leads back.
+        // Z姐's lines go on with each tap (and the back key) until the last one closes them.
+        if (std::string_view(button) == "WorldBtn")
+            game.Tap("closeBtn");
+        else if (std::string_view(button) == "npc1Btn")
+            for (int tap = 0; tap < 100 && game.IsShown("dialogBtn"); ++tap) {
+                game.Tap("dialogBtn");
+                game.Wait(0.12f);
+            }
+        else
+            game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+        EXPECT_EQ(game.WhyNotTappable(button), "") << button;
+    }
+}
+
+TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
+    GameDriver game;
+    NewGameAtHome(game);
+    game.Tap("WorldBtn");
+    game.Frames(2);
+    ASSERT_TRUE(NameByTag(game.Find("road")->window()->contentItem(), "stage1", "stage1"));
+    game.Tap("stage1");
+    game.Wait(0.5f);
+    QQuickItem* enemies = game.Find("enemies");
+    ASSERT_NE(enemies, nullptr);
+    bool tapped = false;
+    for (QQuickItem* enemy : enemies->childItems()) {
+        if (!enemy->isVisible()) continue;
+        enemy->setObjectName("target");
+        game.Tap("target");
+        tapped = true;
+        break;
+    }
+    ASSERT_TRUE(tapped);
+    std::string result;
+    for (int step = 0; step < 1200 && result.empty(); ++step) {
+        game.Wait(0.5f);
+        if (game.IsShown("doubleBtn")) result = "victory";
+        if (game.IsShown("equipUpBtn")) result = "defeat";
+    }
+    EXPECT_NE(result, "");
 }
 
 std::string PictureOf(GameDriver& game, std::string_view name) {
