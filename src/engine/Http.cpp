@@ -52,8 +52,9 @@ void Finish(const std::shared_ptr<HttpCall::State>& state, QNetworkReply* reply)
         result.body.clear();
         result.error = "answer larger than the limit";
     } else if (reply->error() != QNetworkReply::NoError) {
-        // An answer with an error status is an HTTP error, not a network one.
-        result.networkError = result.status == 0;
+        // An answer with an error status is an HTTP error, not a network one; a transfer that
+        // broke off after a good status is a network error, its body cut short.
+        result.networkError = result.status < 300;
         result.error = FromQt(reply->errorString());
     }
     state->progress = 1;

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "growth/ItemCells.h"
+#include "growth/FragmentBag.h"
 #include "growth/SkillPanel.h"
+#include "items/ItemCells.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -12,7 +13,12 @@ BuildSkillPanel::BuildSkillPanel(GameData& game, SkillPanel& skills)
     : Screen("growth/BuildSkillPanel", &skills), game_(game), skills_(skills) {}
 
 void BuildSkillPanel::Created() {
-    content_ = Find<Grid>("content");
+    content_ = ItemGrid(Find<Grid>("content"), FindTemplate("cell"),
+                        [this](const std::shared_ptr<ItemEntity>& item) {
+                            builder_.fragment = item;
+                            Find<Text>("showItemTxt").Set(item->itemDesc.Str());
+                            content_.Select(item.get());
+                        });
     for (int star = 1; star <= skills::kStarCount; ++star)
         Find<Button>(fmt::format("attr{}", star)).OnClick([this, star] { OnClickAttrBtn(star); });
     Find<Button>("actBtn").OnClick([this] {
@@ -47,13 +53,8 @@ void BuildSkillPanel::Refresh() {
         Find<Text>("starTxt").Set(builder_.StarText(*skill));
         Find<Text>("useCountTxt").Set(builder_.CountText(*skill));
     }
-    FillItemGrid(content_, FindTemplate("cell"), game_.ringBagEntity,
-                 [this](const std::shared_ptr<ItemEntity>& item, Widget cell) {
-                     builder_.fragment = item;
-                     Find<Text>("showItemTxt").Set(item->itemDesc.Str());
-                     content_.Select(cell);
-                 });
-    if (builder_.fragment) MarkItemCell(content_, builder_.fragment->itemID);
+    content_.Fill(HeldFragments(game_), [](const ItemEntity& item) { return item.itemName.Str(); });
+    content_.Select(builder_.fragment.get());
 }
 
 void BuildSkillPanel::OnClickAttrBtn(int star) {

@@ -4,6 +4,7 @@
 
 #include "engine/Screen.h"
 #include "growth/Skills.h"
+#include "items/ItemCells.h"
 
 namespace dt {
 
@@ -29,7 +30,7 @@ private:
     GameData& game_;
     SkillPanel& skills_;
     skills::Builder builder_;
-    Grid content_;
+    ItemGrid content_;
 };
 
 }  // namespace dt

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Templates as T
 import "../engine/ui"
+import "../items"
 
 // The custom-skill builder: three attribute stars, lit with skill stars and fed with fragments
 // from the list on the right.
 Panel {
     cardWidth: 820
     cardHeight: 470
-    property Component cell: Component { ItemCell {} }
+    property Component cell: Component { ItemSlot {} }
 
     Row {
         width: parent.width

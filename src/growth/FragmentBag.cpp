@@ -6,6 +6,14 @@
 
 namespace dt {
 
+std::vector<std::shared_ptr<ItemEntity>> HeldFragments(const GameData& game) {
+    std::vector<std::shared_ptr<ItemEntity>> held;
+    if (game.ringBagEntity.bagDic)
+        for (const auto& [key, item] : *game.ringBagEntity.bagDic)
+            held.push_back(item);
+    return held;
+}
+
 bool ResolveFragment(GameData& game, std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return game.toast("未选中物品"), false;
     // A fragment used up on another screen has no entry left: promise no yield for it.

@@ -3,6 +3,7 @@
 // The skill souls it names are not kept anywhere; the piece only leaves the bag.
 
 #include <memory>
+#include <vector>
 
 #include "records/Item.h"
 
@@ -10,6 +11,8 @@ namespace dt {
 
 class GameData;
 
+// The entries of the skill-fragment bag (fragments and skill stars), in key order.
+std::vector<std::shared_ptr<ItemEntity>> HeldFragments(const GameData& game);
 // Takes one piece of the selected fragment out of the bag and writes the result; the selection
 // is cleared once its last piece is gone. True when a piece was taken.
 bool ResolveFragment(GameData& game, std::shared_ptr<ItemEntity>& selected);

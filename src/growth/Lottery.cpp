@@ -26,6 +26,10 @@ LotteryWheel::LotteryWheel(GameData& game) : game_(game) {
         prize = kPool[static_cast<std::size_t>(game_.random.Range(0, kPoolSize))];
 }
 
+LotteryWheel::~LotteryWheel() {
+    Finish();
+}
+
 std::string LotteryWheel::CounterText() const {
     return fmt::format("今日抽奖次数:{} / {}", game_.cmEntity.btaskDoneCount.Get(),
                        game_.cmEntity.btaskCount.Get());

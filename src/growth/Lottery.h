@@ -5,7 +5,8 @@
 // slows to its stop, or at once when the animation is skipped.
 //
 // The wheel runs in game time through Tick(). A spin belongs to the wheel, not to its screen:
-// leaving the screen does not stop it, and Finish() pays whatever is still owed at once.
+// leaving the screen does not stop it, and Finish() pays whatever is still owed at once, as does
+// the wheel's end with the game scene, so a counted draw never loses its prizes.
 
 #include <array>
 #include <deque>
@@ -25,6 +26,9 @@ public:
     static constexpr float kStepTime = 1.0F;
 
     explicit LotteryWheel(GameData& game);
+    ~LotteryWheel();
+    LotteryWheel(const LotteryWheel&) = delete;
+    LotteryWheel& operator=(const LotteryWheel&) = delete;
 
     // "今日抽奖次数:1 / 5".
     std::string CounterText() const;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "growth/ItemCells.h"
+#include "items/ItemCells.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -18,7 +18,7 @@ void LotteryPanel::Created() {
 void LotteryPanel::Shown() {
     for (int cell = 0; cell < LotteryWheel::kCells; ++cell) {
         const int id = LotteryWheel::PrizeId(wheel_.Prize(cell));
-        Find<Image>(fmt::format("icon{}", cell)).SetSource(ItemIcon(id));
+        Find<Image>(fmt::format("icon{}", cell)).SetSource(ItemIconPath(wheel_.Prize(cell)));
         const auto item = game_.GetItemByID(id);
         Find<Text>(fmt::format("name{}", cell)).Set(item ? item->itemName.Str() : "");
     }

@@ -1,7 +1,7 @@
 #include "growth/RingPanel.h"
 
 #include "growth/FragmentBag.h"
-#include "growth/ItemCells.h"
+#include "items/ItemCells.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -9,6 +9,13 @@ namespace dt {
 RingPanel::RingPanel(GameData& game, Screen* parent) : Screen("growth/RingPanel", parent), game_(game) {}
 
 void RingPanel::Created() {
+    grid_ = ItemGrid(Find<Grid>("content"), FindTemplate("cell"),
+                     [this](const std::shared_ptr<ItemEntity>& item) {
+                         currSelectItem_ = item;
+                         Find<Text>("itemNameTxt").Set(item->itemName.Str());
+                         Find<Text>("itemDescTxt").Set(item->itemDesc.Str());
+                         grid_.Select(item.get());
+                     });
     Find<Button>("resolveBtn").OnClick([this] {
         if (ResolveFragment(game_, currSelectItem_)) RefreshBagItem();
     });
@@ -21,15 +28,8 @@ void RingPanel::Shown() {
 }
 
 void RingPanel::RefreshBagItem() {
-    const Grid grid = Find<Grid>("content");
-    FillItemGrid(grid, FindTemplate("cell"), game_.ringBagEntity,
-                 [this, grid](const std::shared_ptr<ItemEntity>& item, Widget cell) {
-                     currSelectItem_ = item;
-                     Find<Text>("itemNameTxt").Set(item->itemName.Str());
-                     Find<Text>("itemDescTxt").Set(item->itemDesc.Str());
-                     grid.Select(cell);
-                 });
-    if (currSelectItem_) MarkItemCell(grid, currSelectItem_->itemID);
+    grid_.Fill(HeldFragments(game_), [](const ItemEntity& item) { return item.itemName.Str(); });
+    grid_.Select(currSelectItem_.get());
 }
 
 }  // namespace dt

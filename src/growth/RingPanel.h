@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Screen.h"
+#include "items/ItemCells.h"
 #include "records/Item.h"
 
 namespace dt {
@@ -26,6 +27,7 @@ private:
 
     GameData& game_;
     std::shared_ptr<ItemEntity> currSelectItem_;
+    ItemGrid grid_;
 };
 
 }  // namespace dt

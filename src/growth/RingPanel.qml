@@ -1,5 +1,6 @@
 import QtQuick
 import "../engine/ui"
+import "../items"
 
 // The fragment tab of the bag: the fragments and skill stars held, the one tapped, and its
 // decomposition.
@@ -8,7 +9,7 @@ Item {
     y: 74
     width: 800
     height: 452
-    property Component cell: Component { ItemCell {} }
+    property Component cell: Component { ItemSlot {} }
 
     CellGrid {
         id: grid

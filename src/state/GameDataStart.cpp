@@ -85,6 +85,9 @@ std::optional<StartFailure> GameData::Start() {
 
     // Everything is read; from here on the start writes.
     AdjustPlayer();
+    // The set bonuses live only in memory; count them for the worn pieces before anything reads them.
+    TypesCount();
+    ComCount();
     SavePlayerData();
     tmpExp += VipExpBonus(player.vipLevel);
     if (player.vipLevel == 15) isAutoAttacked = true;

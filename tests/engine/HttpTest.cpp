@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 // A small HTTP server on 127.0.0.1 that answers by path: /echo sends back the method, one
 // header and the body; /missing is a 404; /silent never answers; /big sends 256 KiB; /huge
-// announces more than the client takes.
+// announces more than the client takes; /cut breaks off after a good status.
 class LocalServer {
 public:
     LocalServer() {
@@ -49,6 +49,12 @@ private:
         if (path == "/silent") return;
         if (path == "/missing") return Answer(socket, "404 Not Found", "not here");
         if (path == "/big") return Answer(socket, "200 OK", QByteArray(256 * 1024, 'x'));
+        if (path == "/cut") {
+            // A good status, then the line drops before the announced body is through.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n0123456789");
+            socket->disconnectFromHost();
+            return;
+        }
         if (path == "/huge") {
             // Announces more than the client takes, sends a little and keeps the line open.
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kMaxAnswerBytes + 1) +
@@ -118,6 +124,15 @@ TEST(Http, GivesUpAtTheTimeOut) {
     EXPECT_EQ(call.Result().error, "timed out");
     EXPECT_GE(waited, 250ms);
     EXPECT_LT(waited, 3s);
+}
+
+TEST(Http, ATransferCutShortAfterAGoodStatusIsANetworkError) {
+    ProbeGame game;
+    LocalServer server;
+    const HttpCall call = HttpGet(server.Url("/cut"), 5s);
+    ASSERT_TRUE(Answered(call));
+    EXPECT_TRUE(call.Result().networkError);
+    EXPECT_FALSE(call.Result().Ok());
 }
 
 TEST(Http, RefusesAnAnswerLargerThanTheLimitBeforeHoldingIt) {

@@ -98,5 +98,14 @@ TEST_F(LotteryTest, FinishingASpinPaysWhatIsOwedAndFreesTheWheel) {
     EXPECT_TRUE(wheel->Spinning());
 }
 
+TEST_F(LotteryTest, AWheelEndingMidSpinPaysTheRestOfItsCountedDraw) {
+    wheel->OnClickDrawFunThree(false);
+    while (Prizes() == 0)
+        wheel->Tick(0.02F);  // the first prize saves the three draws as used
+    wheel.reset();
+    EXPECT_EQ(Prizes(), 3);
+    EXPECT_EQ(Restart().cmEntity.btaskDoneCount, 3);
+}
+
 }  // namespace
 }  // namespace dt::testing

@@ -1,9 +1,39 @@
+#include "battle/AttackUtils.h"
+#include "battle/ComboEntity.h"
 #include "growth/ScreenFixture.h"
 #include "growth/SkillPanel.h"
 #include "growth/Skills.h"
 
 namespace dt::testing {
 namespace {
+
+// The hero's and the target's side of a cast, for its immediate hit only.
+struct Bystander : SkillReceiver {
+    int UpdateHp(int amount) override { return amount; }
+    int SubHPN(int amount) override { return amount; }
+};
+
+// The hit of the hero's in-use skill with this id on a target without defence, the hero's
+// attack set to 1000: the battle's own snapshot and cast.
+int StrikeOf(const PlayerDataEntity& player, int skillID) {
+    HeroBonuses bonuses;
+    bonuses.assist = [](const std::string&) { return 0.0F; };
+    bonuses.affix = [](const std::string&) { return 0.0F; };
+    ComboEntity hero = ConventPlayEntity(player, bonuses);
+    hero.ak = 1000;
+    ComboEntity target;
+    target.hp = 100000;
+    EffectList onHero;
+    EffectList onTarget;
+    Bystander heroActor;
+    Bystander targetActor;
+    MInt addHPN = 0;
+    for (SkillEntitys& skill : hero.skills)
+        if (skill.skillID == skillID)
+            return AttackUtils::MAttackAction(
+                skill, {hero, target, onHero, onTarget, heroActor, targetActor, addHPN});
+    return -1;
+}
 
 class SkillScreenTest : public ScreenFixture {
 protected:
@@ -38,6 +68,8 @@ TEST_F(SkillScreenTest, BuildACustomSkillByTapsAndItStrikesWithItsNewAmountsAfte
     driver->Tap("closeBtn");
     driver->Tap("skillImage6");
     EXPECT_EQ(driver->TextOf("skillNo6"), "2");
+    const int skillID = skills::Find(Game(), "6", true)->skillID;
+    EXPECT_EQ(StrikeOf(Game().player, skillID), 100);
     Picture("skill-screen");
 
     Restart();
@@ -55,9 +87,11 @@ TEST_F(SkillScreenTest, BuildACustomSkillByTapsAndItStrikesWithItsNewAmountsAfte
     EXPECT_EQ(driver->TextOf("skill6"), "青锋诀");
 
     driver.reset();
-    const SkillEntity& inUse = (*Restart().player.skills)[1];
+    const PlayerDataEntity& player = Restart().player;
+    const SkillEntity& inUse = (*player.skills)[1];
     EXPECT_EQ(inUse.skillName.Str(), "青锋诀");
     EXPECT_FLOAT_EQ((*inUse.skillactions)[0].damageCoe, 0.2F);
+    EXPECT_EQ(StrikeOf(player, skillID), 200);
 }
 
 TEST_F(SkillScreenTest, TheToolsNeedASelectedCustomSkill) {

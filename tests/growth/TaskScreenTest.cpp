@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/Victory.h"
 #include "growth/DialogPanel.h"
 #include "growth/HiddenTaskPanel.h"
 #include "growth/ScreenFixture.h"
@@ -8,9 +9,22 @@
 namespace dt::testing {
 namespace {
 
+// The task system as the battle's payout sees it.
+struct TaskSide : KillTasks {
+    void CheckTask(const EnemyData& enemy) override { TaskManager::tm->CheckTask(enemy); }
+    void CheckZTask(const EnemyData& enemy) override { TaskManager::tm->CheckZTask(enemy); }
+    void CheckSTask(const EnemyData& enemy) override { TaskManager::tm->CheckSTask(enemy); }
+    bool HasHiddenTask() const override { return TaskManager::tm->sTask.has_value(); }
+    // The offer is the screens' own, tested on its own below.
+    std::string OfferHiddenTask() override { return ""; }
+};
+
 class TaskScreenTest : public ScreenFixture {
 protected:
-    TaskScreenTest() { AddStageEnemies(); }
+    TaskScreenTest() {
+        AddStageEnemies();
+        services.tasks = &side;
+    }
     void SetUp() override {
         ScreenFixture::SetUp();
         CountManager& counts = Game().cmEntity;
@@ -24,20 +38,24 @@ protected:
             dialog = &scene.Add<DialogPanel>(Game());
         });
     }
-    // What the victory screen reports after won fights until the task is done.
+    // Won fights on the task's enemy, paid by the battle's own payout, until the task is done.
     void Win(const Task& task, bool sweep = false) {
-        EnemyData enemy;
-        enemy.id = task.exeEnemyID;
+        GameData& game = Game();
+        auto enemy = std::make_shared<EnemyData>();
+        enemy->id = task.exeEnemyID;
+        enemy->level = 1;
         for (int i = task.resCount; i < task.exeCount; ++i) {
-            if (sweep)
-                TaskManager::tm->OnSweepVictory({enemy});
-            else
-                TaskManager::tm->OnMapVictory(enemy, false, 99);
+            game.currEnemyType = static_cast<int>(sweep ? BattleKind::Sweep : BattleKind::MapEnemy);
+            game.currEnemyData = enemy;
+            game.currADEnemyDatas = {enemy};
+            PayVictory(game, services);
         }
     }
     HiddenTaskPanel* hidden = nullptr;
     TaskPanel* tasks = nullptr;
     DialogPanel* dialog = nullptr;
+    TaskSide side;
+    BattleServices services;
 };
 
 TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) {

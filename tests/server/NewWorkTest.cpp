@@ -61,9 +61,11 @@ TEST_F(NewWorkTest, TransportFailuresAndUnreadableAnswersChangeNothing) {
          {200, std::string(NewWork::kMaxAnswerBytes + 1, 'A')},
          NewWork::kRequestFailed},
     };
-    Net().timeout = 300ms;
     const std::int64_t gold = Game().player.glod;
     for (const Case& c : cases) {
+        // Only the silent case waits out its time-out; the others must not reach theirs, however
+        // busy the machine.
+        Net().timeout = c.answer.silent ? 300ms : 10s;
         http.On("/Qmt/RunCode", [&c](const Heard&) { return c.answer; });
         toasts.clear();
         Net().GetCode({{"userID", "1"}, {"code", "A"}});
@@ -79,6 +81,7 @@ TEST_F(NewWorkTest, TransportFailuresAndUnreadableAnswersChangeNothing) {
     EXPECT_EQ(Game().player.glod, gold + 5);
     EXPECT_EQ(CodesOnFile(), ",A");
 
+    Net().timeout = 300ms;
     http.On("/Qmt/HeightRank", [](const Heard&) { return Answer{503, ""}; });
     toasts.clear();
     Net().UploadMaxLevel(Summary());

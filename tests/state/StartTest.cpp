@@ -151,6 +151,25 @@ TEST_F(StartTest, TheWornSetIsSavedToTheActiveLoadout) {
     EXPECT_FALSE(game.SaveEquipingData());
 }
 
+TEST_F(StartTest, TheSetBonusesOfTheWornPiecesHoldFromTheStart) {
+    GameData& game = Game();
+    for (const auto& [slot, id] : {std::pair{1, 121}, {2, 221}, {4, 321}}) {
+        auto piece = Item(id);
+        piece->itemEquipTypes = 3;
+        EquipSlot(game.equipEntity, slot) = piece;
+    }
+    ASSERT_TRUE(game.SaveEquipingData());
+    game.player.def23 = 0.0F;
+    game.SavePlayerData();
+
+    GameData& again = Restart();
+    EXPECT_EQ(again.c120, 3);
+    EXPECT_FLOAT_EQ(again.player.def23, 0.11F);
+    EXPECT_FLOAT_EQ(again.player.def24, 0.11F);
+    EXPECT_FLOAT_EQ(again.GetAttrByTypes("exp"), 0.1F);
+    EXPECT_EQ(again.GetCurrTypesCount(), "透视3件\r\n");
+}
+
 TEST_F(StartTest, OneProcessCanHoldTwoGames) {
     testing::TestFolder other;
     GameData& first = Game();
