@@ -2,19 +2,20 @@ import QtQuick
 import "../engine/ui"
 import "../items"
 
-// The skill-fragment bag: the fragments and skill stars held, the one tapped, and its
+// The fragment tab of the bag: the fragments and skill stars held, the one tapped, and its
 // decomposition.
-Screen {
-    title: "技能碎片"
-    showBack: true
+Item {
+    x: 146
+    y: 74
+    width: 800
+    height: 452
     property Component cell: Component { ItemSlot {} }
 
     CellGrid {
         id: grid
         objectName: "content"
-        width: 560
+        width: 396
         height: parent.height
-        columns: 5
         emptyText: "还没有技能碎片, 打怪、抽奖都能得到"
     }
 
