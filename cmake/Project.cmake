@@ -1,6 +1,9 @@
 # Helpers that every folder's CMakeLists uses, so that each library and test is declared alike.
 
-set(DT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+set(DT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+    # g++ 12 reports string copies it inlined at -O2 as overlapping or uninitialised where they
+    # are not (its bugs 105329 and 105651); the debug and sanitizer builds keep both checks.
+    $<$<CONFIG:Release>:-Wno-restrict -Wno-maybe-uninitialized>)
 
 # dt_library(NAME SOURCES... [DEPS targets...]): one folder, one library.
 function(dt_library name)

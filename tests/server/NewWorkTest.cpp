@@ -51,7 +51,7 @@ TEST_F(NewWorkTest, TransportFailuresAndUnreadableAnswersChangeNothing) {
         Answer answer;
         const char* toast;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"error status with a good body", {500, success}, NewWork::kRequestFailed},
         {"garbage", {200, "no cipher here"}, nullptr},
         {"not an object", {200, Sealed(json::array())}, nullptr},
@@ -191,7 +191,7 @@ TEST_F(NewWorkTest, ARenameIsConfirmedUnlessTheServerRefusesIt) {
         Answer answer;
         std::vector<std::string> toasts;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {{200, ""}, {"名称修改成功!"}},
         {{200, Sealed({{"isSuccess", true}})}, {"名称修改成功!"}},
         {{200, Sealed({{"other", 1}})}, {"名称修改成功!"}},
