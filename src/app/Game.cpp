@@ -39,6 +39,7 @@
 #include "shell/DlalogSystem1.h"
 #include "shell/GameShell.h"
 #include "shell/LocalizationManager.h"
+#include "shell/MorePanel.h"
 #include "shell/SceneControl.h"
 #include "stages/StageScreens.h"
 #include "state/GameData.h"
@@ -174,6 +175,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         menu.Register(MenuEntry::Lottery, scene.Add<LotteryPanel>(game));
         auto& titles = scene.Add<TitlePanel>(game);
         titles.heroChanged.Connect([&player] { player.Refresh(); });
+        menu.Register(MenuEntry::More, scene.Add<MorePanel>(std::vector<MorePanel::Link>{{"称号", &titles}}));
 
         // The battle and the stages.
         auto kills = std::make_shared<TaskSystemKills>();

@@ -137,7 +137,7 @@ TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
     // The task screen first: Z姐 talks only once the task system exists.
     for (const char* button :
          {"TaskBtn", "BagBtn", "PlayerBtn", "SkillBtn", "MakeBtn", "shopBtn", "ConvertBtn", "RedBtn",
-          "WorldBtn", "bossBtn", "npc1Btn", "npc2Btn", "HelpBtn"}) {
+          "WorldBtn", "bossBtn", "npc1Btn", "npc2Btn", "HelpBtn", "MoreBtn"}) {
         ASSERT_EQ(game.WhyNotTappable(button), "") << button;
         game.Tap(button);
         game.Frames(2);
@@ -156,6 +156,21 @@ TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
         game.Frames(2);
         EXPECT_EQ(game.WhyNotTappable(button), "") << button;
     }
+}
+
+TEST(GameFlow, TheMoreScreenLeadsToTheTitles) {
+    GameDriver game;
+    NewGameAtHome(game);
+    game.Tap("MoreBtn");
+    game.Frames(2);
+    EXPECT_EQ(game.TextOf("link0"), "称号");
+    EXPECT_FALSE(game.IsShown("link1"));
+    game.Tap("link0");
+    game.Frames(2);
+    EXPECT_NE(game.WhyNotTappable("link0"), "") << "the titles cover the list";
+    game.PressKey(Qt::Key_Escape);
+    game.Frames(2);
+    EXPECT_EQ(game.WhyNotTappable("link0"), "");
 }
 
 TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {

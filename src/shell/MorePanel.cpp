@@ -1,0 +1,26 @@
+#include "shell/MorePanel.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace dt {
+
+MorePanel::MorePanel(std::vector<Link> links) : Screen("shell/MorePanel"), links_(std::move(links)) {
+    if (links_.size() > static_cast<std::size_t>(kLinks)) throw std::invalid_argument("too many links");
+}
+
+void MorePanel::Created() {
+    for (int i = 0; i < kLinks; ++i) {
+        Button button = Find<Button>(fmt::format("link{}", i));
+        if (i >= static_cast<int>(links_.size())) {
+            button.Hide();
+            continue;
+        }
+        button.SetLabel(links_[static_cast<std::size_t>(i)].first);
+        Screen* target = links_[static_cast<std::size_t>(i)].second;
+        button.OnClick([target] { target->Show(); });
+    }
+}
+
+}  // namespace dt
