@@ -184,9 +184,15 @@ TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
     QQuickItem* enemies = game.Find("enemies");
     ASSERT_NE(enemies, nullptr);
     bool tapped = false;
+    // Enemies stand at random places; one that another stands over cannot be tapped.
     for (QQuickItem* enemy : enemies->childItems()) {
         if (!enemy->isVisible()) continue;
+        const QString name = enemy->objectName();
         enemy->setObjectName("target");
+        if (!game.WhyNotTappable("target").empty()) {
+            enemy->setObjectName(name);
+            continue;
+        }
         game.Tap("target");
         tapped = true;
         break;
