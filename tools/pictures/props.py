@@ -339,9 +339,9 @@ def skill_star(s):
 
 
 def draw_prop(item_id):
-    spec = PROPS[item_id]
+    drawing = PROPS[item_id]
     s = Svg(64, 64)
-    spec[0](s, *spec[1:])
+    drawing[0](s, *drawing[1:])
     return s
 
 
