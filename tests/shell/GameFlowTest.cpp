@@ -105,6 +105,36 @@ TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
     EXPECT_FALSE(again.IsShown("welcomeText"));
 }
 
+void NewGameAtHome(GameDriver& game);
+
+TEST(GameFlow, ADamagedRecordAtStartIsNamedOnThePanelThatQuitsAndNothingIsWritten) {
+    QTemporaryDir kept;
+    {
+        GameDriver game;
+        NewGameAtHome(game);
+        CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
+    }
+    const QString player = kept.path() + "/Player/Player.json";
+    {
+        QFile file(player);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a save");
+    }
+    GameDriver again([&](Engine& engine) {
+        CopyFolder(kept.path(), QString::fromStdString(engine.DataFolder()));
+        StartGame(engine);
+    });
+    PressStart(again);
+    ASSERT_TRUE(WaitForScene(again, 2));
+    again.Frames(2);
+    EXPECT_TRUE(again.IsShown("confirmBtn"));
+    EXPECT_NE(again.TextOf("messageTxt").find("Player.json"), std::string::npos)
+        << again.TextOf("messageTxt");
+    QFile file(QString::fromStdString(again.DataFolder()) + "/Player/Player.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a save"));
+}
+
 // A new player's game, at home with the welcome closed.
 void NewGameAtHome(GameDriver& game) {
     PressStart(game);
