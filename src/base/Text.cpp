@@ -91,6 +91,13 @@ std::size_t Utf16Length(std::string_view utf8) {
     return n;
 }
 
+std::vector<std::size_t> CharacterEnds(std::string_view utf8) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= utf8.size(); ++i)
+        if (i == utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ends.push_back(i);
+    return ends;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;

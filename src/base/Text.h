@@ -28,6 +28,10 @@ std::size_t Utf16Length(std::string_view utf8);
 // The Unicode code points of a UTF-8 text; invalid bytes become U+FFFD.
 std::vector<char32_t> CodePoints(std::string_view utf8);
 
+// Byte offsets at which each character of a UTF-8 text ends, in order: a typed line shows
+// text.substr(0, ends[n]) after n + 1 characters.
+std::vector<std::size_t> CharacterEnds(std::string_view utf8);
+
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 

@@ -9,14 +9,6 @@
 namespace dt {
 namespace {
 
-// The first `count` characters of a UTF-8 text.
-std::string Prefix(const std::string& text, std::size_t count) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count) break;
-    return text.substr(0, at);
-}
-
 std::string OfferLine(const Task& task) {
     return fmt::format("Z姐:少侠 , 今天的第 {} 个连环任务是:{}\r\n完成有丰厚奖励哦!", task.taskID,
                        task.taskInfo.value_or(""));
@@ -64,16 +56,16 @@ void DlalogSystem::SetTextUI() {
     textFinished_ = false;
     shown_.clear();
     npcSpeaks_ = line.find('Z') != std::string::npos;
-    length_ = CodePoints(line).size();
+    ends_ = CharacterEnds(line);
     typed_ = 0;
     timing_ = 0;
     TypeStep();
 }
 
 void DlalogSystem::TypeStep() {
-    if (!cacelTyping_ && typed_ + 1 < length_) {
+    if (!cacelTyping_ && typed_ + 1 < ends_.size()) {
+        shown_ = textList_[index_].substr(0, ends_[typed_]);
         ++typed_;
-        shown_ = Prefix(textList_[index_], typed_);
         return;
     }
     shown_ = textList_[index_];

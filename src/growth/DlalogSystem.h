@@ -50,8 +50,8 @@ private:
     bool npcSpeaks_ = true;
     bool textFinished_ = true;
     bool cacelTyping_ = false;
-    // The characters of the line being typed, and how many are shown.
-    std::size_t length_ = 0;
+    // Where each character of the line being typed ends, and how many are shown.
+    std::vector<std::size_t> ends_;
     std::size_t typed_ = 0;
     float timing_ = 0;
 };

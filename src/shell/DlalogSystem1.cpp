@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SceneLoading.h"
 
@@ -14,12 +15,6 @@ constexpr bool kSpokenByPlayer[27] = {true,  false, true,  false, true, false, t
                                       false, false, true,  false, true, false, true, false, true};
 
 // Where each character of a UTF-8 text ends, in bytes.
-std::vector<std::size_t> CharacterEnds(const std::string& text) {
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 1; i <= text.size(); ++i)
-        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
-    return ends;
-}
 }  // namespace
 
 DlalogSystem1::DlalogSystem1(const FirstGameData& identity, Random& random)

@@ -33,6 +33,12 @@ TEST(Saturate, ClampsAtTheLimitsInsteadOfWrapping) {
               std::numeric_limits<std::int64_t>::max());
 }
 
+TEST(CharacterEnds, EndsEachCharacterOnAByteBoundary) {
+    EXPECT_EQ(CharacterEnds("a踏b"), (std::vector<std::size_t>{1, 4, 5}));
+    EXPECT_EQ(CharacterEnds("\xF0\x9F\x98\x80"), (std::vector<std::size_t>{4}));
+    EXPECT_TRUE(CharacterEnds("").empty());
+}
+
 TEST(Utf16Length, CountsCodeUnitsOfChineseAndAstralText) {
     EXPECT_EQ(Utf16Length("踏梦录"), 3U);
     EXPECT_EQ(Utf16Length("ab"), 2U);
