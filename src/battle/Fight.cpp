@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Countdown.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "records/Content.h"
@@ -366,12 +367,7 @@ FightEnd Fight::Tick(float dt) {
 
 void Fight::Step(float dt) {
     if (totalTime_ > 0 && !enemyFlag_) {
-        intervalTime_ -= dt;
-        if (intervalTime_ <= 0) {
-            totalTime_ -= 1;
-            intervalTime_ += 1;
-            ShowRound();
-        }
+        if (CountDown(totalTime_, intervalTime_, dt)) ShowRound();
         if (totalTime_ <= 0) {
             enemyFlag_ = true;
             enemy_.isAttack = true;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Countdown.h"
 #include "base/Text.h"
 #include "records/Content.h"
 
@@ -407,11 +408,7 @@ void HandNextSweepWave(GameData& game) {
 
 bool Countdown::Step(float dt) {
     if (totalTime > 0) {
-        intervalTime -= dt;
-        if (intervalTime <= 0) {
-            totalTime -= 1;
-            intervalTime += 1;
-        }
+        CountDown(totalTime, intervalTime, dt);
         return false;
     }
     return totalTime == 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Countdown.h"
 #include "base/Text.h"
 #include "state/GameData.h"
 
@@ -94,11 +95,7 @@ void VoidManager::Tick(float dt) {
         const auto kind = static_cast<BonusKind>(i);
         Timer& timer = timers_[Index(kind)];
         if (timer.total > 0) {
-            timer.interval -= dt;
-            if (timer.interval <= 0) {
-                timer.total -= 1;
-                timer.interval += 1;
-            }
+            CountDown(timer.total, timer.interval, dt);
             timer.ended = false;
             timer.label = fmt::format("{}{}秒", kRows[i].prefix, SaturateInt(timer.total));
         }

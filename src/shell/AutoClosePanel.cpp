@@ -1,6 +1,6 @@
 #include "shell/AutoClosePanel.h"
 
-#include "shell/Countdown.h"
+#include "base/Countdown.h"
 
 namespace dt {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/Countdown.h"
 #include "base/Log.h"
 #include "base/Text.h"
-#include "shell/Countdown.h"
 #include "state/GameData.h"
 
 namespace dt {
