@@ -59,19 +59,22 @@ struct ServerRegistrar : Registrar {
 // the first run reads, the sources of time and chance, the packed content, the game-server
 // client when a server is configured, and the game itself once the game scene has started.
 struct Session {
+    explicit Session(const GameOptions& options)
+        : clock(options.clock ? *options.clock : systemClock),
+          random(options.seed ? Random(*options.seed) : Random()) {
+        if (Content::SERVERS_URL().empty()) return;
+        server = std::make_unique<NewWork>(std::string(Content::KEY));
+        registrar = std::make_unique<ServerRegistrar>(*server);
+    }
     FirstGameData identity;
-    Clock clock;
+    Clock systemClock;
+    const Clock& clock;
     Random random;
     Catalogue catalogue{[](std::string_view name) { return LoadResourceText(fmt::format("data/{}", name)); }};
     std::unique_ptr<NewWork> server;
     std::unique_ptr<ServerRegistrar> registrar;
     std::unique_ptr<GameData> game;
 
-    Session() {
-        if (Content::SERVERS_URL().empty()) return;
-        server = std::make_unique<NewWork>(std::string(Content::KEY));
-        registrar = std::make_unique<ServerRegistrar>(*server);
-    }
     ~Session() {
         if (server) server->Attach(nullptr);
     }
@@ -233,8 +236,8 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
 
 }  // namespace
 
-void StartGame(Engine& engine) {
-    auto session = std::make_shared<Session>();
+void StartGame(Engine& engine, const GameOptions& options) {
+    auto session = std::make_shared<Session>(options);
     AddStartScene(engine, StartSceneOptions{
                               .privacyUrl = build::kPrivacyUrl,
                               .identity = &session->identity,

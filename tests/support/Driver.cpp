@@ -1,0 +1,294 @@
+#include "support/Driver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "app/Game.h"
+#include "engine/Widgets.h"
+
+namespace dt::test {
+
+namespace {
+std::vector<std::string>* activeWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void CatchQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool fromQml = QString::fromLatin1(context.category).startsWith(QLatin1String("qt.qml")) ||
+                         QLatin1String(context.category) == QLatin1String("qml") ||
+                         QLatin1String(context.category) == QLatin1String("js") ||
+                         message.contains(QLatin1String(".qml:"));
+    if (activeWarnings && type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        activeWarnings->push_back(message.toStdString());
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+// One application for the whole test program, off screen and drawn in software.
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    static int argc = 1;
+    static char name[] = "dreamtrail-test";
+    static char* argv[] = {name, nullptr};
+    auto* app = new QGuiApplication(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("dreamtrail"));
+    (void)app;  // kept to the end of the process
+}
+
+QString Name(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void Collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name) found.push_back(child);
+        Collect(child, name, found);
+    }
+}
+
+// The root screen holder that an item lies in, and its place from the bottom.
+int ScreenLevel(QQuickItem* item) {
+    for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem())
+        if (up->property("dtHost").toBool()) {
+            const auto siblings = up->parentItem()->childItems();
+            return static_cast<int>(up->z() * 10000) + static_cast<int>(siblings.indexOf(up));
+        }
+    return -1;
+}
+
+bool Within(QQuickItem* item, QQuickItem* ancestor) {
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (up == ancestor) return true;
+    return false;
+}
+
+// The item that a press at this window point goes to, as Qt Quick picks it: the top-most
+// visible, enabled item that takes mouse presses.
+QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || !item->isEnabled()) return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(local)) return nullptr;
+    auto children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* hit = ItemAt(*child, scenePoint)) return hit;
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local)) return item;
+    return nullptr;
+}
+
+// A widget by its name, or the screen whose ground it is.
+std::string Describe(QQuickItem* item) {
+    if (!item) return "nothing";
+    for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
+        // Built as Qt texts: g++ 12 at -O3 warns wrongly on a literal added to a std::string.
+        if (!up->objectName().isEmpty()) return QStringLiteral("'%1'").arg(up->objectName()).toStdString();
+        if (up->parentItem()->property("dtHost").toBool() || up->property("full").isValid()) {
+            const QQmlContext* context = qmlContext(up);
+            const QString file =
+                context ? context->baseUrl().fileName().section(QLatin1Char('.'), 0, 0) : QStringLiteral("?");
+            return QStringLiteral("screen %1").arg(file).toStdString();
+        }
+    }
+    return std::string(item->metaObject()->className());
+}
+}  // namespace
+
+Driver::Driver(Options options) : onFrame_(std::move(options.onFrame)) {
+    Start(options.dataFolder, [game = options.game](Engine& engine) { StartGame(engine, game); });
+}
+
+Driver::Driver(const Setup& setup) {
+    Start({}, setup);
+}
+
+void Driver::Start(const std::string& dataFolder, const Setup& setup) {
+    EnsureApplication();
+    if (dataFolder.empty()) {
+        folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/踏梦 存档-XXXXXX"));
+        dataFolder_ = folder_->path().toStdString();
+    } else {
+        dataFolder_ = dataFolder;
+    }
+    activeWarnings = &warnings_;
+    // The QML engine writes its warnings to Qt's message log, where they are caught.
+    previousHandler = qInstallMessageHandler(CatchQmlWarnings);
+    engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = dataFolder_, .runTimer = false});
+    setup(*engine_);
+    QCoreApplication::processEvents();
+}
+
+Driver::~Driver() {
+    Stop();
+}
+
+void Driver::Stop() {
+    if (!engine_) return;
+    engine_.reset();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previousHandler);
+    activeWarnings = nullptr;
+}
+
+void Driver::Fail(const std::string& why) {
+    throw DriverError(why);
+}
+
+void Driver::Wait(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds / 0.02f)));
+}
+
+void Driver::Frames(int count) {
+    constexpr float kFrame = 0.02f;
+    for (int i = 0; i < count; ++i) {
+        if (onFrame_) onFrame_(kFrame);
+        engine_->Tick(kFrame);
+        seconds_ += kFrame;
+        QCoreApplication::processEvents();
+    }
+}
+
+QQuickItem* Driver::Find(std::string_view name) {
+    std::vector<QQuickItem*> found;
+    Collect(&engine_->Canvas(), Name(name), found);
+    std::erase_if(found, [](QQuickItem* item) { return !item->isVisible(); });
+    if (found.empty()) return nullptr;
+    return *std::max_element(found.begin(), found.end(),
+                             [](QQuickItem* a, QQuickItem* b) { return ScreenLevel(a) < ScreenLevel(b); });
+}
+
+std::string Driver::WhyNotTappable(std::string_view name) {
+    // As the player sees it: laid out and drawn.
+    Grab();
+    return Refusal(name);
+}
+
+std::string Driver::Refusal(std::string_view name) {
+    std::vector<QQuickItem*> all;
+    Collect(&engine_->Canvas(), Name(name), all);
+    if (all.empty()) return "there is no widget " + std::string(name);
+    QQuickItem* item = Find(name);
+    if (!item) return std::string(name) + " is hidden";
+    QQuickItem& canvas = engine_->Canvas();
+    const QPointF centre = item->mapToItem(&canvas, QPointF(item->width() / 2, item->height() / 2));
+    if (!QRectF(0, 0, canvas.width(), canvas.height()).contains(centre))
+        return std::string(name) + " is off the canvas";
+    const QPointF scenePoint = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QQuickItem* hit = ItemAt(engine_->Window().contentItem(), scenePoint);
+    if (!hit || !Within(hit, item)) {
+        for (QQuickItem* up = item; up; up = up->parentItem())
+            if (up->clip() && !up->contains(up->mapFromScene(scenePoint)))
+                return std::string(name) + " is scrolled out of view";
+        return std::string(name) + " is covered by " + Describe(hit);
+    }
+    return {};
+}
+
+void Driver::Tap(std::string_view name) {
+    if (const std::string why = WhyNotTappable(name); !why.empty()) {
+        Fail("cannot tap: " + why);
+        return;
+    }
+    QQuickItem* item = Find(name);
+    const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(&engine_->Window(), Qt::LeftButton, Qt::NoModifier, point);
+    QCoreApplication::processEvents();
+}
+
+void Driver::Press(std::string_view name) {
+    if (const std::string why = Refusal(name); !why.empty()) {
+        Fail("cannot press: " + why);
+        return;
+    }
+    if (!QMetaObject::invokeMethod(Find(name), "clicked")) Fail(std::string(name) + " is not a button");
+}
+
+void Driver::Type(std::string_view name, std::string_view text) {
+    Tap(name);
+    QInputMethodEvent commit;
+    commit.setCommitString(Name(text));
+    if (QObject* target = engine_->Window().focusObject()) QCoreApplication::sendEvent(target, &commit);
+    QCoreApplication::processEvents();
+}
+
+void Driver::Compose(std::string_view preedit) {
+    QInputMethodEvent composing(Name(preedit), {});
+    if (QObject* target = engine_->Window().focusObject()) QCoreApplication::sendEvent(target, &composing);
+    QCoreApplication::processEvents();
+}
+
+void Driver::PressKey(int key, int modifiers) {
+    QTest::keyClick(&engine_->Window(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();
+}
+
+void Driver::Drag(std::string_view name, float dx, float dy) {
+    if (const std::string why = WhyNotTappable(name); !why.empty()) {
+        Fail("cannot drag: " + why);
+        return;
+    }
+    QQuickItem* item = Find(name);
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF to = item->mapToScene(QPointF(item->width() / 2 + dx, item->height() / 2 + dy));
+    QQuickWindow* window = &engine_->Window();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step)
+        QTest::mouseMove(window, (from + (to - from) * step / kSteps).toPoint(), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 16);
+    QCoreApplication::processEvents();
+}
+
+void Driver::Scroll(std::string_view name, int notches) {
+    if (const std::string why = WhyNotTappable(name); !why.empty()) {
+        Fail("cannot scroll: " + why);
+        return;
+    }
+    QQuickItem* item = Find(name);
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QQuickWindow* window = &engine_->Window();
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    QCoreApplication::processEvents();
+}
+
+std::string Driver::TextOf(std::string_view name) {
+    QQuickItem* item = Find(name);
+    if (!item) {
+        std::vector<QQuickItem*> all;
+        Collect(&engine_->Canvas(), Name(name), all);
+        if (all.empty()) {
+            Fail("there is no widget " + std::string(name));
+            return {};
+        }
+        item = all.front();
+    }
+    const QVariant source = item->property("dtSource");
+    if (source.isValid()) return WithoutColorTags(source.toString().toStdString());
+    return item->property("text").toString().toStdString();
+}
+
+bool Driver::IsShown(std::string_view name) {
+    return Find(name) != nullptr;
+}
+
+QImage Driver::Grab() {
+    return engine_->Window().grabWindow();
+}
+
+void Driver::SavePicture(const std::string& path) {
+    Grab().save(QString::fromStdString(path));
+}
+
+}  // namespace dt::test

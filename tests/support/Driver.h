@@ -1,0 +1,109 @@
+#pragma once
+// Drives the real game window off screen, as a player would: it taps, types, waits in game time
+// and reads texts by widget name. It refuses to tap what a player could not (hidden, covered by
+// another screen or widget, off the canvas) and reports it through Fail(), which throws unless a
+// subclass says otherwise; the QML warnings are collected.
+//
+// Unless told a folder, each driver runs in a fresh data folder whose path holds Chinese
+// characters and a space, removed at the end.
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/Engine.h"
+
+class QQuickItem;
+
+namespace dt::test {
+
+class Driver {
+public:
+    using Setup = std::function<void(Engine&)>;
+
+    // What a frame passes on to, besides the engine: the tools move their clock with it.
+    using FrameHook = std::function<void(float seconds)>;
+
+    struct Options {
+        // Empty: a fresh folder of its own.
+        std::string dataFolder;
+        GameOptions game;
+        FrameHook onFrame;
+    };
+
+    // The game itself, from its first scene.
+    explicit Driver(Options options);
+    // An engine with what `setup` adds and starts (tests of the engine's own parts).
+    explicit Driver(const Setup& setup);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    virtual ~Driver();
+
+    Engine& Game() { return *engine_; }
+    const std::string& DataFolder() const { return dataFolder_; }
+
+    // Steps the frame loop at 50 frames a second.
+    void Wait(float seconds);
+    void Frames(int count);
+    // Game time stepped so far.
+    double Seconds() const { return seconds_; }
+
+    // Why a player could not tap the widget now, or empty when they could.
+    std::string WhyNotTappable(std::string_view name);
+    // Taps the widget's centre; one a player could not tap fails the test instead.
+    void Tap(std::string_view name);
+    // Presses a button as Tap does, but without drawing first or a pointer, for long runs; it
+    // trusts the layout as last drawn.
+    void Press(std::string_view name);
+    // Taps the field, then types the text as an input method commits it.
+    void Type(std::string_view name, std::string_view text);
+    // An input method's unfinished text (pinyin being composed) in the focused field.
+    void Compose(std::string_view preedit);
+    void PressKey(int key, int modifiers = 0);
+    // Drags a finger from the widget's centre by so many canvas units.
+    void Drag(std::string_view name, float dx, float dy);
+    // Turns the mouse wheel over the widget; positive notches scroll down.
+    void Scroll(std::string_view name, int notches);
+
+    // The text a player reads on the widget (a text, a button's label or a field's content).
+    std::string TextOf(std::string_view name);
+    bool IsShown(std::string_view name);
+    // The widget of that name that a player sees; with several, the one on the top screen.
+    QQuickItem* Find(std::string_view name);
+
+    QImage Grab();
+    void SavePicture(const std::string& path);
+    // The QML warnings so far, which then no longer count against the run.
+    std::vector<std::string> TakeQmlWarnings() { return std::exchange(warnings_, {}); }
+
+protected:
+    // A tap, a text or a button that a player could not use.
+    virtual void Fail(const std::string& why);
+    // Ends the engine first, so that what it warns of on the way out is collected too.
+    void Stop();
+
+private:
+    void Start(const std::string& dataFolder, const Setup& setup);
+    std::string Refusal(std::string_view name);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::string dataFolder_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::string> warnings_;
+    FrameHook onFrame_;
+    double seconds_ = 0;
+};
+
+// What Fail() throws by default.
+struct DriverError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace dt::test
