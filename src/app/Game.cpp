@@ -167,6 +167,13 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         game.flashBagPanel.Connect([&bag] {
             if (bag.IsShown()) bag.Equipment().RefreshBagItem();
         });
+        // A new player's first look into the bag is guided through wearing a first piece; with
+        // no piece yet, the guide waits for a bag that holds one. The first closing of the bag
+        // then opens the first hint.
+        bag.shown.Connect([&game, &bag, &tutorial = shell.tutorial] {
+            if (game.isFirst && !tutorial.guide.Started()) tutorial.guide.StartAfter(bag.FirstWearSteps());
+        });
+        bag.closed.Connect([&ium = shell.ium] { ium.OnCloseBagPanel(); });
 
         // Growth.
         auto& hidden = scene.Add<HiddenTaskPanel>();

@@ -285,6 +285,24 @@ TEST(Tutorial, TheHoleClosesOntoEachTargetAndOnlyItLetsTapsThrough) {
     EXPECT_FALSE(mask.IsActive());
 }
 
+TEST(Tutorial, ATargetThatIsNotThereEndsItInsteadOfHoldingThePlayer) {
+    Home home;
+    home.CloseStartPanels();
+    home.probe->Show();
+    RectGuidance& mask = home.shell->tutorial;
+    Button equip = home.probe->Find<Button>("equipBtn");
+    equip.Hide();
+    mask.guide.StartAfter({home.probe->Find<Button>("slotBtn"), equip});
+    home.driver.Wait(1);
+    home.driver.Tap("slotBtn");
+    EXPECT_FALSE(mask.IsActive());
+    EXPECT_EQ(home.driver.WhyNotTappable("otherBtn"), "");
+    // It does not start again.
+    equip.Show();
+    mask.guide.StartAfter({home.probe->Find<Button>("slotBtn"), equip});
+    EXPECT_FALSE(mask.IsActive());
+}
+
 TEST(Tutorial, EscapeEndsItEarly) {
     Home home;
     home.CloseStartPanels();
