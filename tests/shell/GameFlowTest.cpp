@@ -330,24 +330,31 @@ bool TapUntil(GameDriver& game, const std::string& line) {
     return game.TextOf("showText") == line;
 }
 
-TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWord) {
-    QTemporaryDir serverFolder;
+// The stand-in game and file servers, set as the game's servers while it lives.
+struct StandInServers {
+    QTemporaryDir folder;
     const Clock clock;
-    standin::Server server(serverFolder.path().toStdString(), std::string(Content::KEY),
-                           LoadResourceText("data/standin.json").value_or(""), clock);
-    Content::SetServers(server.GameServerUrl(), server.FileServerUrl());
+    standin::Server server{folder.path().toStdString(), std::string(Content::KEY),
+                           LoadResourceText("data/standin.json").value_or(""), clock};
+    StandInServers() { Content::SetServers(server.GameServerUrl(), server.FileServerUrl()); }
+    ~StandInServers() { Content::SetServers("", ""); }
+};
+
+// A new player's game up to the notice that the server's answer filled, and so the day's
+// allowances; the notice is still up.
+void NewGameWithServerNotice(GameDriver& game) {
+    NewGameInTheGameScene(game);
+    QElapsedTimer waited;
+    waited.start();
+    while (game.TextOf("noticeTxt") == InitNotice::kWaitingNotice && waited.elapsed() < 10000)
+        game.Frames(1);
+}
+
+TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWord) {
+    const StandInServers servers;
     {
         GameDriver game;
-        PressStart(game);
-        game.Type("nameTxt", "小明");
-        game.Tap("nextBtn");
-        ASSERT_TRUE(WaitForScene(game, 1));
-        game.PressKey(Qt::Key_Escape);
-        ASSERT_TRUE(WaitForScene(game, 2));
-        QElapsedTimer waited;
-        waited.start();
-        while (game.TextOf("noticeTxt") == InitNotice::kWaitingNotice && waited.elapsed() < 10000)
-            game.Frames(1);
+        NewGameWithServerNotice(game);
         EXPECT_NE(game.TextOf("noticeTxt"), InitNotice::kWaitingNotice);
         EXPECT_TRUE(game.IsShown("noticeTxt"));
         // The account screen opens from home once a server is there.
@@ -356,7 +363,58 @@ TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWo
         game.Tap("AccBtn");
         EXPECT_EQ(game.TextOf("nameTxt"), "小明");
     }
-    Content::SetServers("", "");
+}
+
+// A video card played to its end and closed.
+void WatchVideo(GameDriver& game) {
+    game.Wait(RewardedVideo::kLength + 0.5f);
+    game.Tap("closeBtn");
+    game.Frames(2);
+}
+
+TEST(GameFlow, HomesPanelTellsTheDayAndLeadsToTheTimedBonusesWhichRunToTheirEnd) {
+    const StandInServers servers;
+    {
+        GameDriver game;
+        NewGameWithServerNotice(game);
+        game.Wait(4.1f);
+        game.Tap("closeBtn");
+
+        game.Tap("HomeBtn");
+        game.Frames(2);
+        EXPECT_EQ(game.TextOf("clickTxt"), "10 / 10");
+        EXPECT_EQ(game.TextOf("luckTxt"), "3 / 3");
+        const std::string gold = game.TextOf("glod");
+        game.Tap("videoBtn");
+        WatchVideo(game);
+        EXPECT_EQ(game.TextOf("clickTxt"), "9 / 10");
+        EXPECT_NE(game.TextOf("glod"), gold);
+        game.Tap("RoleBtn");
+        game.Frames(2);
+        EXPECT_NE(game.WhyNotTappable("videoBtn"), "") << "the character screen covers home's panel";
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+
+        game.Tap("bonusBtn");
+        game.Frames(2);
+        for (const char* row : {"exp", "ak", "bk", "hp", "sr"}) {
+            EXPECT_EQ(game.TextOf(std::string(row) + "AddTxt"), "未生效") << row;
+            game.Tap(std::string(row) + "Btn");
+            WatchVideo(game);
+        }
+        EXPECT_EQ(game.TextOf("srAddTxt").rfind("银币加成时间:", 0), 0U) << game.TextOf("srAddTxt");
+        game.SavePicture("/tmp/bonuses.png");
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+        EXPECT_EQ(game.TextOf("bonusTxt"), "5 项生效中");
+        // Each runs out in game time, also while its panel is closed.
+        game.Wait(5400);
+        EXPECT_EQ(game.TextOf("bonusTxt"), "未生效");
+        game.Tap("bonusBtn");
+        game.Frames(2);
+        for (const char* row : {"exp", "ak", "bk", "hp", "sr"})
+            EXPECT_EQ(game.TextOf(std::string(row) + "AddTxt"), "未生效") << row;
+    }
 }
 
 TEST(Story, TypesEachLineWhileTheMarkersSwitchSpeakerAndPictureAndSkipEndsIt) {
