@@ -23,7 +23,7 @@ void BagPanel::Shown() {
 
 Routine BagPanel::TellShown() {
     co_await NextFrame{};
-    shown();
+    if (IsShown()) shown();
 }
 
 void BagPanel::Back() {
