@@ -281,11 +281,9 @@ TEST(GameFlow, ANewPlayersFirstBagIsGuidedThroughWearingAPieceWhichStaysWorn) {
         ASSERT_TRUE(NameFirstCell(game, "content", "firstCell"));
         pieces = CellCount(game, "content");
         ASSERT_GT(pieces, 0);
-        game.SavePicture("/tmp/guide-slot.png");
         game.Tap("firstCell");
         game.Wait(1);
         EXPECT_NE(game.WhyNotTappable("firstCell").find("covered"), std::string::npos);
-        game.SavePicture("/tmp/guide-equip.png");
         game.Tap("equipBtn");
         game.Frames(2);
         EXPECT_EQ(game.WhyNotTappable("propTab"), "") << "the guide is over";
@@ -403,7 +401,6 @@ TEST(GameFlow, HomesPanelTellsTheDayAndLeadsToTheTimedBonusesWhichRunToTheirEnd)
             WatchVideo(game);
         }
         EXPECT_EQ(game.TextOf("srAddTxt").rfind("银币加成时间:", 0), 0U) << game.TextOf("srAddTxt");
-        game.SavePicture("/tmp/bonuses.png");
         game.PressKey(Qt::Key_Escape);
         game.Frames(2);
         EXPECT_EQ(game.TextOf("bonusTxt"), "5 项生效中");

@@ -272,7 +272,6 @@ TEST(HomePanel, TellsWhatTheDayHasLeftAndItsBarOpensTheScreensThatAreThere) {
     EXPECT_EQ(home.driver.TextOf("taskTxt"), "6 / 10");
     EXPECT_EQ(home.driver.TextOf("adxTxt"), "0 / 5");
     EXPECT_EQ(home.driver.TextOf("bonusTxt"), "未生效");
-    home.driver.SavePicture("/tmp/home-panel.png");
     // Without their screens the bag, the shop and the bonuses cannot be pressed.
     for (const char* button : {"BagBtn", "ShopBtn", "bonusBtn"})
         EXPECT_NE(home.driver.WhyNotTappable(button), "") << button;
