@@ -340,12 +340,16 @@ struct StandInServers {
 
 // A new player's game up to the notice that the server's answer filled, and so the day's
 // allowances; the notice is still up.
-void NewGameWithServerNotice(GameDriver& game) {
-    NewGameInTheGameScene(game);
+void WaitForServerNotice(GameDriver& game) {
     QElapsedTimer waited;
     waited.start();
     while (game.TextOf("noticeTxt") == InitNotice::kWaitingNotice && waited.elapsed() < 10000)
         game.Frames(1);
+}
+
+void NewGameWithServerNotice(GameDriver& game) {
+    NewGameInTheGameScene(game);
+    WaitForServerNotice(game);
 }
 
 TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWord) {
@@ -372,6 +376,7 @@ void WatchVideo(GameDriver& game) {
 
 TEST(GameFlow, HomesPanelTellsTheDayAndLeadsToTheTimedBonusesWhichRunToTheirEnd) {
     const StandInServers servers;
+    QTemporaryDir kept;
     {
         GameDriver game;
         NewGameWithServerNotice(game);
@@ -411,7 +416,19 @@ TEST(GameFlow, HomesPanelTellsTheDayAndLeadsToTheTimedBonusesWhichRunToTheirEnd)
         game.Frames(2);
         for (const char* row : {"exp", "ak", "bk", "hp", "sr"})
             EXPECT_EQ(game.TextOf(std::string(row) + "AddTxt"), "未生效") << row;
+        CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
     }
+
+    // The same day goes on after a restart: the gold video stays taken.
+    const std::unique_ptr<GameDriver> restarted = StartAgain(kept);
+    GameDriver& again = *restarted;
+    ASSERT_EQ(again.Game().ActiveScene(), 2);
+    WaitForServerNotice(again);
+    again.Wait(4.1f);
+    again.Tap("HomeBtn");
+    again.Frames(2);
+    EXPECT_EQ(again.TextOf("clickTxt"), "9 / 10");
+    EXPECT_EQ(again.TextOf("bonusTxt"), "未生效");
 }
 
 TEST(Story, TypesEachLineWhileTheMarkersSwitchSpeakerAndPictureAndSkipEndsIt) {
