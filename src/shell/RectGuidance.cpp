@@ -59,6 +59,8 @@ RectGuidance::RectGuidance() : Screen("shell/RectGuidance") {}
 void RectGuidance::Created() {
     hole_ = Find("hole");
     holeEnd_ = Find("holeEnd");
+    goal_ = Find("goal");
+    goalEnd_ = Find("goalEnd");
 }
 
 void RectGuidance::Init(Widget target) {
@@ -74,6 +76,9 @@ void RectGuidance::Init(Widget target) {
     currentOffsetY_ = std::max({currentOffsetY_, centerY_, height - centerY_});
     shrinkVelocityX_ = 0;
     shrinkVelocityY_ = 0;
+    // Taps pass on the target alone, however wide the hole is drawn while it closes.
+    goal_.SetPosition(rect.x, rect.y);
+    goalEnd_.SetPosition(rect.x + rect.width, rect.y + rect.height);
     Place();
 }
 

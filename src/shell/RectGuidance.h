@@ -1,8 +1,9 @@
 #pragma once
 // The first-run tutorial: a dark mask over the whole screen with one rectangular hole, which
 // closes onto each target in turn (first an equipment slot of the bag, then the equip button).
-// Only the hole lets taps through, to the target beneath; a tap on a target moves the hole to
-// the next, and the tap on the last removes the mask. Escape or the back key end it early.
+// Only the target lets taps through, also while the hole is still closing; a tap on a target
+// moves the hole to the next, and the tap on the last removes the mask. Escape or the back key
+// end it early.
 
 #include <vector>
 
@@ -66,7 +67,7 @@ protected:
 private:
     void Place();
 
-    Widget hole_, holeEnd_;
+    Widget hole_, holeEnd_, goal_, goalEnd_;
     float centerX_ = 0, centerY_ = 0;
     float targetOffsetX_ = 0, targetOffsetY_ = 0;
     float currentOffsetX_ = 0, currentOffsetY_ = 0;

@@ -2,8 +2,9 @@ import QtQuick
 import "../engine/ui"
 
 // The tutorial's mask: the screen dimmed but for one hole with a gold edge. The code moves the
-// hole's two corners ("hole" top left, "holeEnd" bottom right); the dark parts around it take
-// every tap, and a tap inside the hole reaches what lies beneath.
+// hole's two corners ("hole" top left, "holeEnd" bottom right) as it closes, and sets the
+// target's two ("goal", "goalEnd") once: everything around the target takes every tap, also
+// while the hole is still wide, and a tap on the target reaches it beneath.
 Item {
     id: mask
     width: Theme.canvasWidth
@@ -16,12 +17,10 @@ Item {
 
     component Shade: Rectangle {
         color: Theme.dim
-
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            onWheel: (wheel) => wheel.accepted = true
-        }
+    }
+    component Block: MouseArea {
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
     }
 
     Item {
@@ -33,6 +32,18 @@ Item {
     Item {
         id: holeEnd
         objectName: "holeEnd"
+        x: mask.width
+        y: mask.height
+    }
+    Item {
+        id: goal
+        objectName: "goal"
+        width: Math.max(0, goalEnd.x - x)
+        height: Math.max(0, goalEnd.y - y)
+    }
+    Item {
+        id: goalEnd
+        objectName: "goalEnd"
         x: mask.width
         y: mask.height
     }
@@ -60,6 +71,31 @@ Item {
         y: Math.max(0, hole.y)
         width: Math.max(0, mask.width - x)
         height: Math.max(0, hole.height)
+    }
+
+    Block {
+        x: 0
+        y: 0
+        width: mask.width
+        height: Math.max(0, goal.y)
+    }
+    Block {
+        x: 0
+        y: goal.y + goal.height
+        width: mask.width
+        height: Math.max(0, mask.height - y)
+    }
+    Block {
+        x: 0
+        y: Math.max(0, goal.y)
+        width: Math.max(0, goal.x)
+        height: goal.height
+    }
+    Block {
+        x: goal.x + goal.width
+        y: Math.max(0, goal.y)
+        width: Math.max(0, mask.width - x)
+        height: goal.height
     }
 
     Rectangle {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <initializer_list>
 
 #include "HomeFixture.h"
 #include "engine/Video.h"
@@ -336,18 +337,25 @@ TEST(Tutorial, TheHoleClosesOntoEachTargetAndOnlyItLetsTapsThrough) {
     equip.OnClick([&] { ++equipTaps; });
     RectGuidance& mask = home.shell->tutorial;
     mask.guide.StartAfter({slot, equip});
-    // It opens as large as the canvas, then closes onto the slot in about half a second.
+    // It opens as large as the canvas, then closes onto the slot in about half a second; only the
+    // slot lets taps through, also while the hole is still wide.
     EXPECT_GE(mask.CurrentOffsetX(), 480);
+    const auto onlyThrough = [&home](const char* open, std::initializer_list<const char*> covered) {
+        EXPECT_EQ(home.driver.WhyNotTappable(open), "") << open;
+        for (const char* other : covered)
+            EXPECT_NE(home.driver.WhyNotTappable(other).find("covered"), std::string::npos) << other;
+    };
+    onlyThrough("slotBtn", {"otherBtn", "equipBtn"});
     home.driver.Wait(3);
     EXPECT_NEAR(mask.CurrentOffsetX(), slot.Width() / 2, 1);
     EXPECT_NEAR(mask.CenterX(), 100 + slot.Width() / 2 + 22, 1);
-    EXPECT_NE(home.driver.WhyNotTappable("otherBtn").find("covered"), std::string::npos);
-    EXPECT_NE(home.driver.WhyNotTappable("equipBtn").find("covered"), std::string::npos);
+    onlyThrough("slotBtn", {"otherBtn", "equipBtn"});
 
     home.driver.Tap("slotBtn");
     EXPECT_EQ(slotTaps, 1);
+    onlyThrough("equipBtn", {"otherBtn", "slotBtn"});
     home.driver.Wait(2);
-    EXPECT_NE(home.driver.WhyNotTappable("slotBtn").find("covered"), std::string::npos);
+    onlyThrough("equipBtn", {"otherBtn", "slotBtn"});
     home.driver.Tap("equipBtn");
     EXPECT_EQ(equipTaps, 1);
     EXPECT_TRUE(mask.guide.IsFinish());
