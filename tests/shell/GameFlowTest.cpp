@@ -374,23 +374,36 @@ void WatchVideo(GameDriver& game) {
     game.Frames(2);
 }
 
-TEST(GameFlow, HomesPanelTellsTheDayAndLeadsToTheTimedBonusesWhichRunToTheirEnd) {
+TEST(GameFlow, TheGoldVideosAndHomesPanelTellTheDayAndTheTimedBonusesRunToTheirEnd) {
     const StandInServers servers;
     QTemporaryDir kept;
+    std::string keptGold;
     {
         GameDriver game;
         NewGameWithServerNotice(game);
         game.Wait(4.1f);
         game.Tap("closeBtn");
 
+        // The gold button offers its video on a floating button, then waits a minute.
+        std::string gold = game.TextOf("glod");
+        game.Tap("lookBtn");
+        game.Frames(2);
+        game.Tap("btn");
+        WatchVideo(game);
+        EXPECT_NE(game.TextOf("glod"), gold);
+        game.Wait(1.1f);
+        game.Tap("lookBtn");
+        EXPECT_NE(game.TextOf("showTxt").find("秒后 , 可以再次观看广告"), std::string::npos);
+        EXPECT_FALSE(game.IsShown("btn"));
+
         game.Tap("HomeBtn");
         game.Frames(2);
-        EXPECT_EQ(game.TextOf("clickTxt"), "10 / 10");
+        EXPECT_EQ(game.TextOf("clickTxt"), "9 / 10");
         EXPECT_EQ(game.TextOf("luckTxt"), "3 / 3");
-        const std::string gold = game.TextOf("glod");
+        gold = game.TextOf("glod");
         game.Tap("videoBtn");
         WatchVideo(game);
-        EXPECT_EQ(game.TextOf("clickTxt"), "9 / 10");
+        EXPECT_EQ(game.TextOf("clickTxt"), "8 / 10");
         EXPECT_NE(game.TextOf("glod"), gold);
         game.Tap("RoleBtn");
         game.Frames(2);
@@ -416,18 +429,20 @@ TEST(GameFlow, HomesPanelTellsTheDayAndLeadsToTheTimedBonusesWhichRunToTheirEnd)
         game.Frames(2);
         for (const char* row : {"exp", "ak", "bk", "hp", "sr"})
             EXPECT_EQ(game.TextOf(std::string(row) + "AddTxt"), "未生效") << row;
+        keptGold = game.TextOf("glod");
         CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
     }
 
-    // The same day goes on after a restart: the gold video stays taken.
+    // The same day goes on after a restart: the gold videos stay taken, and their gold kept.
     const std::unique_ptr<GameDriver> restarted = StartAgain(kept);
     GameDriver& again = *restarted;
     ASSERT_EQ(again.Game().ActiveScene(), 2);
     WaitForServerNotice(again);
     again.Wait(4.1f);
+    EXPECT_EQ(again.TextOf("glod"), keptGold);
     again.Tap("HomeBtn");
     again.Frames(2);
-    EXPECT_EQ(again.TextOf("clickTxt"), "9 / 10");
+    EXPECT_EQ(again.TextOf("clickTxt"), "8 / 10");
     EXPECT_EQ(again.TextOf("bonusTxt"), "未生效");
 }
 
