@@ -359,11 +359,20 @@ TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWo
         NewGameWithServerNotice(game);
         EXPECT_NE(game.TextOf("noticeTxt"), InitNotice::kWaitingNotice);
         EXPECT_TRUE(game.IsShown("noticeTxt"));
-        // The account screen opens from home once a server is there.
+        // The server's screens open from home once a server is there, and lead back home.
         game.Wait(4.1f);
         game.Tap("closeBtn");
-        game.Tap("AccBtn");
-        EXPECT_EQ(game.TextOf("nameTxt"), "小明");
+        for (const std::string_view button : {"AccBtn", "BuyBtn", "codeBtn"}) {
+            ASSERT_EQ(game.WhyNotTappable(button), "") << button;
+            game.Tap(button);
+            game.Frames(2);
+            EXPECT_NE(game.WhyNotTappable("PlayerBtn"), "") << button;
+            if (button == "AccBtn") {
+                EXPECT_EQ(game.TextOf("nameTxt"), "小明");
+            }
+            game.PressKey(Qt::Key_Escape);
+            game.Frames(2);
+        }
     }
 }
 
