@@ -57,7 +57,8 @@ public:
         // Opening clears the button's red dot.
         bool clearsRed = false;
     };
-    // The 21 menu buttons, in the order they are bound.
+    // The menu buttons that open a screen, in the order they are bound; the gold button and the
+    // two characters are bound after them.
     static const std::array<Rule, 20> kRules;
     static constexpr const char* kLookBtn = "lookBtn";
     static constexpr const char* kNpc1Btn = "npc1Btn";

@@ -41,11 +41,10 @@ Item {
         width: Math.max(0, goalEnd.x - x)
         height: Math.max(0, goalEnd.y - y)
     }
+    // Until a target is set, the mask takes every tap.
     Item {
         id: goalEnd
         objectName: "goalEnd"
-        x: mask.width
-        y: mask.height
     }
 
     Shade {
