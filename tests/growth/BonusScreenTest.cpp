@@ -1,8 +1,12 @@
+#include <set>
+#include <utility>
+
 #include "engine/Video.h"
 #include "growth/BonusPanel.h"
 #include "growth/GrowthServices.h"
 #include "growth/HelpPanel.h"
 #include "growth/ScreenFixture.h"
+#include "records/Content.h"
 
 namespace dt::testing {
 namespace {
@@ -58,6 +62,21 @@ TEST_F(BonusScreenTest, EachBonusRunsToItsEndInGameTime) {
 }
 
 TEST_F(BonusScreenTest, TheFloatingButtonsLandInTheStageAreaAndGiveTheirGift) {
+    // Each showing lands the button somewhere new, its centre inside the stage area (y up), whose
+    // right and top edges it never reaches.
+    std::set<std::pair<int, int>> places;
+    for (int showing = 0; showing < 40; ++showing) {
+        goldVideo->Show();
+        const Button btn = goldVideo->Find<Button>("btn");
+        const float x = btn.X() + btn.Width() / 2 - Engine::kCanvasWidth / 2.0F;
+        const float y = Engine::kCanvasHeight / 2.0F - btn.Y() - btn.Height() / 2;
+        EXPECT_TRUE(x >= Content::MAP_MIN_X && x < Content::MAP_MAX_X) << x;
+        EXPECT_TRUE(y >= Content::MAP_MIN_Y && y < Content::MAP_MAX_Y) << y;
+        places.emplace(static_cast<int>(x), static_cast<int>(y));
+        goldVideo->Hide();
+    }
+    EXPECT_GT(places.size(), 30U);
+
     gift->Show();
     Picture("gift");
     driver->Tap("btn");
