@@ -1,0 +1,98 @@
+#include "autoplay/Run.h"
+
+#include <QElapsedTimer>
+#include <cmath>
+#include <cstdio>
+
+namespace dt::autoplay {
+
+namespace {
+// What loads in the background (layouts, the server's answers) takes wall time: a wait goes on
+// at least this long in it, however fast game time runs.
+constexpr qint64 kLeastWallMs = 3000;
+// So many fights in a row with nothing gained make the run stuck.
+constexpr int kFightsWithoutProgress = 300;
+}  // namespace
+
+Run::Run(RunOptions options, ManualClock& clock)
+    : options_(std::move(options)), clock_(clock), startMs_(clock.NowMs()) {}
+
+void Run::StartDay() {
+    driver_.reset();
+    today_ = clock_.Today();
+    ++days_;
+    test::Driver::Options game;
+    game.dataFolder = options_.dataFolder;
+    game.game.clock = &clock_;
+    // Each day draws its own chances, the same ones for the same seed.
+    game.game.seed = options_.seed + static_cast<std::uint64_t>(days_ - 1);
+    game.onFrame = [this](float seconds) { clock_.Advance(std::lround(seconds * 1000)); };
+    driver_ = std::make_unique<test::Driver>(std::move(game));
+}
+
+bool Run::WaitFor(float seconds, const std::function<bool()>& condition) {
+    QElapsedTimer wall;
+    wall.start();
+    const double until = driver_->Seconds() + seconds;
+    while (!condition()) {
+        if (driver_->Seconds() >= until && wall.elapsed() >= kLeastWallMs) return false;
+        driver_->Frames(1);
+    }
+    return true;
+}
+
+void Run::Expect(float seconds, std::string_view what, const std::function<bool()>& condition) {
+    if (!WaitFor(seconds, condition)) throw Stuck("waited in vain for " + std::string(what));
+}
+
+void Run::Press(std::string_view name) {
+    // Layouts are placed when drawn: a screen just shown may not be, so a refusal by the layout
+    // as last drawn is looked at again on a fresh drawing before it counts.
+    if (!driver_->WhyNotPressable(name).empty())
+        if (const std::string why = driver_->WhyNotTappable(name); !why.empty())
+            throw Stuck("cannot press: " + why);
+    driver_->Press(name);
+}
+
+double Run::GameHours() const {
+    return static_cast<double>(clock_.NowMs() - startMs_) / 3.6e6;
+}
+
+void Run::CheckDay() const {
+    if (clock_.Today() != today_) throw DayOver{};
+}
+
+void Run::CountFight(bool won) {
+    ++stage_.fights;
+    ++total_.fights;
+    if (!won) {
+        ++stage_.losses;
+        ++total_.losses;
+    }
+    if (++fightsSinceProgress_ > kFightsWithoutProgress)
+        throw Stuck(std::to_string(kFightsWithoutProgress) + " fights in a row gained nothing");
+}
+
+void Run::ReportStage(int stage, int level) {
+    std::printf("stage %3d  level %3d  fights %4d  losses %3d  game hours %7.2f\n", stage, level,
+                stage_.fights, stage_.losses, GameHours());
+    std::fflush(stdout);
+    stage_ = {};
+    Progressed();
+}
+
+std::vector<int> NumbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    int value = -1;
+    for (const char c : text + ' ') {
+        if (c >= '0' && c <= '9') {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+        } else if (value >= 0) {
+            numbers.push_back(value);
+            value = -1;
+        }
+    }
+    return numbers;
+}
+
+}  // namespace dt::autoplay
