@@ -49,8 +49,10 @@ QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The child lists are held const: walking a temporary list otherwise copies it.
 void Collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
-    for (QQuickItem* child : item->childItems()) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
         if (child->objectName() == name) found.push_back(child);
         Collect(child, name, found);
     }
@@ -58,7 +60,8 @@ void Collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& fo
 
 // The widgets below `item` named or tagged `part`.
 void CollectPart(QQuickItem* item, const QString& part, std::vector<QQuickItem*>& found) {
-    for (QQuickItem* child : item->childItems()) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
         if (child->objectName() == part || child->property("dtTag").toString() == part)
             found.push_back(child);
         CollectPart(child, part, found);
@@ -69,7 +72,8 @@ void CollectPart(QQuickItem* item, const QString& part, std::vector<QQuickItem*>
 std::vector<QQuickItem*> ShownChildren(QQuickItem* item) {
     if (auto* cells = item->property("cells").value<QQuickItem*>()) item = cells;
     std::vector<QQuickItem*> shown;
-    for (QQuickItem* child : item->childItems())
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
         if (child->isVisible()) shown.push_back(child);
     return shown;
 }
@@ -144,7 +148,7 @@ std::string Describe(QQuickItem* item) {
 }
 }  // namespace
 
-Driver::Driver(Options options) : onFrame_(std::move(options.onFrame)) {
+Driver::Driver(Options options) : onFrame_(std::move(options.onFrame)), frameSeconds_(options.frameSeconds) {
     Start(options.dataFolder, [game = options.game](Engine& engine) { StartGame(engine, game); });
 }
 
@@ -185,15 +189,14 @@ void Driver::Fail(const std::string& why) {
 }
 
 void Driver::Wait(float seconds) {
-    Frames(static_cast<int>(std::lround(seconds / 0.02f)));
+    Frames(static_cast<int>(std::lround(seconds / frameSeconds_)));
 }
 
 void Driver::Frames(int count) {
-    constexpr float kFrame = 0.02f;
     for (int i = 0; i < count; ++i) {
-        if (onFrame_) onFrame_(kFrame);
-        engine_->Tick(kFrame);
-        seconds_ += kFrame;
+        if (onFrame_) onFrame_(frameSeconds_);
+        engine_->Tick(frameSeconds_);
+        seconds_ += frameSeconds_;
         QCoreApplication::processEvents();
     }
 }
@@ -333,6 +336,11 @@ std::string Driver::TextOf(std::string_view name) {
 
 bool Driver::IsShown(std::string_view name) {
     return Find(name) != nullptr;
+}
+
+void Driver::SetDrawing(bool drawing) {
+    engine_->Window().setVisible(drawing);
+    QCoreApplication::processEvents();
 }
 
 QImage Driver::Grab() {

@@ -41,6 +41,9 @@ public:
         std::string dataFolder;
         GameOptions game;
         FrameHook onFrame;
+        // The game time of a frame: the game's 50 frames a second, or longer frames for long runs
+        // (the rules count time by the length of each frame).
+        float frameSeconds = 0.02f;
     };
 
     // The game itself, from its first scene.
@@ -54,7 +57,7 @@ public:
     Engine& Game() { return *engine_; }
     const std::string& DataFolder() const { return dataFolder_; }
 
-    // Steps the frame loop at 50 frames a second.
+    // Steps the frame loop, at 50 frames a second unless told otherwise.
     void Wait(float seconds);
     void Frames(int count);
     // Game time stepped so far.
@@ -87,6 +90,10 @@ public:
     // The widget of that name that a player sees; with several, the one on the top screen.
     QQuickItem* Find(std::string_view name);
 
+    // Hides the window (false) so that frames draw nothing, or shows it again; Grab() and the
+    // taps still lay out and draw a hidden window when they need to. Long runs draw only then.
+    void SetDrawing(bool drawing);
+
     QImage Grab();
     void SavePicture(const std::string& path);
     // The QML warnings so far, which then no longer count against the run.
@@ -109,6 +116,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> warnings_;
     FrameHook onFrame_;
+    float frameSeconds_ = 0.02f;
     double seconds_ = 0;
 };
 
