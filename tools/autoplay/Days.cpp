@@ -11,6 +11,7 @@ void PlayDays(Run& run) {
         run.StartDay();
         try {
             ReachHome(run);
+            run.Game().SetDrawing(false);
             PlayStages(run);
             return;
         } catch (const DayOver&) {

@@ -15,8 +15,11 @@ void WearIntoEmptySlots(Run& run) {
     run.Expect(10, "the bag", [&] { return game.IsShown("equipTab"); });
     run.Press("equipTab");
     game.Frames(2);
+    // Drawn once, so that the cells are laid out; those scrolled out of view are left for now.
+    game.Grab();
     for (int place = 0; place < game.ShownParts("content"); ++place) {
         const std::string cell = "content/" + std::to_string(place);
+        if (!game.WhyNotPressable(cell).empty()) continue;
         run.Press(cell);
         game.Frames(1);
         // The piece worn in its slot shows over the bag; none there, and the piece can be worn.
@@ -28,6 +31,7 @@ void WearIntoEmptySlots(Run& run) {
         if (!game.IsShown("equipBtn")) continue;
         run.Press("equipBtn");
         game.Frames(2);
+        game.Grab();
         // The bag is laid out again without the piece: look again from the start.
         place = -1;
     }

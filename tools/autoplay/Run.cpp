@@ -12,6 +12,8 @@ namespace {
 constexpr qint64 kLeastWallMs = 3000;
 // So many fights in a row with nothing gained make the run stuck.
 constexpr int kFightsWithoutProgress = 300;
+// Frames of a tenth of a second: a fifth of the game's own frames to step, with the same fights.
+constexpr float kFrameSeconds = 0.1f;
 }  // namespace
 
 Run::Run(RunOptions options, ManualClock& clock)
@@ -27,6 +29,7 @@ void Run::StartDay() {
     // Each day draws its own chances, the same ones for the same seed.
     game.game.seed = options_.seed + static_cast<std::uint64_t>(days_ - 1);
     game.onFrame = [this](float seconds) { clock_.Advance(std::lround(seconds * 1000)); };
+    game.frameSeconds = kFrameSeconds;
     driver_ = std::make_unique<test::Driver>(std::move(game));
 }
 
@@ -48,9 +51,16 @@ void Run::Expect(float seconds, std::string_view what, const std::function<bool(
 void Run::Press(std::string_view name) {
     // Layouts are placed when drawn: a screen just shown may not be, so a refusal by the layout
     // as last drawn is looked at again on a fresh drawing before it counts.
-    if (!driver_->WhyNotPressable(name).empty())
+    if (!driver_->WhyNotPressable(name).empty() && !driver_->WhyNotTappable(name).empty()) {
+        // The day's notice opens whenever the server's word comes, over whatever is shown; a
+        // player taps it away.
+        if (driver_->WhyNotTappable("noticeTap").empty()) {
+            driver_->Tap("noticeTap");
+            driver_->Frames(1);
+        }
         if (const std::string why = driver_->WhyNotTappable(name); !why.empty())
             throw Stuck("cannot press: " + why);
+    }
     driver_->Press(name);
 }
 

@@ -49,9 +49,9 @@ void ReachHome(Run& run) {
     game.Frames(2);
     if (refused()) throw Stuck("the game refuses the save: " + game.TextOf("messageTxt"));
     // The notice goes by itself; a first run then shows the welcome.
-    run.WaitFor(10, [&] { return !game.IsShown("noticeTxt"); });
+    run.Expect(30, "the notice to go", [&] { return !game.IsShown("noticeTxt"); });
     game.Frames(2);
-    if (game.IsShown("welcomeText")) game.Tap("closeBtn");
+    if (game.IsShown("welcomeText")) run.Press("closeBtn");
 }
 
 }  // namespace dt::autoplay
