@@ -1,8 +1,10 @@
 #include "autoplay/Run.h"
 
 #include <QElapsedTimer>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace dt::autoplay {
 
@@ -10,8 +12,12 @@ namespace {
 // What loads in the background (layouts, the server's answers) takes wall time: a wait goes on
 // at least this long in it, however fast game time runs.
 constexpr qint64 kLeastWallMs = 3000;
+// A waiting frame takes at least this much wall time: game time runs at most ten times as fast.
+constexpr qint64 kLeastWallMsPerFrame = 10;
 // So many fights in a row with nothing gained make the run stuck.
 constexpr int kFightsWithoutProgress = 300;
+// And so many visits to stages, for the visits that leave a fill without fighting it.
+constexpr int kOutingsWithoutProgress = 1000;
 // Frames of a tenth of a second: a fifth of the game's own frames to step, with the same fights.
 constexpr float kFrameSeconds = 0.1f;
 }  // namespace
@@ -37,8 +43,12 @@ bool Run::WaitFor(float seconds, const std::function<bool()>& condition) {
     QElapsedTimer wall;
     wall.start();
     const double until = driver_->Seconds() + seconds;
-    while (!condition()) {
+    for (int frames = 0; !condition(); ++frames) {
         if (driver_->Seconds() >= until && wall.elapsed() >= kLeastWallMs) return false;
+        // What loads in the background loads in wall time: game time must not race ahead of it
+        // by more than so much, or a layout that takes a second to load costs game hours.
+        while (wall.elapsed() < static_cast<qint64>(frames) * kLeastWallMsPerFrame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         driver_->Frames(1);
     }
     return true;
@@ -81,6 +91,11 @@ void Run::CountFight(bool won) {
     }
     if (++fightsSinceProgress_ > kFightsWithoutProgress)
         throw Stuck(std::to_string(kFightsWithoutProgress) + " fights in a row gained nothing");
+}
+
+void Run::CountOuting() {
+    if (++outingsSinceProgress_ > kOutingsWithoutProgress)
+        throw Stuck(std::to_string(kOutingsWithoutProgress) + " visits to stages in a row gained nothing");
 }
 
 void Run::ReportStage(int stage, int level) {

@@ -59,8 +59,10 @@ public:
         int losses = 0;
     };
     void CountFight(bool won);
+    // A visit to a stage, fought or not.
+    void CountOuting();
     // Something moved on (a kill counted, a level, a stage): the stuck bound starts again.
-    void Progressed() { fightsSinceProgress_ = 0; }
+    void Progressed() { fightsSinceProgress_ = outingsSinceProgress_ = 0; }
     // Prints the line of a claimed stage and starts the tally of the next.
     void ReportStage(int stage, int level);
     const Tally& Total() const { return total_; }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<test::Driver> driver_;
     Tally stage_, total_;
     int fightsSinceProgress_ = 0;
+    int outingsSinceProgress_ = 0;
     int days_ = 0;
 };
 

@@ -58,9 +58,14 @@ private:
     void Enter(int tier, int chapter);
     // Fights the stage's enemies until it is empty or a fight is lost; false on a loss.
     bool FightStage(const Quest& quest);
+    // An enemy on the stage by its place among the standing ones.
+    struct Target {
+        int place = 0;
+        bool hidden = false;
+    };
     // The enemy that a player would tap next: a hidden one while the quest wants one, else the
     // weakest that is not covered. Empty when none stands.
-    std::optional<int> PickEnemy(bool wantHidden);
+    std::optional<Target> PickEnemy(bool wantHidden);
     // Taps the enemy and watches the fight to its end; true when won.
     bool Fight(int enemy);
 
@@ -96,6 +101,7 @@ void Outings::Play() {
         where.tier = (stage - 1) / kStagesPerTier + 1;
         where.chapter = (stage - 1) % kStagesPerTier + 1;
         if (stage != quest.stage) where.hiddenNeeded = 0;
+        run_.CountOuting();
         Enter(where.tier, where.chapter);
         const bool won = FightStage(where);
         run_.Press("leaveBtn");
@@ -176,24 +182,24 @@ void Outings::Enter(int tier, int chapter) {
 
 bool Outings::FightStage(const Quest& quest) {
     int hiddenLeft = quest.hiddenNeeded - quest.hidden;
-    while (const std::optional<int> enemy = PickEnemy(hiddenLeft > 0)) {
-        const bool hidden = [&] {
-            const std::string label = game_.TextOf("enemies/" + std::to_string(*enemy) + "/enemyTitle");
-            return std::any_of(kHiddenNames.begin(), kHiddenNames.end(),
-                               [&](std::string_view name) { return label.find(name) != std::string::npos; });
-        }();
+    // Once a hidden enemy is all the quest still wants, a fill without one is left at once: the
+    // stage fills anew on the next visit.
+    const bool onlyHidden =
+        hiddenLeft > 0 && quest.kills >= quest.killsNeeded && quest.level >= quest.levelNeeded;
+    while (const std::optional<Target> target = PickEnemy(hiddenLeft > 0)) {
+        if (onlyHidden && !target->hidden) return true;
         const int level = HeroLevel(run_);
-        const bool won = Fight(*enemy);
+        const bool won = Fight(target->place);
         run_.CountFight(won);
         if (!won) return false;
-        if (hidden) --hiddenLeft;
-        if (HeroLevel(run_) > level || quest.kills < quest.killsNeeded || hidden) run_.Progressed();
+        if (target->hidden) --hiddenLeft;
+        if (HeroLevel(run_) > level || quest.kills < quest.killsNeeded || target->hidden) run_.Progressed();
     }
     return true;
 }
 
-std::optional<int> Outings::PickEnemy(bool wantHidden) {
-    std::optional<int> best;
+std::optional<Outings::Target> Outings::PickEnemy(bool wantHidden) {
+    std::optional<Target> best;
     int bestLevel = 0;
     for (int place = 0; place < game_.ShownParts("enemies"); ++place) {
         const std::string enemy = "enemies/" + std::to_string(place);
@@ -202,11 +208,11 @@ std::optional<int> Outings::PickEnemy(bool wantHidden) {
         const bool hidden = std::any_of(kHiddenNames.begin(), kHiddenNames.end(), [&](std::string_view name) {
             return label.find(name) != std::string::npos;
         });
-        if (hidden && wantHidden) return place;
+        if (hidden && wantHidden) return Target{place, true};
         const std::vector<int> numbers = NumbersIn(label);
         const int level = numbers.empty() ? 0 : numbers.front();
         if (!best || level < bestLevel) {
-            best = place;
+            best = Target{place, hidden};
             bestLevel = level;
         }
     }
