@@ -12,8 +12,11 @@ namespace {
 // What loads in the background (layouts, the server's answers) takes wall time: a wait goes on
 // at least this long in it, however fast game time runs.
 constexpr qint64 kLeastWallMs = 3000;
-// A waiting frame takes at least this much wall time: game time runs at most ten times as fast.
+// A waiting frame takes at least this much wall time, once a wait is long: game time then runs
+// at most ten times as fast as wall time.
 constexpr qint64 kLeastWallMsPerFrame = 10;
+// The first frames of a wait run free: most screens answer within a few.
+constexpr int kFramesUnpaced = 10;
 // So many fights in a row with nothing gained make the run stuck.
 constexpr int kFightsWithoutProgress = 300;
 // And so many visits to stages, for the visits that leave a fill without fighting it.
@@ -47,7 +50,8 @@ bool Run::WaitFor(float seconds, const std::function<bool()>& condition) {
         if (driver_->Seconds() >= until && wall.elapsed() >= kLeastWallMs) return false;
         // What loads in the background loads in wall time: game time must not race ahead of it
         // by more than so much, or a layout that takes a second to load costs game hours.
-        while (wall.elapsed() < static_cast<qint64>(frames) * kLeastWallMsPerFrame)
+        while (frames > kFramesUnpaced &&
+               wall.elapsed() < static_cast<qint64>(frames - kFramesUnpaced) * kLeastWallMsPerFrame)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         driver_->Frames(1);
     }

@@ -1,6 +1,6 @@
 // Fights and stages: from home to the map, the chapter quest read and claimed, the furthest open
-// stage entered, its enemies fought one by one, and back home between outings. After a lost
-// fight the hero grinds a stage lower for a while before trying again.
+// stage entered, its enemies fought one by one, and back home between outings. After two lost
+// outings in a row the hero grinds a stage lower once before trying again.
 
 #include <algorithm>
 #include <array>
@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, kTiers> kTierNames = {"简单", "普通",
 constexpr std::array<std::string_view, 3> kHiddenNames = {"神秘人幻影", "梦境猎人", "金梦貘"};
 // A fight that has not ended after this much game time is a stuck run.
 constexpr float kLongestFight = 900;
-// How many outings a stage lower the hero grinds after a lost fight.
-constexpr int kGrindOutings = 2;
+// After so many lost outings in a row the hero grinds a stage lower, for so many outings.
+constexpr int kLossesBeforeGrinding = 2;
+constexpr int kGrindOutings = 1;
 
 // The quest of the furthest open stage, as its panel reads.
 struct Quest {
@@ -72,6 +73,7 @@ private:
     Run& run_;
     test::Driver& game_;
     int grindLeft_ = 0;
+    int lossesInARow_ = 0;
     Moment moment_ = Moment::DayStarts;
 };
 
@@ -108,7 +110,11 @@ void Outings::Play() {
         game_.Frames(2);
         BackHome();
         moment_ = won ? Moment::SettingOut : Moment::AfterDefeat;
-        if (!won) grindLeft_ = kGrindOutings;
+        lossesInARow_ = won ? 0 : lossesInARow_ + 1;
+        if (lossesInARow_ >= kLossesBeforeGrinding) {
+            grindLeft_ = kGrindOutings;
+            lossesInARow_ = 0;
+        }
     }
 }
 
@@ -234,9 +240,9 @@ bool Outings::Fight(int enemy) {
     const auto onStage = [&] { return game_.WhyNotPressable("leaveBtn").empty(); };
     for (int close = 0; close < 4 && !onStage(); ++close) {
         run_.Press("closeBtn");
-        run_.WaitFor(1, onStage);
+        game_.Frames(2);
     }
-    if (!onStage()) throw Stuck("after the fight: " + game_.WhyNotTappable("leaveBtn"));
+    if (!run_.WaitFor(2, onStage)) throw Stuck("after the fight: " + game_.WhyNotTappable("leaveBtn"));
     return won;
 }
 
