@@ -84,7 +84,11 @@ void Outings::Play() {
         TendGrowth(run_, moment_);
         OpenMap();
         const Quest quest = ReadQuest();
-        if (quest.stage == 0) throw Stuck("every quest is done, short of the target stage");
+        // Every quest done, or the target's claimed before: nothing is left to play.
+        if (quest.stage == 0 || quest.stage > run_.Options().targetStage) {
+            BackHome();
+            return;
+        }
         if (quest.claimable) {
             run_.Press("rewBtn");
             game_.Frames(2);
@@ -102,7 +106,8 @@ void Outings::Play() {
         Quest where = quest;
         where.tier = (stage - 1) / kStagesPerTier + 1;
         where.chapter = (stage - 1) % kStagesPerTier + 1;
-        if (stage != quest.stage) where.hiddenNeeded = 0;
+        // A lower stage counts for none of the quest's targets.
+        if (stage != quest.stage) where.killsNeeded = where.hiddenNeeded = 0;
         run_.CountOuting();
         Enter(where.tier, where.chapter);
         const bool won = FightStage(where);
@@ -142,8 +147,11 @@ Quest Outings::ReadQuest() {
     game_.Frames(1);
     Quest quest;
     // "1. level needed: A, now: B / 2. kills on layer L, chapter C: D, so far: E / 3. hidden: F, so far: G"
-    const std::vector<int> n = NumbersIn(game_.TextOf("taskTxt"));
-    if (n.size() < 13) return quest;
+    const std::string targets = game_.TextOf("taskTxt");
+    // No targets: every quest is done, and the panel says so.
+    if (targets.empty()) return quest;
+    const std::vector<int> n = NumbersIn(targets);
+    if (n.size() < 13) throw Stuck("cannot read the quest's targets: " + targets);
     quest.levelNeeded = n[1];
     quest.level = n[2];
     const int layer = n[4];
