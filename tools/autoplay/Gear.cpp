@@ -1,7 +1,7 @@
 // Gear: the hero wears a piece from the bag in each empty slot, and in place of a worn piece of
 // a lower equipment level, as far as the hero's level allows; this dresses a new hero in the
-// first run's pieces and keeps up with the drops. Comparing pieces by their stats, upgrading,
-// crafting and selling belong here too, opened from home.
+// first run's pieces and keeps up with the drops. The white and green pieces left are sold.
+// Comparing pieces by their stats, upgrading and crafting belong here too, opened from home.
 
 #include "autoplay/Strategy.h"
 
@@ -52,6 +52,11 @@ void WearBetterPieces(Run& run) {
         ++changes;
         // The bag is laid out again without the piece: look again from the start.
         place = -1;
+    }
+    // What is left of the white and green pieces is sold, so that the next drops are in view.
+    for (const char* sale : {"wsaleBtn", "gsaleBtn"}) {
+        run.Press(sale);
+        game.Frames(1);
     }
     run.Press("backBtn");
     run.Expect(10, "home", [&] { return game.WhyNotPressable("WorldBtn").empty(); });
