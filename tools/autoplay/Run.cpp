@@ -21,7 +21,7 @@ constexpr int kFramesUnpaced = 10;
 constexpr int kFightsWithoutProgress = 300;
 // And so many visits to stages, for the visits that leave a fill without fighting it.
 constexpr int kOutingsWithoutProgress = 1000;
-// Frames of a tenth of a second: a fifth of the game's own frames to step, with the same fights.
+// Frames of a tenth of a second: a fifth of the game's own frames to step through a fight.
 constexpr float kFrameSeconds = 0.1f;
 }  // namespace
 

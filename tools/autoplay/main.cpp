@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
