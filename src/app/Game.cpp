@@ -12,6 +12,7 @@
 #include "build/BuildSettings.h"
 #include "engine/Platform.h"
 #include "engine/Video.h"
+#include "growth/BonusPanel.h"
 #include "growth/DialogPanel.h"
 #include "growth/GrowthServices.h"
 #include "growth/HelpPanel.h"
@@ -39,6 +40,7 @@
 #include "shell/DlalogSystem1.h"
 #include "shell/GameShell.h"
 #include "shell/LocalizationManager.h"
+#include "shell/MenuPanelScript.h"
 #include "shell/MorePanel.h"
 #include "shell/SceneControl.h"
 #include "stages/StageScreens.h"
@@ -167,6 +169,13 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         game.flashBagPanel.Connect([&bag] {
             if (bag.IsShown()) bag.Equipment().RefreshBagItem();
         });
+        // A new player's first look into the bag is guided through wearing a first piece; with
+        // no piece yet, the guide waits for a bag that holds one. The first closing of the bag
+        // then opens the first hint.
+        bag.shown.Connect([&game, &bag, &tutorial = shell.tutorial] {
+            if (game.isFirst && !tutorial.guide.Started()) tutorial.guide.StartAfter(bag.FirstWearSteps());
+        });
+        bag.closed.Connect([&ium = shell.ium] { ium.OnCloseBagPanel(); });
 
         // Growth.
         auto& hidden = scene.Add<HiddenTaskPanel>();
@@ -180,17 +189,22 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         titles.heroChanged.Connect([&player] { player.Refresh(); });
         menu.Register(MenuEntry::More, scene.Add<MorePanel>(std::vector<MorePanel::Link>{{"称号", &titles}}));
 
-        // The battle and the stages.
-        auto kills = std::make_shared<TaskSystemKills>();
-        auto sale = std::make_shared<BagSale>(game);
+        // The rewarded video, the floating gifts and home's own panel.
         auto& card = scene.Add<VideoCard>();
         menu.Register(MenuEntry::VideoOffer,
                       scene.Add<HelpPanel>(game, HelpPanel::Gift::GoldVideo, card, Localised));
+        auto& gift = scene.Add<HelpPanel>(game, HelpPanel::Gift::Fragment, card, Localised);
+        menu.Register(MenuEntry::Home, scene.Add<MenuPanelScript>(game, menu, card));
+
+        // The battle and the stages.
+        auto kills = std::make_shared<TaskSystemKills>();
+        auto sale = std::make_shared<BagSale>(game);
         auto services = std::make_shared<BattleServices>(BattleServices{
             .tasks = kills.get(),
             .sale = sale.get(),
             .video = &card,
             .localise = [](const std::string& key) { return LocalizationManager::GetInstance().GetVal(key); },
+            .luckyFind = [&gift] { gift.Show(); },
         });
         BattleScreens battle = AddBattleScreens(scene, game, *services);
         auto entry = std::make_shared<BattleEntryOf<MainScript>>(battle.battle);
@@ -215,22 +229,24 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
             AddServerScreens(scene, game, *session->server, shell);
         }
         // The objects behind the screens live as long as the scene's start routine holds them.
-        scene.OnStart([shell, &game, &engine, &card, kills, sale, services, entry, ranking]() mutable {
-            if (!CloudSave::Recover(engine.DataFolder())) {
-                shell.message.ShowMessage("存档恢复未完成, 请重新启动游戏");
-                return;
-            }
-            // A record that cannot be read names its file on the panel that quits; nothing in the
-            // folder is written.
-            if (const std::optional<StartFailure> failure = game.Start()) {
-                shell.message.ShowMessage(
-                    fmt::format("存档读取失败 : {} , 请关闭游戏后检查存档", failure->file));
-                return;
-            }
-            EquipRules(game).DropWornFromBag();
-            card.services = std::make_unique<GrowthServices>(engine, game, card, build::kAdPlacementId);
-            shell.Start(game);
-        });
+        scene.OnStart(
+            [shell, &scene, &game, &engine, &card, kills, sale, services, entry, ranking]() mutable {
+                if (!CloudSave::Recover(engine.DataFolder())) {
+                    shell.message.ShowMessage("存档恢复未完成, 请重新启动游戏");
+                    return;
+                }
+                // A record that cannot be read names its file on the panel that quits; nothing in the
+                // folder is written.
+                if (const std::optional<StartFailure> failure = game.Start()) {
+                    shell.message.ShowMessage(
+                        fmt::format("存档读取失败 : {} , 请关闭游戏后检查存档", failure->file));
+                    return;
+                }
+                EquipRules(game).DropWornFromBag();
+                card.services = std::make_unique<GrowthServices>(engine, game, card, build::kAdPlacementId);
+                shell.menu.Register(MenuEntry::Bonus, scene.Add<BonusPanel>(card.services->bonuses));
+                shell.Start(game);
+            });
     });
 }
 

@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("dreamtrail"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(dt::build::kVersion));
     dt::RouteLogToQt();
+    dt::SetAppIcon("pictures/icons/app.svg");
 
     const std::string dataFolder =
         options.dataDir.isEmpty() ? dt::DefaultDataFolder() : options.dataDir.toStdString();

@@ -37,6 +37,8 @@ class ScriptedRandom : public Random {
 public:
     using Random::Random;
     void Push(double fraction) { script_.push_back(fraction); }
+    // Drops the scripted fractions not drawn yet.
+    void Clear() { script_.clear(); }
 
 protected:
     double Unit() override;

@@ -26,16 +26,23 @@ Panel {
                     anchors.fill: parent
                     anchors.margins: Theme.spacingSmall
                 }
-                Text {
-                    objectName: "slotNumber"
+                // The count on a small dark tab, readable on the light cell.
+                Rectangle {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 4
-                    color: Theme.moonlight
-                    font.pixelSize: Theme.textSmall
-                    font.bold: true
-                    style: Text.Outline
-                    styleColor: Theme.night
+                    anchors.margins: 3
+                    width: Math.max(height, count.implicitWidth + 8)
+                    height: count.implicitHeight + 2
+                    radius: Theme.radiusSmall
+                    color: Theme.dim
+                    visible: count.text.length > 0
+                    Text {
+                        id: count
+                        objectName: "slotNumber"
+                        anchors.centerIn: parent
+                        color: Theme.moonlight
+                        font.pixelSize: Theme.textSmall
+                    }
                 }
             }
             Text {

@@ -1,13 +1,15 @@
 #pragma once
 // What the battle's result screens ask of the subsystems around them: the kill tasks, the
-// automatic sale of equipment, the rewarded video and the localised texts. app/ connects them;
-// each may be absent, and is then skipped as the task system is before its screen exists.
+// automatic sale of equipment, the rewarded video (`RewardVideo` of the engine), the localised
+// texts and the gift that a won sweep may turn up. app/ connects them; each may be absent, and is
+// then skipped as the task system is before its screen exists.
 
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "build/BuildSettings.h"
+#include "engine/Video.h"
 #include "records/Enemy.h"
 
 namespace dt {
@@ -35,20 +37,14 @@ public:
     virtual void SellQuality(int quality) = 0;
 };
 
-// The rewarded video; the reward comes later through GameData::AddReward.
-class RewardVideo {
-public:
-    virtual ~RewardVideo() = default;
-    virtual bool isReady() const = 0;
-    virtual void showVideo() = 0;
-};
-
 struct BattleServices {
     KillTasks* tasks = nullptr;
     EquipSale* sale = nullptr;
     RewardVideo* video = nullptr;
     // The text of a localisation key; none when the key is missing.
     std::function<std::optional<std::string>(const std::string&)> localise;
+    // Shows the floating gift that a won sweep turns up now and then.
+    std::function<void()> luckyFind;
     // The account whose won sweeps repeat by themselves; empty for none.
     std::string developerId = build::kDeveloperId;
 };

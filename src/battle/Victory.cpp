@@ -132,7 +132,9 @@ void Payout::Sweep() {
     } else {
         player.name1 = AddSaturated(player.name1, WaveSize());
     }
-    if (game.random.Range(0, 100) <= 1 && player.vipLevel <= 14) game.helpPanel();
+    // Now and then a sweep turns up the floating gift (not the level hint, which says nothing of
+    // a sweep).
+    if (game.random.Range(0, 100) <= 1 && player.vipLevel <= 14 && services.luckyFind) services.luckyFind();
     GrowthPoints(WaveSize());
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -81,6 +82,12 @@ std::optional<std::string> LoadResourceText(std::string_view path) {
 
 bool ResourceExists(std::string_view path) {
     return !ResourceFile(path).isEmpty();
+}
+
+void SetAppIcon(std::string_view path) {
+    const QString file = ResourceFile(path);
+    if (file.isEmpty()) return LogWarning("no app icon at {}", path);
+    QGuiApplication::setWindowIcon(QIcon(file));
 }
 
 std::string LoadTypeFace() {

@@ -26,6 +26,9 @@ std::string DeviceId(const std::string& dataFolder);
 std::optional<std::string> LoadResourceText(std::string_view path);
 bool ResourceExists(std::string_view path);
 
+// Gives every window of the program the picture packed at the resource path as its icon.
+void SetAppIcon(std::string_view path);
+
 // Loads the game's type face and makes it the default; returns its family name.
 std::string LoadTypeFace();
 

@@ -27,6 +27,15 @@ public:
     virtual void OnReward() = 0;
 };
 
+// The rewarded video as the screens that offer it see it: a readiness test and showing. The
+// reward comes later, through GameData::AddReward, for what the caller chose in `clickType`.
+class RewardVideo {
+public:
+    virtual ~RewardVideo() = default;
+    virtual bool isReady() const = 0;
+    virtual void showVideo() = 0;
+};
+
 class RewardedVideo : public Screen {
 public:
     using Extras = std::vector<std::pair<std::string, std::string>>;

@@ -20,6 +20,7 @@ HelpPanel::HelpPanel(GameData& game, Gift gift, VideoPlayer& video, Lookup looku
     : Screen("growth/HelpPanel"), game_(game), gift_(gift), video_(video), lookup_(std::move(lookup)) {}
 
 void HelpPanel::Created() {
+    Root().SetTag(gift_ == Gift::Fragment ? "fragment" : "video");
     Find<Button>("btn").OnClick([this] { OnClick(); });
 }
 

@@ -18,6 +18,24 @@ void BagPanel::Created() {
 
 void BagPanel::Shown() {
     ShowTab(tab_);
+    StartRoutine(TellShown());
+}
+
+Routine BagPanel::TellShown() {
+    co_await NextFrame{};
+    if (IsShown()) shown();
+}
+
+void BagPanel::Back() {
+    Hide();
+    closed();
+}
+
+std::vector<Button> BagPanel::FirstWearSteps() {
+    if (game_.equipBagEntity.bagDic->Empty()) return {};
+    ShowTab(Tab::Equipment);
+    if (equip_.Cells().Count() == 0) return {};
+    return {Button(equip_.Cells().CellAt(0).Item()), equip_.EquipButton()};
 }
 
 void BagPanel::ShowTab(Tab tab) {

@@ -32,6 +32,7 @@ public:
 
     const std::shared_ptr<ItemEntity>& CurrSelectItem() const { return currSelectItem_; }
     ItemGrid& Cells() { return cells_; }
+    Button EquipButton() const { return equipBtn_; }
 
 protected:
     void Created() override;

@@ -42,6 +42,7 @@ enum class MenuEntry {
     VideoOffer,  // the gold button's video offer, below VIP 3
     NpcDialog,   // the first character: the chained tasks' dialog
     Lottery,     // the second character: the lottery wheel
+    Bonus,       // the timed bonuses, from the home panel
 };
 
 class MenuBtnControl : public Screen {

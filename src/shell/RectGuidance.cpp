@@ -29,8 +29,12 @@ void GuideManagers::StartAfter(std::vector<Button> targets) {
 
 void GuideManagers::Next() {
     if (isFinish_ || currentIndex_ >= static_cast<int>(guideList_.size())) return;
+    const Button& target = guideList_[static_cast<std::size_t>(currentIndex_)];
+    // A target that is not there to tap (the equip button of a piece that cannot be worn) would
+    // hold the player under the mask: the guide ends instead.
+    if (!target.IsShown()) return Skip();
     mask_.Show();
-    mask_.Init(guideList_[static_cast<std::size_t>(currentIndex_)]);
+    mask_.Init(target);
     ++currentIndex_;
     if (currentIndex_ == static_cast<int>(guideList_.size())) isFinish_ = true;
 }

@@ -17,8 +17,10 @@ class GuideManagers {
 public:
     explicit GuideManagers(RectGuidance& mask) : mask_(mask) {}
 
-    // Starts the tutorial on these targets; the bag screen calls it once its slots are there.
+    // Starts the tutorial on these targets, once: later calls, and a call without targets, do
+    // nothing. The game calls it when a new player's bag is first drawn with a piece in it.
     void StartAfter(std::vector<Button> targets);
+    bool Started() const { return !guideList_.empty(); }
     // Moves the hole to the next target.
     void Next();
     // Ends the tutorial where it stands.

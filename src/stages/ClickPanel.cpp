@@ -82,21 +82,31 @@ void ClickPanel::Remove(Widget sprite) {
 }
 
 void ClickPanel::CreateNewEnemys() {
-    for (const StageSpawn& spawn : FillStage(game_, stage_))
-        Spawn(spawn);
+    const std::vector<StageSpawn> spawns = FillStage(game_, stage_);
+    std::vector<SpawnPoint> places;
+    std::vector<Widget> sprites;
+    for (const StageSpawn& spawn : spawns) {
+        places.push_back(spawn.at);
+        sprites.push_back(Spawn(spawn));
+    }
+    if (sprites.empty()) return;
+    places = SpreadApart(std::move(places), static_cast<int>(sprites.front().Width()),
+                         static_cast<int>(sprites.front().Height()));
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        // Stage places have y up from the centre; the canvas has y down.
+        sprites[i].SetPosition(static_cast<float>(places[i].x) - sprites[i].Width() / 2,
+                               -static_cast<float>(places[i].y) - sprites[i].Height() / 2);
 }
 
-void ClickPanel::Spawn(const StageSpawn& spawn) {
+Widget ClickPanel::Spawn(const StageSpawn& spawn) {
     Widget sprite = FindTemplate("enemy").Instantiate(panel000_);
     sprite.SetTag(spawn.name);
-    // Stage places have y up from the centre; the canvas has y down.
-    sprite.SetPosition(static_cast<float>(spawn.at.x) - sprite.Width() / 2,
-                       -static_cast<float>(spawn.at.y) - sprite.Height() / 2);
     ClickEnemy enemy{sprite, spawn.name, game_.EnemyTemplate(spawn.name)};
     Image(sprite.Find("enemyImage").Item()).SetSource(EnemyPicturePath(spawn.id));
     if (enemy.enemyData) Text(sprite.Find("enemyTitle").Item()).Set(EnemyLabel(*enemy.enemyData));
     Button(sprite.Item()).OnClick([this, sprite] { OnEnemy(sprite); });
     enemies_.push_back(std::move(enemy));
+    return sprite;
 }
 
 void ClickPanel::OnEnemy(Widget sprite) {

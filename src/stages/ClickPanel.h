@@ -41,7 +41,7 @@ private:
     };
     void ClearEnemys();
     void CreateNewEnemys();
-    void Spawn(const StageSpawn& spawn);
+    Widget Spawn(const StageSpawn& spawn);
     void OnEnemy(Widget sprite);
     void Remove(Widget sprite);
     void ShowLine();

@@ -9,8 +9,11 @@ Screen {
 
     property Component enemy: Component {
         T.AbstractButton {
-            width: 104
+            // Wide enough for the longest label, so that enemies kept a width apart never overlap.
+            width: 124
             height: 112
+            // Those standing lower on the ground are nearer, and drawn over those behind them.
+            z: 1 + (y + 1000) / 10000
             IconImage {
                 objectName: "enemyImage"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -21,7 +24,7 @@ Screen {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                width: Math.min(parent.width + 16, label.implicitWidth + 2 * Theme.spacingSmall)
+                width: Math.min(parent.width, label.implicitWidth + 2 * Theme.spacingSmall)
                 height: label.implicitHeight + 4
                 radius: Theme.radiusSmall
                 color: Theme.dim

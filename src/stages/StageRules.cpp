@@ -1,6 +1,7 @@
 #include "stages/StageRules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -110,6 +111,73 @@ std::vector<StageSpawn> FillStage(GameData& game, int stage) {
         GameData::UPDateEnemyData(*shared, *strongest);
     spawns.push_back(hidden);
     return spawns;
+}
+
+namespace {
+
+// Whether the place covers one of the first `count` places.
+bool Covers(const std::vector<SpawnPoint>& places, std::size_t count, SpawnPoint at, int width, int height) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::abs(places[i].x - at.x) < width && std::abs(places[i].y - at.y) < height) return true;
+    return false;
+}
+
+long SquaredDistance(SpawnPoint a, SpawnPoint b) {
+    const long dx = a.x - b.x;
+    const long dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+// The nearest place to `drawn` on the grid that covers none of the first `count` places.
+std::optional<SpawnPoint> NearestFree(const std::vector<SpawnPoint>& places, std::size_t count,
+                                      SpawnPoint drawn, const std::vector<SpawnPoint>& grid, int width,
+                                      int height) {
+    std::optional<SpawnPoint> best;
+    for (const SpawnPoint at : grid)
+        if ((!best || SquaredDistance(at, drawn) < SquaredDistance(*best, drawn)) &&
+            !Covers(places, count, at, width, height))
+            best = at;
+    return best;
+}
+
+// Evenly spaced places of the spawn area, `across` by `down`, the corners included.
+std::vector<SpawnPoint> AreaGrid(int across, int down) {
+    const int spanX = Content::MAP_MAX_X - 1 - Content::MAP_MIN_X;
+    const int spanY = Content::MAP_MAX_Y - 1 - Content::MAP_MIN_Y;
+    std::vector<SpawnPoint> grid;
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < down; ++j)
+            grid.push_back({Content::MAP_MIN_X + (across > 1 ? spanX * i / (across - 1) : 0),
+                            Content::MAP_MIN_Y + (down > 1 ? spanY * j / (down - 1) : 0)});
+    return grid;
+}
+
+}  // namespace
+
+std::vector<SpawnPoint> SpreadApart(std::vector<SpawnPoint> places, int width, int height) {
+    // In draw order, each enemy keeps its place when it covers none placed before it, else takes
+    // the nearest free place on a fine grid of the area.
+    constexpr int kStep = 6;
+    const std::vector<SpawnPoint> fine = AreaGrid((Content::MAP_MAX_X - Content::MAP_MIN_X) / kStep + 1,
+                                                  (Content::MAP_MAX_Y - Content::MAP_MIN_Y) / kStep + 1);
+    std::vector<SpawnPoint> spread = places;
+    bool placedAll = true;
+    for (std::size_t n = 0; n < spread.size() && placedAll; ++n) {
+        if (!Covers(spread, n, spread[n], width, height)) continue;
+        const std::optional<SpawnPoint> free = NearestFree(spread, n, places[n], fine, width, height);
+        placedAll = free.has_value();
+        if (free) spread[n] = *free;
+    }
+    if (placedAll) return spread;
+    // Those placed first can leave no room for a later one: then each takes the nearest free
+    // place of the coarsest grid whose places are a size apart, which holds the most enemies.
+    const int spanX = Content::MAP_MAX_X - 1 - Content::MAP_MIN_X;
+    const int spanY = Content::MAP_MAX_Y - 1 - Content::MAP_MIN_Y;
+    const std::vector<SpawnPoint> slots =
+        AreaGrid(spanX / std::max(width, 1) + 1, spanY / std::max(height, 1) + 1);
+    for (std::size_t n = 0; n < spread.size(); ++n)
+        spread[n] = NearestFree(spread, n, places[n], slots, width, height).value_or(places[n]);
+    return spread;
 }
 
 std::string EnemyLabel(const EnemyData& enemy) {

@@ -64,6 +64,11 @@ struct StageSpawn {
 // whose shared template is rescaled from the stage's strongest enemy.
 std::vector<StageSpawn> FillStage(GameData& game, int stage);
 
+// Where a fill's enemies are drawn: their drawn places, moved apart as little as needed so that no
+// two of the given size cover each other's picture and label, within the spawn area. The drawn
+// places stay the rule's; this only keeps a crowded draw readable and every enemy tappable.
+std::vector<SpawnPoint> SpreadApart(std::vector<SpawnPoint> places, int width, int height);
+
 // The label of an enemy: "Lv. " with its level, then its name.
 std::string EnemyLabel(const EnemyData& enemy);
 

@@ -287,6 +287,33 @@ TEST_F(Victory, DoubleRewardLimitsByVipAndSpacesVideosAMinuteApart) {
     EXPECT_EQ(toasts.back(), "广告未准备好 , 请稍后再试!");
 }
 
+TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15) {
+    struct Case {
+        double draw;  // every fraction the payout draws
+        int vip;
+        bool gift;
+    };
+    // A draw of 1 in [0, 100) still finds it, one of 2 does not.
+    const Case cases[] = {{0.015, 14, true}, {0.025, 14, false}, {0.015, 15, false}};
+    for (const Case& c : cases) {
+        // No drops: the hero is far above the enemy.
+        GameData& g = Player(40);
+        g.player.vipLevel = c.vip;
+        Wave(BattleKind::Sweep, {Enemy(7, 7, 10, 4)});
+        for (int i = 0; i < 64; ++i)
+            random.Push(c.draw);
+        int gifts = 0;
+        services.luckyFind = [&gifts] { ++gifts; };
+        int hints = 0;
+        g.helpPanel.Connect([&hints] { ++hints; });
+        PayVictory(g, services);
+        EXPECT_EQ(gifts, c.gift ? 1 : 0) << c.draw << " " << c.vip;
+        EXPECT_EQ(hints, 0) << "the level hint is not the sweep's";
+        g.helpPanel.DisconnectAll();
+        random.Clear();
+    }
+}
+
 TEST_F(Victory, SweepRepeatsOnlyForTheDeveloperAfterTheCountdown) {
     GameData& g = Game();
     g.isAutoAttacked = true;

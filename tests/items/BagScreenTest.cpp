@@ -50,6 +50,39 @@ TEST_F(BagScreenTest, AFullEquipmentBagRendersAndAWearComparesThenWears) {
     EXPECT_EQ(Restart().equipEntity.armsItem->itemCode, sword->itemCode);
 }
 
+TEST_F(BagScreenTest, TellsWhenItIsDrawnAndClosedAndNamesTheStepsOfWearingAFirstPiece) {
+    Game().equipBagEntity.bagDic->Clear();
+    Open();
+    int shown = 0, closed = 0;
+    bag->shown.Connect([&] { ++shown; });
+    bag->closed.Connect([&] { ++closed; });
+    // Without a piece there are no steps, and the chosen tab stays.
+    bag->ShowTab(BagPanel::Tab::Props);
+    EXPECT_TRUE(bag->FirstWearSteps().empty());
+    EXPECT_TRUE(bag->Props().IsShown());
+
+    AddPiece(201);
+    const std::vector<Button> steps = bag->FirstWearSteps();
+    ASSERT_EQ(steps.size(), 2U);
+    EXPECT_TRUE(bag->Equipment().IsShown());
+    EXPECT_EQ(steps[0].Item(), bag->Equipment().Cells().CellAt(0).Item());
+    EXPECT_EQ(steps[1].Name(), "equipBtn");
+
+    // Shown again: told a frame later. Closed by the player: told; hidden by the game: not.
+    bag->Hide();
+    bag->Show();
+    EXPECT_EQ(shown, 0);
+    driver->Frames(1);
+    EXPECT_EQ(shown, 1);
+    driver->PressKey(Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    bag->Show();
+    bag->Hide();
+    driver->Frames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(shown, 1) << "a bag hidden before its frame tells nothing";
+}
+
 TEST_F(BagScreenTest, LockedPiecesListFirstAndTheGridKeepsItsPlace) {
     FillEquipBag();
     Open();

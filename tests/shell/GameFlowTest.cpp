@@ -7,12 +7,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "app/Game.h"
 #include "engine/Platform.h"
+#include "engine/Video.h"
 #include "records/Content.h"
 #include "shell/DlalogSystem1.h"
 #include "shell/InitNotice.h"
@@ -49,6 +51,18 @@ bool WaitForScene(GameDriver& game, int scene) {
     while (game.Game().ActiveScene() != scene && waited.elapsed() < 20000)
         game.Frames(1);
     return game.Game().ActiveScene() == scene;
+}
+
+// The game started again on a copy of a kept data folder, through the start panel to the game
+// scene, which a returning player reaches without the name panel and the story.
+std::unique_ptr<GameDriver> StartAgain(const QTemporaryDir& kept) {
+    auto again = std::make_unique<GameDriver>([&kept](Engine& engine) {
+        CopyFolder(kept.path(), QString::fromStdString(engine.DataFolder()));
+        StartGame(engine);
+    });
+    PressStart(*again);
+    if (WaitForScene(*again, 2)) again->Frames(2);
+    return again;
 }
 
 TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
@@ -92,14 +106,10 @@ TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
         CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
     }
 
-    GameDriver again([&](Engine& engine) {
-        CopyFolder(kept.path(), QString::fromStdString(engine.DataFolder()));
-        StartGame(engine);
-    });
-    PressStart(again);
+    const std::unique_ptr<GameDriver> restarted = StartAgain(kept);
+    GameDriver& again = *restarted;
     // A returning player passes the name panel and the story.
-    ASSERT_TRUE(WaitForScene(again, 2));
-    again.Frames(2);
+    ASSERT_EQ(again.Game().ActiveScene(), 2);
     EXPECT_EQ(again.TextOf("playerName"), "小明");
     EXPECT_TRUE(again.IsShown("noticeTxt"));
     EXPECT_FALSE(again.IsShown("welcomeText"));
@@ -120,13 +130,9 @@ TEST(GameFlow, ADamagedRecordAtStartIsNamedOnThePanelThatQuitsAndNothingIsWritte
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("not a save");
     }
-    GameDriver again([&](Engine& engine) {
-        CopyFolder(kept.path(), QString::fromStdString(engine.DataFolder()));
-        StartGame(engine);
-    });
-    PressStart(again);
-    ASSERT_TRUE(WaitForScene(again, 2));
-    again.Frames(2);
+    const std::unique_ptr<GameDriver> restarted = StartAgain(kept);
+    GameDriver& again = *restarted;
+    ASSERT_EQ(again.Game().ActiveScene(), 2);
     EXPECT_TRUE(again.IsShown("confirmBtn"));
     EXPECT_NE(again.TextOf("messageTxt").find("Player.json"), std::string::npos)
         << again.TextOf("messageTxt");
@@ -135,14 +141,19 @@ TEST(GameFlow, ADamagedRecordAtStartIsNamedOnThePanelThatQuitsAndNothingIsWritte
     EXPECT_EQ(file.readAll(), QByteArray("not a save"));
 }
 
-// A new player's game, at home with the welcome closed.
-void NewGameAtHome(GameDriver& game) {
+// A new player named 小明, past the story (skipped) into the game scene.
+void NewGameInTheGameScene(GameDriver& game) {
     PressStart(game);
     game.Type("nameTxt", "小明");
     game.Tap("nextBtn");
     ASSERT_TRUE(WaitForScene(game, 1));
     game.PressKey(Qt::Key_Escape);
     ASSERT_TRUE(WaitForScene(game, 2));
+}
+
+// A new player's game, at home with the welcome closed.
+void NewGameAtHome(GameDriver& game) {
+    NewGameInTheGameScene(game);
     game.Frames(2);
     game.Wait(4.1f);
     game.Tap("closeBtn");
@@ -161,8 +172,14 @@ TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
         EXPECT_NE(game.WhyNotTappable("PlayerBtn"), "") << button;
         // The map's level slider holds the keys: its own button leads back.
         // Z姐's lines go on with each tap (and the back key) until the last one closes them.
-        if (std::string_view(button) == "WorldBtn")
-            game.Tap("closeBtn");
+        if (std::string_view(button) == "WorldBtn") game.Tap("closeBtn");
+        // A new player's bag opens under the guide; Escape ends the guide, then closes the bag,
+        // and that first closing opens the first hint.
+        else if (std::string_view(button) == "BagBtn")
+            for (int key = 0; key < 3; ++key) {
+                game.PressKey(Qt::Key_Escape);
+                game.Frames(2);
+            }
         else if (std::string_view(button) == "npc1Btn")
             for (int tap = 0; tap < 100 && game.IsShown("dialogBtn"); ++tap) {
                 game.Tap("dialogBtn");
@@ -219,6 +236,67 @@ TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
     EXPECT_NE(result, "");
 }
 
+// Names the first cell of the shown item grid `grid`, so that the driver can tap it.
+bool NameFirstCell(GameDriver& game, std::string_view grid, const QString& name) {
+    QQuickItem* found = game.Find(grid);
+    if (found == nullptr) return false;
+    const QList<QQuickItem*> cells = found->property("cells").value<QQuickItem*>()->childItems();
+    if (cells.isEmpty()) return false;
+    cells.first()->setObjectName(name);
+    return true;
+}
+
+int CellCount(GameDriver& game, std::string_view grid) {
+    return game.Find(grid)->property("count").toInt();
+}
+
+TEST(GameFlow, ANewPlayersFirstBagIsGuidedThroughWearingAPieceWhichStaysWorn) {
+    QTemporaryDir kept;
+    int pieces = 0;
+    {
+        GameDriver game;
+        NewGameAtHome(game);
+        game.Tap("BagBtn");
+        game.Wait(1);
+        // Only the first cell lets a tap through.
+        EXPECT_NE(game.WhyNotTappable("propTab").find("covered"), std::string::npos);
+        ASSERT_TRUE(NameFirstCell(game, "content", "firstCell"));
+        pieces = CellCount(game, "content");
+        ASSERT_GT(pieces, 0);
+        game.Tap("firstCell");
+        game.Wait(1);
+        EXPECT_NE(game.WhyNotTappable("firstCell").find("covered"), std::string::npos);
+        game.Tap("equipBtn");
+        game.Frames(2);
+        EXPECT_EQ(game.WhyNotTappable("propTab"), "") << "the guide is over";
+        EXPECT_EQ(CellCount(game, "content"), pieces - 1) << "the piece went from the bag onto the hero";
+
+        // The first closing of the bag opens the first hint; later ones, and later showings, do not.
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+        EXPECT_TRUE(game.IsShown("showText"));
+        game.PressKey(Qt::Key_Escape);
+        game.Tap("BagBtn");
+        game.Wait(1);
+        EXPECT_EQ(game.WhyNotTappable("propTab"), "");
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+        EXPECT_FALSE(game.IsShown("showText"));
+        EXPECT_EQ(game.WhyNotTappable("BagBtn"), "");
+        CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
+    }
+
+    const std::unique_ptr<GameDriver> restarted = StartAgain(kept);
+    GameDriver& again = *restarted;
+    ASSERT_EQ(again.Game().ActiveScene(), 2);
+    again.Wait(4.1f);
+    again.Tap("BagBtn");
+    again.Wait(1);
+    // A returning player is not guided, and the piece is still worn.
+    EXPECT_EQ(again.WhyNotTappable("propTab"), "");
+    EXPECT_EQ(CellCount(again, "content"), pieces - 1);
+}
+
 std::string PictureOf(GameDriver& game, std::string_view name) {
     return game.Find(name)->property("source").toUrl().toString().toStdString();
 }
@@ -232,24 +310,35 @@ bool TapUntil(GameDriver& game, const std::string& line) {
     return game.TextOf("showText") == line;
 }
 
-TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWord) {
-    QTemporaryDir serverFolder;
+// The stand-in game and file servers, set as the game's servers while it lives.
+struct StandInServers {
+    QTemporaryDir folder;
     const Clock clock;
-    standin::Server server(serverFolder.path().toStdString(), std::string(Content::KEY),
-                           LoadResourceText("data/standin.json").value_or(""), clock);
-    Content::SetServers(server.GameServerUrl(), server.FileServerUrl());
+    standin::Server server{folder.path().toStdString(), std::string(Content::KEY),
+                           LoadResourceText("data/standin.json").value_or(""), clock};
+    StandInServers() { Content::SetServers(server.GameServerUrl(), server.FileServerUrl()); }
+    ~StandInServers() { Content::SetServers("", ""); }
+};
+
+// A new player's game up to the notice that the server's answer filled, and so the day's
+// allowances; the notice is still up.
+void WaitForServerNotice(GameDriver& game) {
+    QElapsedTimer waited;
+    waited.start();
+    while (game.TextOf("noticeTxt") == InitNotice::kWaitingNotice && waited.elapsed() < 10000)
+        game.Frames(1);
+}
+
+void NewGameWithServerNotice(GameDriver& game) {
+    NewGameInTheGameScene(game);
+    WaitForServerNotice(game);
+}
+
+TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWord) {
+    const StandInServers servers;
     {
         GameDriver game;
-        PressStart(game);
-        game.Type("nameTxt", "小明");
-        game.Tap("nextBtn");
-        ASSERT_TRUE(WaitForScene(game, 1));
-        game.PressKey(Qt::Key_Escape);
-        ASSERT_TRUE(WaitForScene(game, 2));
-        QElapsedTimer waited;
-        waited.start();
-        while (game.TextOf("noticeTxt") == InitNotice::kWaitingNotice && waited.elapsed() < 10000)
-            game.Frames(1);
+        NewGameWithServerNotice(game);
         EXPECT_NE(game.TextOf("noticeTxt"), InitNotice::kWaitingNotice);
         EXPECT_TRUE(game.IsShown("noticeTxt"));
         // The account screen opens from home once a server is there.
@@ -258,7 +347,70 @@ TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWo
         game.Tap("AccBtn");
         EXPECT_EQ(game.TextOf("nameTxt"), "小明");
     }
-    Content::SetServers("", "");
+}
+
+// A video card played to its end and closed.
+void WatchVideo(GameDriver& game) {
+    game.Wait(RewardedVideo::kLength + 0.5f);
+    game.Tap("closeBtn");
+    game.Frames(2);
+}
+
+TEST(GameFlow, HomesPanelTellsTheDayAndLeadsToTheTimedBonusesWhichRunToTheirEnd) {
+    const StandInServers servers;
+    QTemporaryDir kept;
+    {
+        GameDriver game;
+        NewGameWithServerNotice(game);
+        game.Wait(4.1f);
+        game.Tap("closeBtn");
+
+        game.Tap("HomeBtn");
+        game.Frames(2);
+        EXPECT_EQ(game.TextOf("clickTxt"), "10 / 10");
+        EXPECT_EQ(game.TextOf("luckTxt"), "3 / 3");
+        const std::string gold = game.TextOf("glod");
+        game.Tap("videoBtn");
+        WatchVideo(game);
+        EXPECT_EQ(game.TextOf("clickTxt"), "9 / 10");
+        EXPECT_NE(game.TextOf("glod"), gold);
+        game.Tap("RoleBtn");
+        game.Frames(2);
+        EXPECT_NE(game.WhyNotTappable("videoBtn"), "") << "the character screen covers home's panel";
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+
+        game.Tap("bonusBtn");
+        game.Frames(2);
+        for (const char* row : {"exp", "ak", "bk", "hp", "sr"}) {
+            EXPECT_EQ(game.TextOf(std::string(row) + "AddTxt"), "未生效") << row;
+            game.Tap(std::string(row) + "Btn");
+            WatchVideo(game);
+        }
+        EXPECT_EQ(game.TextOf("srAddTxt").rfind("银币加成时间:", 0), 0U) << game.TextOf("srAddTxt");
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+        EXPECT_EQ(game.TextOf("bonusTxt"), "5 项生效中");
+        // Each runs out in game time, also while its panel is closed.
+        game.Wait(5400);
+        EXPECT_EQ(game.TextOf("bonusTxt"), "未生效");
+        game.Tap("bonusBtn");
+        game.Frames(2);
+        for (const char* row : {"exp", "ak", "bk", "hp", "sr"})
+            EXPECT_EQ(game.TextOf(std::string(row) + "AddTxt"), "未生效") << row;
+        CopyFolder(QString::fromStdString(game.DataFolder()), kept.path());
+    }
+
+    // The same day goes on after a restart: the gold video stays taken.
+    const std::unique_ptr<GameDriver> restarted = StartAgain(kept);
+    GameDriver& again = *restarted;
+    ASSERT_EQ(again.Game().ActiveScene(), 2);
+    WaitForServerNotice(again);
+    again.Wait(4.1f);
+    again.Tap("HomeBtn");
+    again.Frames(2);
+    EXPECT_EQ(again.TextOf("clickTxt"), "9 / 10");
+    EXPECT_EQ(again.TextOf("bonusTxt"), "未生效");
 }
 
 TEST(Story, TypesEachLineWhileTheMarkersSwitchSpeakerAndPictureAndSkipEndsIt) {

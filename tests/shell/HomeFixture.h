@@ -3,6 +3,7 @@
 // shell's screens of the game scene, one stand-in screen registered for chosen menu entries, a
 // clock that stands still and a notice text that the test sets.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,17 @@
 namespace dt::test {
 
 class Home {
+public:
+    // Adds more screens to the scene, after the shell's.
+    using More = std::function<void(Scene&, Home&)>;
+
+private:
     std::vector<MenuEntry> registered_;
+    More more_;
 
 public:
-    explicit Home(std::vector<MenuEntry> registered = {}) : registered_(std::move(registered)) {}
+    explicit Home(std::vector<MenuEntry> registered = {}, More more = {})
+        : registered_(std::move(registered)), more_(std::move(more)) {}
 
     ManualClock clock{1'800'000'000'000};
     FirstGameData identity = [this] {
@@ -52,6 +60,7 @@ public:
             probe = &scene.Add<Screen>("/tests/shell/Probe");
             for (const MenuEntry entry : registered_)
                 shell->menu.Register(entry, *probe);
+            if (more_) more_(scene, *this);
             scene.OnStart([this] {
                 ASSERT_FALSE(game->Start());
                 shell->Start(*game);

@@ -5,7 +5,9 @@
 #include <QQuickItem>
 
 #include "HomeFixture.h"
+#include "engine/Video.h"
 #include "shell/LocalizationManager.h"
+#include "shell/MenuPanelScript.h"
 
 namespace dt {
 namespace {
@@ -241,6 +243,77 @@ TEST(FirstRun, TheWelcomeIsOnlyForANewPlayerAndTheBagHintOpensOnce) {
     EXPECT_FALSE(home.driver.IsShown("showText"));
 }
 
+struct Video : RewardVideo {
+    bool ready = true;
+    int shown = 0;
+    bool isReady() const override { return ready; }
+    void showVideo() override { ++shown; }
+};
+
+// Home with its own panel, the probe standing in for the character screen.
+struct HomeWithPanel {
+    Video video;
+    Home home{{MenuEntry::Player}, [this](Scene& scene, Home& at) {
+                  at.shell->menu.Register(MenuEntry::Home,
+                                          scene.Add<MenuPanelScript>(*at.game, at.shell->menu, video));
+              }};
+};
+
+TEST(HomePanel, TellsWhatTheDayHasLeftAndItsBarOpensTheScreensThatAreThere) {
+    HomeWithPanel with;
+    Home& home = with.home;
+    home.CloseStartPanels();
+    CountManager& day = home.game->cmEntity;
+    day.taskCount = 10;
+    day.taskDoneCount = 4;
+    day.adxCount = 5;
+    day.adxDoneCount = 7;  // more than allowed counts as none left
+    home.driver.Tap("HomeBtn");
+    EXPECT_EQ(home.driver.TextOf("taskTxt"), "6 / 10");
+    EXPECT_EQ(home.driver.TextOf("adxTxt"), "0 / 5");
+    EXPECT_EQ(home.driver.TextOf("bonusTxt"), "未生效");
+    // Without their screens the bag, the shop and the bonuses cannot be pressed.
+    for (const char* button : {"BagBtn", "ShopBtn", "bonusBtn"})
+        EXPECT_NE(home.driver.WhyNotTappable(button), "") << button;
+    home.driver.Tap("RoleBtn");
+    EXPECT_TRUE(home.driver.IsShown("slotBtn"));
+    home.driver.Tap("backBtn");
+    // The panel follows what the screens opened from it changed.
+    day.taskDoneCount = 5;
+    home.driver.Frames(1);
+    EXPECT_EQ(home.driver.TextOf("taskTxt"), "5 / 10");
+}
+
+TEST(HomePanel, VideoButtonRefusesWithItsOwnTextsAndStartsTheGoldVideoQuietly) {
+    struct Case {
+        int allowance, used;
+        bool ready;
+        const char* toast;  // empty: the video starts
+    };
+    const Case cases[] = {
+        {3, 3, true, MenuPanelScript::kNoVideosLeft},
+        {0, 0, true, MenuPanelScript::kNoVideosLeft},
+        {3, 1, false, MenuPanelScript::kNotReady},
+        {3, 1, true, ""},
+    };
+    for (const Case& c : cases) {
+        HomeWithPanel with;
+        Home& home = with.home;
+        home.CloseStartPanels();
+        home.game->cmEntity.clickCount = c.allowance;
+        home.game->cmEntity.clickDoneCount = c.used;
+        home.game->clickType = 0;
+        with.video.ready = c.ready;
+        home.driver.Tap("HomeBtn");
+        home.driver.Wait(1.1f);
+        home.driver.Tap("videoBtn");
+        EXPECT_EQ(Toast(home), c.toast) << c.allowance << c.used << c.ready;
+        EXPECT_EQ(with.video.shown, *c.toast ? 0 : 1);
+        // The kind is chosen only once the day has videos left.
+        EXPECT_EQ(home.game->clickType, c.used < c.allowance ? 2 : 0);
+    }
+}
+
 TEST(MessagePanel, LiesAboveEveryScreenAndItsOneButtonQuits) {
     Home home({MenuEntry::Bag});
     home.CloseStartPanels();
@@ -282,6 +355,24 @@ TEST(Tutorial, TheHoleClosesOntoEachTargetAndOnlyItLetsTapsThrough) {
     EXPECT_EQ(home.driver.WhyNotTappable("otherBtn"), "");
     // Finished: the slot's taps move nothing any more.
     home.driver.Tap("slotBtn");
+    EXPECT_FALSE(mask.IsActive());
+}
+
+TEST(Tutorial, ATargetThatIsNotThereEndsItInsteadOfHoldingThePlayer) {
+    Home home;
+    home.CloseStartPanels();
+    home.probe->Show();
+    RectGuidance& mask = home.shell->tutorial;
+    Button equip = home.probe->Find<Button>("equipBtn");
+    equip.Hide();
+    mask.guide.StartAfter({home.probe->Find<Button>("slotBtn"), equip});
+    home.driver.Wait(1);
+    home.driver.Tap("slotBtn");
+    EXPECT_FALSE(mask.IsActive());
+    EXPECT_EQ(home.driver.WhyNotTappable("otherBtn"), "");
+    // It does not start again.
+    equip.Show();
+    mask.guide.StartAfter({home.probe->Find<Button>("slotBtn"), equip});
     EXPECT_FALSE(mask.IsActive());
 }
 

@@ -73,6 +73,34 @@ TEST_F(StageFill, SpawnsStayInsideTheAreaWithTheLowerBoundsReachable) {
     EXPECT_EQ(high.y, 139);
 }
 
+TEST(StageSpread, CrowdedDrawsArePartedWithinTheAreaAndOthersStayWhereDrawn) {
+    constexpr int kWidth = 124;
+    constexpr int kHeight = 112;
+    Random random(7);
+    for (int fill = 0; fill < 300; ++fill) {
+        std::vector<SpawnPoint> drawn;
+        for (int i = 0; i < 10; ++i)
+            drawn.push_back(RollSpawn(random));
+        if (fill == 0) drawn.assign(10, SpawnPoint{0, 0});  // all on one spot
+        const std::vector<SpawnPoint> shown = SpreadApart(drawn, kWidth, kHeight);
+        ASSERT_EQ(shown.size(), drawn.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_GE(shown[i].x, -330);
+            EXPECT_LT(shown[i].x, 330);
+            EXPECT_GE(shown[i].y, -120);
+            EXPECT_LT(shown[i].y, 140);
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(std::abs(shown[i].x - shown[j].x) < kWidth &&
+                             std::abs(shown[i].y - shown[j].y) < kHeight)
+                    << "fill " << fill << ": " << i << " and " << j << " overlap";
+        }
+    }
+    const std::vector<SpawnPoint> apart{{-300, -100}, {0, 0}, {300, 100}};
+    const std::vector<SpawnPoint> kept = SpreadApart(apart, kWidth, kHeight);
+    for (std::size_t i = 0; i < apart.size(); ++i)
+        EXPECT_TRUE(kept[i].x == apart[i].x && kept[i].y == apart[i].y) << i;
+}
+
 struct GateCase {
     const char* what;
     float hide;

@@ -368,7 +368,7 @@ def ordinary_enemies():
 
 # Chapter texts of the chapter quests, one per stage: two lines of story each.
 CHAPTERS = [
-    ("海风吹过空荡荡的渡口,脚下的木板吱呀作响。",
+    ("徐徐海风吹来,空荡荡的渡口上,脚下的木板吱呀作响。",
      "梦灵说,小花留下的银光就是从这里开始的,沿着它走下去吧。"),
     ("渔火村的灯都亮着,可一个村民也没有。",
      "窗台上放着一朵小小的纸花,是小花最爱折的那种。"),
