@@ -59,7 +59,7 @@ void WearBetterPieces(Run& run) {
         game.Frames(1);
     }
     run.Press("backBtn");
-    run.Expect(10, "home", [&] { return game.WhyNotPressable("WorldBtn").empty(); });
+    run.ExpectPressable(10, "WorldBtn");
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 namespace dt::autoplay {
 
 namespace {
-// What loads in the background (layouts, the server's answers) takes wall time: a wait goes on
-// at least this long in it, however fast game time runs.
-constexpr qint64 kLeastWallMs = 3000;
+// What loads in the background (layouts, the server's answers) takes wall time, seconds of it on
+// a busy machine: a wait goes on at least this long in it before it fails, however fast game
+// time runs.
+constexpr qint64 kLeastWallMs = 20000;
 // A waiting frame takes at least this much wall time, once a wait is long: game time then runs
 // at most ten times as fast as wall time.
 constexpr qint64 kLeastWallMsPerFrame = 10;
@@ -21,6 +22,8 @@ constexpr int kFramesUnpaced = 10;
 constexpr int kFightsWithoutProgress = 300;
 // And so many visits to stages, for the visits that leave a fill without fighting it.
 constexpr int kOutingsWithoutProgress = 1000;
+// So many panels a player taps away before a button, at most.
+constexpr int kMostInterruptions = 3;
 // Frames of a tenth of a second: a fifth of the game's own frames to step through a fight.
 constexpr float kFrameSeconds = 0.1f;
 }  // namespace
@@ -62,20 +65,41 @@ void Run::Expect(float seconds, std::string_view what, const std::function<bool(
     if (!WaitFor(seconds, condition)) throw Stuck("waited in vain for " + std::string(what));
 }
 
+void Run::ExpectPressable(float seconds, std::string_view name) {
+    // Something over the button ends the wait at once: it may be what a player taps away.
+    const auto free = [&] { return driver_->WhyNotPressable(name).empty(); };
+    for (int dismissed = 0; dismissed <= kMostInterruptions; ++dismissed) {
+        WaitFor(seconds, [&] {
+            return free() || driver_->WhyNotPressable(name).find("covered") != std::string::npos;
+        });
+        if (free() || driver_->WhyNotTappable(name).empty()) return;
+        if (!Dismiss()) break;
+    }
+    throw Stuck("waited in vain: " + driver_->WhyNotTappable(name));
+}
+
 void Run::Press(std::string_view name) {
     // Layouts are placed when drawn: a screen just shown may not be, so a refusal by the layout
     // as last drawn is looked at again on a fresh drawing before it counts.
-    if (!driver_->WhyNotPressable(name).empty() && !driver_->WhyNotTappable(name).empty()) {
-        // The day's notice opens whenever the server's word comes, over whatever is shown; a
-        // player taps it away.
-        if (driver_->WhyNotTappable("noticeTap").empty()) {
-            driver_->Tap("noticeTap");
-            driver_->Frames(1);
-        }
-        if (const std::string why = driver_->WhyNotTappable(name); !why.empty())
-            throw Stuck("cannot press: " + why);
-    }
+    for (int dismissed = 0; !driver_->WhyNotPressable(name).empty() && !driver_->WhyNotTappable(name).empty();
+         ++dismissed)
+        if (dismissed == kMostInterruptions || !Dismiss())
+            throw Stuck("cannot press: " + driver_->WhyNotTappable(name));
     driver_->Press(name);
+}
+
+bool Run::Dismiss() {
+    // The day's notice opens whenever the server's word comes, over whatever is shown.
+    if (driver_->WhyNotTappable("noticeTap").empty()) {
+        driver_->Tap("noticeTap");
+    } else if (driver_->WhyNotTappable("closeBtn").empty()) {
+        // A hint of what a new level opened, or another panel over the button.
+        driver_->Press("closeBtn");
+    } else {
+        return false;
+    }
+    driver_->Frames(1);
+    return true;
 }
 
 double Run::GameHours() const {

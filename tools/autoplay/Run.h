@@ -44,8 +44,12 @@ public:
     bool WaitFor(float seconds, const std::function<bool()>& condition);
     // As WaitFor, but the run is stuck when the condition never holds.
     void Expect(float seconds, std::string_view what, const std::function<bool()>& condition);
+    // Waits until a player could press the button, as WaitFor, tapping away what opens over it
+    // by itself; the run is stuck, saying what is in the way, when they never could.
+    void ExpectPressable(float seconds, std::string_view name);
     // Presses a button that a player could press now, drawing first only when the layout as last
-    // drawn refuses it; a button hidden or covered is a stuck run.
+    // drawn refuses it and tapping away what opened over it; a button that stays hidden or
+    // covered is a stuck run.
     void Press(std::string_view name);
 
     // Game time since the run began, in hours.
@@ -69,6 +73,10 @@ public:
     int Days() const { return days_; }
 
 private:
+    // Taps away the panel over everything (the day's notice, a hint, ...); false when there is
+    // none that a player could close.
+    bool Dismiss();
+
     RunOptions options_;
     ManualClock& clock_;
     std::int64_t startMs_;

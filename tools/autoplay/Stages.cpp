@@ -136,7 +136,7 @@ void Outings::BackHome() {
         game_.Frames(1);
     }
     run_.Press("closeBtn");
-    run_.Expect(10, "home", [&] { return game_.WhyNotPressable("WorldBtn").empty(); });
+    run_.ExpectPressable(10, "WorldBtn");
     // A stage cannot be entered again within half a second of leaving one.
     game_.Wait(0.6f);
 }
