@@ -6,21 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/Programs.h"
+
 namespace {
 
-// The event loop that the processes of a test need.
-struct CoreApp {
-    int argc = 1;
-    char name[5] = "test";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
-};
+using dt::test::CoreApp;
 
 QProcess* StartGame(const QString& dataFolder) {
     auto* game = new QProcess;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    game->setProcessEnvironment(environment);
+    game->setProcessEnvironment(dt::test::OffscreenEnvironment());
     game->start(QStringLiteral(DREAMTRAIL_PROGRAM), {QStringLiteral("--data-dir"), dataFolder});
     return game;
 }

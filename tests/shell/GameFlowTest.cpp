@@ -159,19 +159,6 @@ void NewGameAtHome(GameDriver& game) {
     game.Tap("closeBtn");
 }
 
-// The shown item below `from` whose tag is `tag`, named `name` so that the driver can tap it.
-bool NameByTag(QQuickItem* from, const QString& tag, const QString& name) {
-    for (QQuickItem* child : from->childItems()) {
-        if (!child->isVisible()) continue;
-        if (child->property("dtTag") == tag) {
-            child->setObjectName(name);
-            return true;
-        }
-        if (NameByTag(child, tag, name)) return true;
-    }
-    return false;
-}
-
 TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
     GameDriver game;
     NewGameAtHome(game);
@@ -225,24 +212,19 @@ TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
     NewGameAtHome(game);
     game.Tap("WorldBtn");
     game.Frames(2);
-    ASSERT_TRUE(NameByTag(game.Find("road")->window()->contentItem(), "stage1", "stage1"));
-    game.Tap("stage1");
+    // The landmarks and the enemies are made from templates: the driver names them by path.
+    game.Tap("road/stage1");
     game.Wait(0.5f);
-    QQuickItem* enemies = game.Find("enemies");
-    ASSERT_NE(enemies, nullptr);
+    ASSERT_GT(game.ShownParts("enemies"), 0);
+    EXPECT_EQ(game.TextOf("enemies/0/enemyTitle").rfind("Lv. ", 0), 0U);
+    EXPECT_EQ(game.WhyNotTappable("enemies/99"), "there is no widget enemies/99");
     bool tapped = false;
     // Enemies stand at random places; one that another stands over cannot be tapped.
-    for (QQuickItem* enemy : enemies->childItems()) {
-        if (!enemy->isVisible()) continue;
-        const QString name = enemy->objectName();
-        enemy->setObjectName("target");
-        if (!game.WhyNotTappable("target").empty()) {
-            enemy->setObjectName(name);
-            continue;
-        }
-        game.Tap("target");
+    for (int place = 0; place < game.ShownParts("enemies") && !tapped; ++place) {
+        const std::string enemy = "enemies/" + std::to_string(place);
+        if (!game.WhyNotTappable(enemy).empty()) continue;
+        game.Tap(enemy);
         tapped = true;
-        break;
     }
     ASSERT_TRUE(tapped);
     std::string result;

@@ -49,11 +49,55 @@ QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The child lists are held const: walking a temporary list otherwise copies it.
 void Collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
-    for (QQuickItem* child : item->childItems()) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
         if (child->objectName() == name) found.push_back(child);
         Collect(child, name, found);
     }
+}
+
+// The widgets below `item` named or tagged `part`.
+void CollectPart(QQuickItem* item, const QString& part, std::vector<QQuickItem*>& found) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == part || child->property("dtTag").toString() == part)
+            found.push_back(child);
+        CollectPart(child, part, found);
+    }
+}
+
+// The shown children of an item; of a grid, its shown cells.
+std::vector<QQuickItem*> ShownChildren(QQuickItem* item) {
+    if (auto* cells = item->property("cells").value<QQuickItem*>()) item = cells;
+    std::vector<QQuickItem*> shown;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (child->isVisible()) shown.push_back(child);
+    return shown;
+}
+
+// What a path names below `from`: its first part is a place among the shown children or a name
+// or tag within; the rest goes on from each shown widget that the first part found.
+std::vector<QQuickItem*> Below(QQuickItem* from, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    std::vector<QQuickItem*> found;
+    if (!part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::vector<QQuickItem*> shown = ShownChildren(from);
+        const std::size_t place = std::stoul(std::string(part));
+        if (place < shown.size()) found.push_back(shown[place]);
+    } else {
+        CollectPart(from, Name(part), found);
+    }
+    if (slash == std::string_view::npos) return found;
+    std::vector<QQuickItem*> further;
+    for (QQuickItem* item : found)
+        if (item->isVisible())
+            for (QQuickItem* below : Below(item, path.substr(slash + 1)))
+                further.push_back(below);
+    return further;
 }
 
 // The root screen holder that an item lies in, and its place from the bottom.
@@ -104,7 +148,7 @@ std::string Describe(QQuickItem* item) {
 }
 }  // namespace
 
-Driver::Driver(Options options) : onFrame_(std::move(options.onFrame)) {
+Driver::Driver(Options options) : onFrame_(std::move(options.onFrame)), frameSeconds_(options.frameSeconds) {
     Start(options.dataFolder, [game = options.game](Engine& engine) { StartGame(engine, game); });
 }
 
@@ -145,22 +189,36 @@ void Driver::Fail(const std::string& why) {
 }
 
 void Driver::Wait(float seconds) {
-    Frames(static_cast<int>(std::lround(seconds / 0.02f)));
+    Frames(static_cast<int>(std::lround(seconds / frameSeconds_)));
 }
 
 void Driver::Frames(int count) {
-    constexpr float kFrame = 0.02f;
     for (int i = 0; i < count; ++i) {
-        if (onFrame_) onFrame_(kFrame);
-        engine_->Tick(kFrame);
-        seconds_ += kFrame;
+        if (onFrame_) onFrame_(frameSeconds_);
+        engine_->Tick(frameSeconds_);
+        seconds_ += frameSeconds_;
         QCoreApplication::processEvents();
     }
 }
 
-QQuickItem* Driver::Find(std::string_view name) {
+std::vector<QQuickItem*> Driver::Named(std::string_view name) {
+    const std::size_t slash = name.find('/');
     std::vector<QQuickItem*> found;
-    Collect(&engine_->Canvas(), Name(name), found);
+    if (slash == std::string_view::npos) {
+        Collect(&engine_->Canvas(), Name(name), found);
+        return found;
+    }
+    QQuickItem* outer = Find(name.substr(0, slash));
+    return outer ? Below(outer, name.substr(slash + 1)) : found;
+}
+
+int Driver::ShownParts(std::string_view name) {
+    QQuickItem* item = Find(name);
+    return item ? static_cast<int>(ShownChildren(item).size()) : 0;
+}
+
+QQuickItem* Driver::Find(std::string_view name) {
+    std::vector<QQuickItem*> found = Named(name);
     std::erase_if(found, [](QQuickItem* item) { return !item->isVisible(); });
     if (found.empty()) return nullptr;
     return *std::max_element(found.begin(), found.end(),
@@ -174,9 +232,7 @@ std::string Driver::WhyNotTappable(std::string_view name) {
 }
 
 std::string Driver::Refusal(std::string_view name) {
-    std::vector<QQuickItem*> all;
-    Collect(&engine_->Canvas(), Name(name), all);
-    if (all.empty()) return "there is no widget " + std::string(name);
+    if (Named(name).empty()) return "there is no widget " + std::string(name);
     QQuickItem* item = Find(name);
     if (!item) return std::string(name) + " is hidden";
     QQuickItem& canvas = engine_->Canvas();
@@ -266,8 +322,7 @@ void Driver::Scroll(std::string_view name, int notches) {
 std::string Driver::TextOf(std::string_view name) {
     QQuickItem* item = Find(name);
     if (!item) {
-        std::vector<QQuickItem*> all;
-        Collect(&engine_->Canvas(), Name(name), all);
+        const std::vector<QQuickItem*> all = Named(name);
         if (all.empty()) {
             Fail("there is no widget " + std::string(name));
             return {};
@@ -281,6 +336,11 @@ std::string Driver::TextOf(std::string_view name) {
 
 bool Driver::IsShown(std::string_view name) {
     return Find(name) != nullptr;
+}
+
+void Driver::SetDrawing(bool drawing) {
+    engine_->Window().setVisible(drawing);
+    QCoreApplication::processEvents();
 }
 
 QImage Driver::Grab() {

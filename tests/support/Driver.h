@@ -6,6 +6,11 @@
 //
 // Unless told a folder, each driver runs in a fresh data folder whose path holds Chinese
 // characters and a space, removed at the end.
+//
+// A widget is named by its object name, or by a path for the widgets that a screen makes from a
+// template: "enemies/2" is the third shown child of "enemies" (of a grid, its third cell),
+// "road/stage7" the widget tagged or named "stage7" within "road", and "enemies/2/enemyTitle" a
+// named part of that child.
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -36,6 +41,9 @@ public:
         std::string dataFolder;
         GameOptions game;
         FrameHook onFrame;
+        // The game time of a frame: the game's 50 frames a second, or longer frames for long runs
+        // (the rules count time by the length of each frame).
+        float frameSeconds = 0.02f;
     };
 
     // The game itself, from its first scene.
@@ -49,7 +57,7 @@ public:
     Engine& Game() { return *engine_; }
     const std::string& DataFolder() const { return dataFolder_; }
 
-    // Steps the frame loop at 50 frames a second.
+    // Steps the frame loop, at 50 frames a second unless told otherwise.
     void Wait(float seconds);
     void Frames(int count);
     // Game time stepped so far.
@@ -57,6 +65,8 @@ public:
 
     // Why a player could not tap the widget now, or empty when they could.
     std::string WhyNotTappable(std::string_view name);
+    // As WhyNotTappable, but judged by the layout as last drawn, as Press does.
+    std::string WhyNotPressable(std::string_view name) { return Refusal(name); }
     // Taps the widget's centre; one a player could not tap fails the test instead.
     void Tap(std::string_view name);
     // Presses a button as Tap does, but without drawing first or a pointer, for long runs; it
@@ -75,8 +85,14 @@ public:
     // The text a player reads on the widget (a text, a button's label or a field's content).
     std::string TextOf(std::string_view name);
     bool IsShown(std::string_view name);
+    // How many shown widgets the named one holds directly: the places that a path may name.
+    int ShownParts(std::string_view name);
     // The widget of that name that a player sees; with several, the one on the top screen.
     QQuickItem* Find(std::string_view name);
+
+    // Hides the window (false) so that frames draw nothing, or shows it again; Grab() and the
+    // taps still lay out and draw a hidden window when they need to. Long runs draw only then.
+    void SetDrawing(bool drawing);
 
     QImage Grab();
     void SavePicture(const std::string& path);
@@ -92,12 +108,15 @@ protected:
 private:
     void Start(const std::string& dataFolder, const Setup& setup);
     std::string Refusal(std::string_view name);
+    // Every widget that the name or path stands for, shown or not.
+    std::vector<QQuickItem*> Named(std::string_view name);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::string dataFolder_;
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> warnings_;
     FrameHook onFrame_;
+    float frameSeconds_ = 0.02f;
     double seconds_ = 0;
 };
 

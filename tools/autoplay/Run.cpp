@@ -1,0 +1,151 @@
+#include "autoplay/Run.h"
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+namespace dt::autoplay {
+
+namespace {
+// What loads in the background (layouts, the server's answers) takes wall time, seconds of it on
+// a busy machine: a wait goes on at least this long in it before it fails, however fast game
+// time runs.
+constexpr qint64 kLeastWallMs = 20000;
+// A waiting frame takes at least this much wall time, once a wait is long: game time then runs
+// at most ten times as fast as wall time.
+constexpr qint64 kLeastWallMsPerFrame = 10;
+// The first frames of a wait run free: most screens answer within a few.
+constexpr int kFramesUnpaced = 10;
+// So many fights in a row with nothing gained make the run stuck.
+constexpr int kFightsWithoutProgress = 300;
+// And so many visits to stages, for the visits that leave a fill without fighting it.
+constexpr int kOutingsWithoutProgress = 1000;
+// So many panels a player taps away before a button, at most.
+constexpr int kMostInterruptions = 3;
+// Frames of a tenth of a second: a fifth of the game's own frames to step through a fight.
+constexpr float kFrameSeconds = 0.1f;
+}  // namespace
+
+Run::Run(RunOptions options, ManualClock& clock)
+    : options_(std::move(options)), clock_(clock), startMs_(clock.NowMs()) {}
+
+void Run::StartDay() {
+    driver_.reset();
+    today_ = clock_.Today();
+    ++days_;
+    test::Driver::Options game;
+    game.dataFolder = options_.dataFolder;
+    game.game.clock = &clock_;
+    // Each day draws its own chances, the same ones for the same seed.
+    game.game.seed = options_.seed + static_cast<std::uint64_t>(days_ - 1);
+    game.onFrame = [this](float seconds) { clock_.Advance(std::lround(seconds * 1000)); };
+    game.frameSeconds = kFrameSeconds;
+    driver_ = std::make_unique<test::Driver>(std::move(game));
+}
+
+bool Run::WaitFor(float seconds, const std::function<bool()>& condition) {
+    QElapsedTimer wall;
+    wall.start();
+    const double until = driver_->Seconds() + seconds;
+    for (int frames = 0; !condition(); ++frames) {
+        if (driver_->Seconds() >= until && wall.elapsed() >= kLeastWallMs) return false;
+        // What loads in the background loads in wall time: game time must not race ahead of it
+        // by more than so much, or a layout that takes a second to load costs game hours.
+        while (frames > kFramesUnpaced &&
+               wall.elapsed() < static_cast<qint64>(frames - kFramesUnpaced) * kLeastWallMsPerFrame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        driver_->Frames(1);
+    }
+    return true;
+}
+
+void Run::Expect(float seconds, std::string_view what, const std::function<bool()>& condition) {
+    if (!WaitFor(seconds, condition)) throw Stuck("waited in vain for " + std::string(what));
+}
+
+void Run::ExpectPressable(float seconds, std::string_view name) {
+    // Something over the button ends the wait at once: it may be what a player taps away.
+    const auto free = [&] { return driver_->WhyNotPressable(name).empty(); };
+    for (int dismissed = 0; dismissed <= kMostInterruptions; ++dismissed) {
+        WaitFor(seconds, [&] {
+            return free() || driver_->WhyNotPressable(name).find("covered") != std::string::npos;
+        });
+        if (free() || driver_->WhyNotTappable(name).empty()) return;
+        if (!Dismiss()) break;
+    }
+    throw Stuck("waited in vain: " + driver_->WhyNotTappable(name));
+}
+
+void Run::Press(std::string_view name) {
+    // Layouts are placed when drawn: a screen just shown may not be, so a refusal by the layout
+    // as last drawn is looked at again on a fresh drawing before it counts.
+    for (int dismissed = 0; !driver_->WhyNotPressable(name).empty() && !driver_->WhyNotTappable(name).empty();
+         ++dismissed)
+        if (dismissed == kMostInterruptions || !Dismiss())
+            throw Stuck("cannot press: " + driver_->WhyNotTappable(name));
+    driver_->Press(name);
+}
+
+bool Run::Dismiss() {
+    // The day's notice opens whenever the server's word comes, over whatever is shown.
+    if (driver_->WhyNotTappable("noticeTap").empty()) {
+        driver_->Tap("noticeTap");
+    } else if (driver_->WhyNotTappable("closeBtn").empty()) {
+        // A hint of what a new level opened, or another panel over the button.
+        driver_->Press("closeBtn");
+    } else {
+        return false;
+    }
+    driver_->Frames(1);
+    return true;
+}
+
+double Run::GameHours() const {
+    return static_cast<double>(clock_.NowMs() - startMs_) / 3.6e6;
+}
+
+void Run::CheckDay() const {
+    if (clock_.Today() != today_) throw DayOver{};
+}
+
+void Run::CountFight(bool won) {
+    ++stage_.fights;
+    ++total_.fights;
+    if (!won) {
+        ++stage_.losses;
+        ++total_.losses;
+    }
+    if (++fightsSinceProgress_ > kFightsWithoutProgress)
+        throw Stuck(std::to_string(kFightsWithoutProgress) + " fights in a row gained nothing");
+}
+
+void Run::CountOuting() {
+    if (++outingsSinceProgress_ > kOutingsWithoutProgress)
+        throw Stuck(std::to_string(kOutingsWithoutProgress) + " visits to stages in a row gained nothing");
+}
+
+void Run::ReportStage(int stage, int level) {
+    std::printf("stage %3d  level %3d  fights %4d  losses %3d  game hours %7.2f\n", stage, level,
+                stage_.fights, stage_.losses, GameHours());
+    std::fflush(stdout);
+    stage_ = {};
+    Progressed();
+}
+
+std::vector<int> NumbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    int value = -1;
+    for (const char c : text + ' ') {
+        if (c >= '0' && c <= '9') {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+        } else if (value >= 0) {
+            numbers.push_back(value);
+            value = -1;
+        }
+    }
+    return numbers;
+}
+
+}  // namespace dt::autoplay

@@ -1,0 +1,95 @@
+#pragma once
+// One autoplay run: the game of the current day in a driver, the clock that the driver's frames
+// move, and what the run has counted so far. The strategy files play through it; each asks the
+// driver only what a player could see or do.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Clock.h"
+#include "support/Driver.h"
+
+namespace dt::autoplay {
+
+// Why a run cannot go on; main() prints it and exits 1.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The day is over: the player quits, and comes back on the same folder.
+struct DayOver {};
+
+struct RunOptions {
+    std::string dataFolder;
+    int targetStage = 1;
+    std::uint64_t seed = 1;
+};
+
+class Run {
+public:
+    Run(RunOptions options, ManualClock& clock);
+
+    // Starts the game of a new day on the folder, after quitting the one before.
+    void StartDay();
+    test::Driver& Game() { return *driver_; }
+    const RunOptions& Options() const { return options_; }
+
+    // Steps game time until the condition holds, at most `seconds` of it (and as long again in
+    // wall time for what loads in the background); false when it never held.
+    bool WaitFor(float seconds, const std::function<bool()>& condition);
+    // As WaitFor, but the run is stuck when the condition never holds.
+    void Expect(float seconds, std::string_view what, const std::function<bool()>& condition);
+    // Waits until a player could press the button, as WaitFor, tapping away what opens over it
+    // by itself; the run is stuck, saying what is in the way, when they never could.
+    void ExpectPressable(float seconds, std::string_view name);
+    // Presses a button that a player could press now, drawing first only when the layout as last
+    // drawn refuses it and tapping away what opened over it; a button that stays hidden or
+    // covered is a stuck run.
+    void Press(std::string_view name);
+
+    // Game time since the run began, in hours.
+    double GameHours() const;
+    // Throws DayOver once the clock has passed midnight since the day began.
+    void CheckDay() const;
+
+    // What the run has counted: fights and losses since the last stage line, and in all.
+    struct Tally {
+        int fights = 0;
+        int losses = 0;
+    };
+    void CountFight(bool won);
+    // A visit to a stage, fought or not.
+    void CountOuting();
+    // Something moved on (a kill counted, a level, a stage): the stuck bound starts again.
+    void Progressed() { fightsSinceProgress_ = outingsSinceProgress_ = 0; }
+    // Prints the line of a claimed stage and starts the tally of the next.
+    void ReportStage(int stage, int level);
+    const Tally& Total() const { return total_; }
+    int Days() const { return days_; }
+
+private:
+    // Taps away the panel over everything (the day's notice, a hint, ...); false when there is
+    // none that a player could close.
+    bool Dismiss();
+
+    RunOptions options_;
+    ManualClock& clock_;
+    std::int64_t startMs_;
+    std::string today_;
+    std::unique_ptr<test::Driver> driver_;
+    Tally stage_, total_;
+    int fightsSinceProgress_ = 0;
+    int outingsSinceProgress_ = 0;
+    int days_ = 0;
+};
+
+// The whole numbers in a text, in order ("Lv. 12" gives 12): how the strategy reads what the
+// screens say.
+std::vector<int> NumbersIn(const std::string& text);
+
+}  // namespace dt::autoplay
