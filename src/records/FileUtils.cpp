@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <random>
 
 #include "base/AtomicFile.h"
 #include "base/Log.h"
@@ -409,9 +410,14 @@ EnemyDropList FileUtils::ConvertToDropList(std::string_view json) {
     return FromJson<EnemyDropList>(json);
 }
 
-std::int64_t FileUtils::CreateEquipCode(Random& random) {
+std::int64_t FileUtils::CreateEquipCode() {
+    thread_local std::mt19937_64 source = [] {
+        std::random_device entropy;
+        std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
+        return std::mt19937_64(seed);
+    }();
     // The version nibble of a random identifier lands in the top four bits as 0100.
-    const std::uint64_t bits = (random.Bits() & 0x0FFFFFFFFFFFFFFFULL) | 0x4000000000000000ULL;
+    const std::uint64_t bits = (source() & 0x0FFFFFFFFFFFFFFFULL) | 0x4000000000000000ULL;
     return static_cast<std::int64_t>(bits);
 }
 

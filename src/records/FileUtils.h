@@ -137,8 +137,10 @@ public:
     static MapsEntityCom InitMaps();
 
     // A new 64-bit code for an equipment piece or companion: the first eight bytes of a random
-    // identifier, always positive.
-    static std::int64_t CreateEquipCode(Random& random);
+    // identifier, always positive. Drawn from the system's entropy, apart from the game's own
+    // random source, so that a game started again with the same seed never deals a code that a
+    // piece already holds (a second piece of one code would replace the first).
+    static std::int64_t CreateEquipCode();
 
     // Paths, with "/" separators and no trailing "/".
     const std::string persistDataPath;

@@ -194,7 +194,7 @@ void FileUtils::InitEquipItems(const NewGameSources& sources) {
         piece->itemCount = 1;
         piece->itemPowerLevel = 12;
         (*piece).*(starter.stat) = starter.value;
-        piece->itemCode = CreateEquipCode(sources.random);
+        piece->itemCode = CreateEquipCode();
         equips->Set(piece->itemCode, piece);
     }
     Must(WriteEquipsItem(), itemEquipPath + "/Equips.json");

@@ -57,7 +57,7 @@ std::shared_ptr<ItemEntity> GameData::GetItemByID(int id) const {
 }
 
 std::int64_t GameData::CreateEquipCode() {
-    return FileUtils::CreateEquipCode(random);
+    return FileUtils::CreateEquipCode();
 }
 
 std::shared_ptr<ItemEntity> GameData::GetItemByID(int id, int level) {

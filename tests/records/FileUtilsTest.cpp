@@ -177,6 +177,18 @@ TEST_F(FileUtilsTest, FirstRunWritesTheWholeFolderAndReadsBackWhatWasBuilt) {
     EXPECT_FALSE(again.InitIfNewGame(Sources()));
 }
 
+TEST(ItemCodes, AreFreshIdentifiersWhateverTheGamesSeed) {
+    // A game started again with the seed of an earlier run draws its chances anew from the same
+    // sequence; its new pieces must still get codes no piece holds.
+    std::set<std::int64_t> codes;
+    for (int i = 0; i < 20000; ++i) {
+        const std::int64_t code = FileUtils::CreateEquipCode();
+        EXPECT_EQ(static_cast<std::uint64_t>(code) >> 60, 0x4U) << code;
+        codes.insert(code);
+    }
+    EXPECT_EQ(codes.size(), 20000U);
+}
+
 TEST_F(FileUtilsTest, FirstRunThatStopsHalfWayRunsAgainAtTheNextStart) {
     templates.Remove("Items/Item400");
     {
