@@ -1,0 +1,64 @@
+// Runs the gallery into a fresh folder at a small size: every screen that it walks is pictured,
+// no picture is blank, and no layout warned.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <set>
+#include <string>
+
+namespace {
+
+// Every screen and pop-up that the walk reaches, by file name.
+const std::set<std::string> kExpected = {
+    "splash",         "agreement",      "privacy",         "naming",        "loading",
+    "story",          "welcome",        "notice",          "home",          "map",
+    "chapter-quest",  "sweep",          "auto-sale",       "stage",         "dungeons",
+    "ladder",         "bosses",         "bosses-other",    "fight",         "victory",
+    "defeat",         "bag-equipment",  "item-detail",     "upgrade-bag",   "toast",
+    "bag-props",      "bag-companions", "confirm-release", "bag-fragments", "character",
+    "worn-detail",    "upgrade-worn",   "worn-refine",     "crafting",      "shop",
+    "exchange-tasks", "exchange-souls", "skills",          "skill-builder", "skill-rename",
+    "skill-reset",    "more",           "titles",          "tasks",         "dialog",
+    "lottery",        "lottery-draw",   "account",         "code",          "bought",
+    "help",           "about",          "thanks",          "video-offer",   "video",
+    "message",
+};
+
+// Whether the picture holds more than one colour.
+bool Drawn(const QImage& image) {
+    if (image.isNull()) return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first) return true;
+    return false;
+}
+
+TEST(Gallery, PicturesEveryScreenWithoutAWarning) {
+    const QTemporaryDir out;
+    QProcess gallery;
+    gallery.start(QStringLiteral(DT_GALLERY), {"--out", out.path(), "--size", "480x270"});
+    ASSERT_TRUE(gallery.waitForFinished(600'000));
+    const QString errors = QString::fromUtf8(gallery.readAllStandardError());
+    EXPECT_EQ(gallery.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QLatin1String("QML warning"))) << errors.toStdString();
+
+    std::set<std::string> printed;
+    for (const QString& line :
+         QString::fromUtf8(gallery.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        printed.insert(line.chopped(4).toStdString());
+    for (const std::string& name : kExpected) {
+        EXPECT_TRUE(printed.contains(name)) << name;
+        const QImage picture(QDir(out.path()).filePath(QString::fromStdString(name) + ".png"));
+        EXPECT_EQ(picture.size(), QSize(480, 270)) << name;
+        EXPECT_TRUE(Drawn(picture)) << name;
+    }
+    for (const std::string& name : printed)
+        EXPECT_TRUE(kExpected.contains(name)) << name << " is pictured but not expected";
+}
+
+}  // namespace

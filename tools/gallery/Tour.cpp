@@ -1,0 +1,345 @@
+#include "Tour.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QThread>
+#include <cstdio>
+
+namespace dt::gallery {
+
+namespace {
+constexpr const char* kPicked = "galleryPick";
+
+// The last shown widget below `item` that the code tagged `tag`.
+QQuickItem* ShownByTag(QQuickItem* item, const QString& tag) {
+    QQuickItem* found = nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->property("dtTag").toString() == tag) found = child;
+        if (QQuickItem* below = ShownByTag(child, tag)) found = below;
+    }
+    return found;
+}
+}  // namespace
+
+void Tour::Shot(const std::string& name) {
+    driver_.Frames(2);
+    driver_.SavePicture(out_ + "/" + name + ".png");
+    std::printf("%s.png\n", name.c_str());
+    std::fflush(stdout);
+}
+
+void Tour::Part(const std::string& what, const std::function<void()>& walk) {
+    try {
+        walk();
+    } catch (const test::DriverError& error) {
+        failures_.push_back(what + ": " + error.what());
+        std::fprintf(stderr, "gallery: %s: %s\n", what.c_str(), error.what());
+    }
+    GoHome();
+}
+
+void Tour::GoHome() {
+    // The back key closes the top screen; a fight or a payout closes by its own buttons.
+    for (int press = 0; press < 8 && !driver_.WhyNotTappable("WorldBtn").empty(); ++press) {
+        for (const char* close : {"closeBtn", "closeUpgradeBtn", "closeRefineBtn", "closeGrowthBtn",
+                                  "cancelBtn", "closeShowBtn", "leaveBtn", "dialogBtn"})
+            if (driver_.WhyNotTappable(close).empty()) {
+                driver_.Tap(close);
+                break;
+            }
+        if (!driver_.WhyNotTappable("WorldBtn").empty()) driver_.PressKey(Qt::Key_Escape);
+        driver_.Wait(0.3f);
+    }
+}
+
+void Tour::Tap(std::string_view name, float settle) {
+    driver_.Tap(name);
+    driver_.Wait(settle);
+}
+
+void Tour::TapTagged(std::string_view tag) {
+    QQuickItem* item = ShownByTag(&driver_.Game().Canvas(),
+                                  QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size())));
+    if (!item) throw test::DriverError("no widget tagged " + std::string(tag) + " is shown");
+    item->setObjectName(QString::fromLatin1(kPicked));
+    Tap(kPicked);
+    item->setObjectName({});
+}
+
+void Tour::TapChild(std::string_view parent, int index) {
+    QQuickItem* holder = driver_.Find(parent);
+    if (!holder) throw test::DriverError(std::string(parent) + " is not shown");
+    // A grid holds its cells in its `cells` item.
+    if (auto* cells = holder->property("cells").value<QQuickItem*>()) holder = cells;
+    // Counted among those a player could tap: an enemy may stand behind another.
+    int seen = 0;
+    for (QQuickItem* child : holder->childItems()) {
+        if (!child->isVisible() || child->width() <= 0) continue;
+        child->setObjectName(QString::fromLatin1(kPicked));
+        const bool tappable = driver_.WhyNotTappable(kPicked).empty();
+        if (tappable && seen++ == index) {
+            Tap(kPicked);
+            child->setObjectName({});
+            return;
+        }
+        child->setObjectName({});
+    }
+    throw test::DriverError(std::string(parent) + " has no child " + std::to_string(index));
+}
+
+std::string Tour::WaitForAny(std::initializer_list<std::string_view> names, float seconds) {
+    // Looked for every tenth of a second: a look walks every widget.
+    for (int step = 0; step <= static_cast<int>(seconds * 10); ++step) {
+        for (const std::string_view name : names)
+            if (driver_.IsShown(name)) return std::string(name);
+        driver_.Frames(5);
+    }
+    return {};
+}
+
+bool Tour::WaitForScene(int scene) {
+    QElapsedTimer waited;
+    waited.start();
+    while (driver_.Game().ActiveScene() != scene && waited.elapsed() < 20000) {
+        driver_.Frames(1);
+        QThread::msleep(2);
+    }
+    return driver_.Game().ActiveScene() == scene;
+}
+
+void Tour::FirstRun() {
+    Part("first run", [&] {
+        driver_.Wait(0.8f);
+        Shot("splash");
+        driver_.Wait(1.4f);
+        Shot("agreement");
+        Tap("privacyBtn");
+        Shot("privacy");
+        driver_.PressKey(Qt::Key_Escape);
+        driver_.Wait(0.3f);
+        Tap("toggle");
+        Tap("startBtn");
+        driver_.Type("nameTxt", "林青");
+        Shot("naming");
+        Tap("nextBtn", 0.1f);
+        Shot("loading");
+        if (!WaitForScene(1)) throw test::DriverError("the story did not start");
+        driver_.Wait(1.5f);
+        Shot("story");
+        driver_.PressKey(Qt::Key_Escape);
+        if (!WaitForScene(2)) throw test::DriverError("home did not open");
+        driver_.Wait(4.1f);
+        Shot("welcome");
+        Tap("closeBtn");
+    });
+}
+
+void Tour::UnreadableSave() {
+    Part("unreadable save", [&] {
+        driver_.Wait(2.1f);
+        Tap("toggle");
+        Tap("startBtn");
+        if (!WaitForScene(2)) throw test::DriverError("the game scene did not open");
+        driver_.Wait(0.5f);
+        Shot("message");
+    });
+}
+
+void Tour::LivedIn() {
+    Part("home", [&] {
+        driver_.Wait(2.1f);
+        Tap("toggle");
+        Tap("startBtn");
+        if (!WaitForScene(2)) throw test::DriverError("home did not open");
+        // The notice comes from the server, in real time.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 3000 && driver_.TextOf("noticeTxt").find("公告") == std::string::npos) {
+            driver_.Frames(1);
+            QThread::msleep(5);
+        }
+        driver_.Wait(0.5f);
+        Shot("notice");
+        driver_.Wait(4.0f);
+        Shot("home");
+    });
+    Stages();
+    Fight();
+    Items();
+    Growth();
+    Shell();
+}
+
+void Tour::Stages() {
+    Part("map", [&] {
+        Tap("WorldBtn");
+        Shot("map");
+        Tap("mainBtn");
+        Shot("chapter-quest");
+        driver_.PressKey(Qt::Key_Escape);
+        driver_.Wait(0.3f);
+        Tap("autoBtn");
+        Shot("sweep");
+        Tap("autoSaleBtn");
+        Shot("auto-sale");
+    });
+    Part("stage", [&] {
+        Tap("WorldBtn");
+        TapTagged("stage26");
+        driver_.Wait(1.0f);
+        Shot("stage");
+    });
+    Part("dungeons", [&] {
+        Tap("AdEnemyBtn");
+        Shot("dungeons");
+    });
+    Part("ladder", [&] {
+        Tap("AdxEnemyBtn");
+        driver_.Wait(1.0f);
+        Shot("ladder");
+    });
+    Part("bosses", [&] {
+        Tap("bossBtn");
+        Shot("bosses");
+        Tap("otherBtn");
+        Shot("bosses-other");
+    });
+}
+
+void Tour::Fight() {
+    Part("victory", [&] {
+        Tap("WorldBtn");
+        TapTagged("stage26");
+        driver_.Wait(1.0f);
+        TapChild("enemies", 0);
+        driver_.Wait(2.2f);
+        Shot("fight");
+        if (WaitForAny({"doubleBtn", "equipUpBtn"}, 300) != "doubleBtn")
+            throw test::DriverError("the fight on stage 60 did not end in a victory");
+        driver_.Wait(1.0f);
+        Shot("victory");
+    });
+    // The dream-eater boss is more than the hero can take yet.
+    Part("defeat", [&] {
+        Tap("bossBtn");
+        TapChild("bosses", 3);
+        if (WaitForAny({"doubleBtn", "equipUpBtn"}, 300) != "equipUpBtn")
+            throw test::DriverError("the boss fight did not end in a defeat");
+        driver_.Wait(1.0f);
+        Shot("defeat");
+    });
+}
+
+void Tour::Items() {
+    Part("bag", [&] {
+        Tap("BagBtn");
+        Tap("equipTab");
+        Shot("bag-equipment");
+        TapChild("content", 3);
+        Shot("item-detail");
+        Tap("closeShowBtn");
+        Tap("powerBtn");
+        Shot("upgrade-bag");
+        Tap("closeUpgradeBtn");
+        Tap("saleBtn", 0.2f);
+        Shot("toast");
+        Tap("propTab");
+        Shot("bag-props");
+        Tap("attackTab");
+        Shot("bag-companions");
+        TapChild("content", 5);
+        Tap("quitBtn");
+        Shot("confirm-release");
+        Tap("cancelBtn");
+        Tap("ringTab");
+        Shot("bag-fragments");
+    });
+    Part("character", [&] {
+        Tap("PlayerBtn");
+        Shot("character");
+        Tap("armsImage");
+        Shot("worn-detail");
+        Tap("upBtn");
+        Shot("upgrade-worn");
+        Tap("closeUpgradeBtn");
+        Tap("typesBtn");
+        Shot("worn-refine");
+        Tap("closeRefineBtn");
+    });
+    Part("crafting", [&] {
+        Tap("MakeBtn");
+        Shot("crafting");
+    });
+    Part("shops", [&] {
+        Tap("shopBtn");
+        Shot("shop");
+        GoHome();
+        Tap("ConvertBtn");
+        Shot("exchange-tasks");
+        GoHome();
+        Tap("RedBtn");
+        Shot("exchange-souls");
+    });
+}
+
+void Tour::Growth() {
+    Part("skills", [&] {
+        Tap("SkillBtn");
+        Shot("skills");
+        for (int entry = 0; entry < 12 && !driver_.IsShown("diyPanel"); ++entry)
+            if (driver_.WhyNotTappable("skill" + std::to_string(entry)).empty())
+                Tap("skill" + std::to_string(entry));
+        Tap("buildBtn");
+        Shot("skill-builder");
+        driver_.PressKey(Qt::Key_Escape);
+        driver_.Wait(0.3f);
+        Tap("renameBtn");
+        Shot("skill-rename");
+        driver_.PressKey(Qt::Key_Escape);
+        driver_.Wait(0.3f);
+        Tap("resetBtn");
+        Shot("skill-reset");
+    });
+    Part("titles", [&] {
+        Tap("MoreBtn");
+        Shot("more");
+        Tap("link0");
+        Shot("titles");
+    });
+    Part("tasks", [&] {
+        Tap("TaskBtn");
+        Shot("tasks");
+    });
+    Part("dialog", [&] {
+        Tap("npc1Btn");
+        driver_.Wait(1.5f);
+        Shot("dialog");
+    });
+    Part("lottery", [&] {
+        Tap("npc2Btn");
+        Shot("lottery");
+        Tap("drawBtn", 0.8f);
+        Shot("lottery-draw");
+    });
+}
+
+void Tour::Shell() {
+    for (const auto& [button, name] :
+         {std::pair{"AccBtn", "account"}, std::pair{"codeBtn", "code"}, std::pair{"BuyBtn", "bought"},
+          std::pair{"HelpBtn", "help"}, std::pair{"AboutBtn", "about"}, std::pair{"TKSBtn", "thanks"}})
+        Part(name, [&, button = button, name = name] {
+            Tap(button, 0.8f);
+            Shot(name);
+        });
+    // The gift of the video offer, then the video itself.
+    Part("video", [&] {
+        Tap("lookBtn");
+        Shot("video-offer");
+        Tap("btn", 1.0f);
+        Shot("video");
+    });
+}
+
+}  // namespace dt::gallery
