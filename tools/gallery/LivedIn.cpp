@@ -25,6 +25,7 @@ constexpr int kTier = 2;
 constexpr int kStage = 26;  // stage 60 of the 170: the 26th of the second tier
 constexpr int kUpgrades = Content::POWER_MAX_LEVEL;
 constexpr int kBestQuality = 4;
+constexpr int kLadderFloor = 43;
 
 // The catalogue's prop and fragment ids, and the companions and the worn pieces drawn from.
 constexpr std::array kProps = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
@@ -121,6 +122,13 @@ void EarnTitles(GameData& game) {
     }
 }
 
+void ClimbLadder(GameData& game) {
+    game.adxEntity.currLevel = kLadderFloor;
+    game.adxEntity.maxLevel = kLadderFloor;
+    game.adxEntity.maxLevelFinal = kLadderFloor;
+    game.CreateADXEntity();
+}
+
 void SpendDays(GameData& game) {
     CountManager& counts = game.cmEntity;
     counts.taskDoneCount = 2;
@@ -149,6 +157,7 @@ void WriteLivedIn(const std::string& folder, const Clock& clock, std::uint64_t s
     FillBags(game);
     BuildSkills(game);
     EarnTitles(game);
+    ClimbLadder(game);
     SpendDays(game);
 }
 

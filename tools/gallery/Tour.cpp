@@ -6,6 +6,8 @@
 #include <QThread>
 #include <cstdio>
 
+#include "shell/InitNotice.h"
+
 namespace dt::gallery {
 
 namespace {
@@ -109,6 +111,16 @@ bool Tour::WaitForScene(int scene) {
     return driver_.Game().ActiveScene() == scene;
 }
 
+void Tour::WaitForServer(const std::function<bool()>& answered) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3000 && !answered()) {
+        driver_.Frames(1);
+        QThread::msleep(5);
+    }
+    driver_.Wait(0.5f);
+}
+
 void Tour::FirstRun() {
     Part("first run", [&] {
         driver_.Wait(0.8f);
@@ -153,14 +165,7 @@ void Tour::LivedIn() {
         Tap("toggle");
         Tap("startBtn");
         if (!WaitForScene(2)) throw test::DriverError("home did not open");
-        // The notice comes from the server, in real time.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 3000 && driver_.TextOf("noticeTxt").find("公告") == std::string::npos) {
-            driver_.Frames(1);
-            QThread::msleep(5);
-        }
-        driver_.Wait(0.5f);
+        WaitForServer([&] { return driver_.TextOf("noticeTxt") != InitNotice::kWaitingNotice; });
         Shot("notice");
         driver_.Wait(4.0f);
         Shot("home");
@@ -197,7 +202,7 @@ void Tour::Stages() {
     });
     Part("ladder", [&] {
         Tap("AdxEnemyBtn");
-        driver_.Wait(1.0f);
+        WaitForServer([&] { return driver_.TextOf("rankTxt").find("获取中") == std::string::npos; });
         Shot("ladder");
     });
     Part("bosses", [&] {

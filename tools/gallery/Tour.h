@@ -38,6 +38,8 @@ private:
     void TapChild(std::string_view parent, int index);
     // Steps game time until one of the widgets shows: its name, or empty after `seconds`.
     std::string WaitForAny(std::initializer_list<std::string_view> names, float seconds);
+    // Steps frames until the server's answer has come, in real time: it runs on a thread.
+    void WaitForServer(const std::function<bool()>& answered);
     // Steps frames until the scene is active, in real time too: layouts load in the background.
     bool WaitForScene(int scene);
 
