@@ -297,6 +297,7 @@ void Tour::Growth() {
             if (driver_.WhyNotTappable("skill" + std::to_string(entry)).empty())
                 Tap("skill" + std::to_string(entry));
         Tap("buildBtn");
+        TapChild("content", 4);
         Shot("skill-builder");
         driver_.PressKey(Qt::Key_Escape);
         driver_.Wait(0.3f);

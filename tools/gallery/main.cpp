@@ -133,10 +133,11 @@ int main(int argc, char* argv[]) {
     gallery.Launch(&dt::gallery::Tour::LivedIn, kSeed + 2);
 
     // Last, a record that cannot be read.
-    const dt::FileUtils store(folder);
-    if (FILE* titles = std::fopen(store.titlePath.c_str(), "wb")) {
-        std::fputs("not a save", titles);
-        std::fclose(titles);
+    const std::string titles = dt::FileUtils(folder).titlePath + "/Title.json";
+    FILE* damaged = std::fopen(titles.c_str(), "wb");
+    if (!damaged || std::fputs("not a save", damaged) < 0 || std::fclose(damaged) != 0) {
+        std::fprintf(stderr, "gallery: cannot damage %s\n", titles.c_str());
+        return 1;
     }
     gallery.Launch(&dt::gallery::Tour::UnreadableSave, kSeed + 3);
     return gallery.Report();
