@@ -225,6 +225,8 @@ void Tour::Fight() {
             throw test::DriverError("the fight on stage 60 did not end in a victory");
         driver_.Wait(1.0f);
         Shot("victory");
+        TapChild("drops", 0);
+        Shot("drop-detail");
     });
     // The dream-eater boss is more than the hero can take yet.
     Part("defeat", [&] {
@@ -252,12 +254,18 @@ void Tour::Items() {
         Shot("toast");
         Tap("propTab");
         Shot("bag-props");
+        TapChild("content", 13);
+        Shot("prop-detail");
         Tap("attackTab");
         Shot("bag-companions");
         TapChild("content", 5);
         Tap("quitBtn");
         Shot("confirm-release");
         Tap("cancelBtn");
+        Tap("joinBtn");
+        Shot("companion-rank-up");
+        driver_.PressKey(Qt::Key_Escape);
+        driver_.Wait(0.3f);
         Tap("ringTab");
         Shot("bag-fragments");
     });
@@ -272,6 +280,9 @@ void Tour::Items() {
         Tap("typesBtn");
         Shot("worn-refine");
         Tap("closeRefineBtn");
+        Tap("closeBtn");
+        Tap("resBtn");
+        Shot("rebirth");
     });
     Part("crafting", [&] {
         Tap("MakeBtn");
