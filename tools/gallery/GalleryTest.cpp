@@ -7,43 +7,24 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Every screen and pop-up that the walk reaches, by file name.
-const std::set<std::string> kExpected = {
-    "splash",         "agreement",
-    "privacy",        "naming",
-    "loading",        "story",
-    "welcome",        "notice",
-    "home",           "map",
-    "chapter-quest",  "sweep",
-    "auto-sale",      "stage",
-    "dungeons",       "ladder",
-    "bosses",         "bosses-other",
-    "fight",          "victory",
-    "defeat",         "bag-equipment",
-    "item-detail",    "upgrade-bag",
-    "toast",          "bag-props",
-    "bag-companions", "confirm-release",
-    "bag-fragments",  "character",
-    "worn-detail",    "upgrade-worn",
-    "worn-refine",    "rebirth",
-    "crafting",       "shop",
-    "exchange-tasks", "exchange-souls",
-    "skills",         "skill-builder",
-    "skill-rename",   "skill-reset",
-    "more",           "titles",
-    "tasks",          "dialog",
-    "lottery",        "lottery-draw",
-    "account",        "code",
-    "bought",         "help",
-    "about",          "thanks",
-    "video-offer",    "video",
-    "message",
+// Every screen and pop-up that the walk reaches, by file name, in the order of the walk.
+// clang-format off
+const std::vector<std::string> kExpected = {
+    "splash", "agreement", "privacy", "naming", "loading", "story", "welcome", "notice", "home",
+    "map", "chapter-quest", "sweep", "auto-sale", "stage", "dungeons", "ladder", "bosses",
+    "bosses-other", "fight", "victory", "drop-detail", "defeat", "bag-equipment", "item-detail",
+    "upgrade-bag", "toast", "bag-props", "prop-detail", "bag-companions", "confirm-release",
+    "companion-rank-up", "bag-fragments", "character", "worn-detail", "upgrade-worn", "worn-refine",
+    "rebirth", "crafting", "shop", "exchange-tasks", "exchange-souls", "skills", "skill-builder",
+    "skill-rename", "skill-reset", "more", "titles", "tasks", "dialog", "lottery", "lottery-draw",
+    "account", "code", "bought", "help", "about", "thanks", "video-offer", "video", "message",
 };
+// clang-format on
 
 // Whether the picture holds more than one colour.
 bool Drawn(const QImage& image) {
@@ -64,18 +45,16 @@ TEST(Gallery, PicturesEveryScreenWithoutAWarning) {
     EXPECT_EQ(gallery.exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QLatin1String("QML warning"))) << errors.toStdString();
 
-    std::set<std::string> printed;
+    std::vector<std::string> printed;
     for (const QString& line :
          QString::fromUtf8(gallery.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        printed.insert(line.chopped(4).toStdString());
+        printed.push_back(line.chopped(4).toStdString());
+    EXPECT_EQ(printed, kExpected);
     for (const std::string& name : kExpected) {
-        EXPECT_TRUE(printed.contains(name)) << name;
         const QImage picture(QDir(out.path()).filePath(QString::fromStdString(name) + ".png"));
         EXPECT_EQ(picture.size(), QSize(480, 270)) << name;
         EXPECT_TRUE(Drawn(picture)) << name;
     }
-    for (const std::string& name : printed)
-        EXPECT_TRUE(kExpected.contains(name)) << name << " is pictured but not expected";
 }
 
 }  // namespace
