@@ -9,6 +9,7 @@ Panel {
     cardWidth: 560
     cardHeight: 470
     showClose: false
+    closesOnBack: true
 
     Row {
         width: parent.width
