@@ -56,6 +56,21 @@ bool Parse(int argc, char* argv[], Options& options) {
     return argc % 2 == 1 && !options.out.empty();
 }
 
+// The driver, ended before its warnings are taken, so that those of the way out count too.
+class GalleryDriver : public dt::test::Driver {
+public:
+    GalleryDriver(Options options, std::vector<std::string>& warnings)
+        : Driver(std::move(options)), warnings_(warnings) {}
+    ~GalleryDriver() override {
+        Stop();
+        for (std::string& warning : TakeQmlWarnings())
+            warnings_.push_back(std::move(warning));
+    }
+
+private:
+    std::vector<std::string>& warnings_;
+};
+
 class Gallery {
 public:
     Gallery(const Options& options, const std::string& folder) : options_(options), folder_(folder) {}
@@ -63,18 +78,19 @@ public:
     // One launch of the game on the folder, walked by `walk`. Each launch has a seed of its own:
     // a seed used again would deal the same codes to new pieces as to those in the bag.
     void Launch(void (dt::gallery::Tour::*walk)(), std::uint64_t seed) {
-        dt::test::Driver driver(dt::test::Driver::Options{
-            .dataFolder = folder_,
-            .game = {.clock = &clock_, .seed = seed},
-            .onFrame = [this](float seconds) { clock_.Advance(static_cast<std::int64_t>(seconds * 1000)); },
-        });
+        GalleryDriver driver(
+            {
+                .dataFolder = folder_,
+                .game = {.clock = &clock_, .seed = seed},
+                .onFrame =
+                    [this](float seconds) { clock_.Advance(static_cast<std::int64_t>(seconds * 1000)); },
+            },
+            warnings_);
         driver.Game().Window().resize(options_.width, options_.height);
         dt::gallery::Tour tour(driver, options_.out);
         (tour.*walk)();
         for (const std::string& failure : tour.Failures())
             failures_.push_back(failure);
-        for (std::string& warning : driver.TakeQmlWarnings())
-            warnings_.push_back(std::move(warning));
     }
 
     dt::ManualClock& Clock() { return clock_; }
