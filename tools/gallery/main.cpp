@@ -20,12 +20,10 @@
 
 #include "LivedIn.h"
 #include "Tour.h"
+#include "app/Servers.h"
 #include "base/Clock.h"
 #include "base/Log.h"
-#include "engine/Platform.h"
-#include "records/Content.h"
 #include "records/FileUtils.h"
-#include "standin/Server.h"
 #include "support/Driver.h"
 
 namespace {
@@ -134,11 +132,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/踏梦 画廊-XXXXXX"));
     const std::string folder = temporary.path().toStdString();
     Gallery gallery(options, folder);
-    const dt::standin::Server standIn(folder, std::string(dt::Content::KEY),
-                                      dt::LoadResourceText("data/standin.json").value_or(""),
-                                      gallery.Clock());
-    dt::Content::SetServers(standIn.GameServerUrl(), standIn.FileServerUrl());
-
+    const std::unique_ptr<dt::standin::Server> standIn = dt::StartStandInIfNeeded(folder, gallery.Clock());
     gallery.Launch(&dt::gallery::Tour::FirstRun, kSeed);
     try {
         dt::gallery::WriteLivedIn(folder, gallery.Clock(), kSeed + 1);
