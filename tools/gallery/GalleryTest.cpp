@@ -22,7 +22,7 @@ const std::vector<std::string> kExpected = {
     "companion-rank-up", "bag-fragments", "character", "worn-detail", "upgrade-worn", "worn-refine",
     "rebirth", "crafting", "shop", "exchange-tasks", "exchange-souls", "skills", "skill-builder",
     "skill-rename", "skill-reset", "more", "titles", "tasks", "dialog", "lottery", "lottery-draw",
-    "account", "code", "bought", "help", "about", "thanks", "video-offer", "video", "message",
+    "home-panel", "bonuses", "account", "code", "bought", "help", "about", "thanks", "video-offer", "video", "message",
 };
 // clang-format on
 

@@ -343,6 +343,12 @@ void Tour::Growth() {
 }
 
 void Tour::Shell() {
+    Part("home panel", [&] {
+        Tap("HomeBtn");
+        Shot("home-panel");
+        Tap("bonusBtn");
+        Shot("bonuses");
+    });
     for (const auto& [button, name] :
          {std::pair{"AccBtn", "account"}, std::pair{"codeBtn", "code"}, std::pair{"BuyBtn", "bought"},
           std::pair{"HelpBtn", "help"}, std::pair{"AboutBtn", "about"}, std::pair{"TKSBtn", "thanks"}})

@@ -13,7 +13,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
