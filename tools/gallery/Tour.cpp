@@ -2,28 +2,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QQuickItem>
 #include <QThread>
 #include <cstdio>
 
 #include "shell/InitNotice.h"
 
 namespace dt::gallery {
-
-namespace {
-constexpr const char* kPicked = "galleryPick";
-
-// The last shown widget below `item` that the code tagged `tag`.
-QQuickItem* ShownByTag(QQuickItem* item, const QString& tag) {
-    QQuickItem* found = nullptr;
-    for (QQuickItem* child : item->childItems()) {
-        if (!child->isVisible()) continue;
-        if (child->property("dtTag").toString() == tag) found = child;
-        if (QQuickItem* below = ShownByTag(child, tag)) found = below;
-    }
-    return found;
-}
-}  // namespace
 
 void Tour::Shot(const std::string& name) {
     driver_.Frames(2);
@@ -59,36 +43,6 @@ void Tour::GoHome() {
 void Tour::Tap(std::string_view name, float settle) {
     driver_.Tap(name);
     driver_.Wait(settle);
-}
-
-void Tour::TapTagged(std::string_view tag) {
-    QQuickItem* item = ShownByTag(&driver_.Game().Canvas(),
-                                  QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size())));
-    if (!item) throw test::DriverError("no widget tagged " + std::string(tag) + " is shown");
-    item->setObjectName(QString::fromLatin1(kPicked));
-    Tap(kPicked);
-    item->setObjectName({});
-}
-
-void Tour::TapChild(std::string_view parent, int index) {
-    QQuickItem* holder = driver_.Find(parent);
-    if (!holder) throw test::DriverError(std::string(parent) + " is not shown");
-    // A grid holds its cells in its `cells` item.
-    if (auto* cells = holder->property("cells").value<QQuickItem*>()) holder = cells;
-    // Counted among those a player could tap: an enemy may stand behind another.
-    int seen = 0;
-    for (QQuickItem* child : holder->childItems()) {
-        if (!child->isVisible() || child->width() <= 0) continue;
-        child->setObjectName(QString::fromLatin1(kPicked));
-        const bool tappable = driver_.WhyNotTappable(kPicked).empty();
-        if (tappable && seen++ == index) {
-            Tap(kPicked);
-            child->setObjectName({});
-            return;
-        }
-        child->setObjectName({});
-    }
-    throw test::DriverError(std::string(parent) + " has no child " + std::to_string(index));
 }
 
 std::string Tour::WaitForAny(std::initializer_list<std::string_view> names, float seconds) {
@@ -192,7 +146,7 @@ void Tour::Stages() {
     });
     Part("stage", [&] {
         Tap("WorldBtn");
-        TapTagged("stage26");
+        Tap("road/stage26");
         driver_.Wait(1.0f);
         Shot("stage");
     });
@@ -216,22 +170,22 @@ void Tour::Stages() {
 void Tour::Fight() {
     Part("victory", [&] {
         Tap("WorldBtn");
-        TapTagged("stage26");
+        Tap("road/stage26");
         driver_.Wait(1.0f);
-        TapChild("enemies", 0);
+        Tap("enemies/0");
         driver_.Wait(2.2f);
         Shot("fight");
         if (WaitForAny({"doubleBtn", "equipUpBtn"}, 300) != "doubleBtn")
             throw test::DriverError("the fight on stage 60 did not end in a victory");
         driver_.Wait(1.0f);
         Shot("victory");
-        TapChild("drops", 0);
+        Tap("drops/0");
         Shot("drop-detail");
     });
     // The dream-eater boss is more than the hero can take yet.
     Part("defeat", [&] {
         Tap("bossBtn");
-        TapChild("bosses", 3);
+        Tap("bosses/3");
         if (WaitForAny({"doubleBtn", "equipUpBtn"}, 300) != "equipUpBtn")
             throw test::DriverError("the boss fight did not end in a defeat");
         driver_.Wait(1.0f);
@@ -244,7 +198,7 @@ void Tour::Items() {
         Tap("BagBtn");
         Tap("equipTab");
         Shot("bag-equipment");
-        TapChild("content", 3);
+        Tap("content/3");
         Shot("item-detail");
         Tap("closeShowBtn");
         Tap("powerBtn");
@@ -254,11 +208,11 @@ void Tour::Items() {
         Shot("toast");
         Tap("propTab");
         Shot("bag-props");
-        TapChild("content", 13);
+        Tap("content/13");
         Shot("prop-detail");
         Tap("attackTab");
         Shot("bag-companions");
-        TapChild("content", 5);
+        Tap("content/5");
         Tap("quitBtn");
         Shot("confirm-release");
         Tap("cancelBtn");
@@ -308,7 +262,7 @@ void Tour::Growth() {
             if (driver_.WhyNotTappable("skill" + std::to_string(entry)).empty())
                 Tap("skill" + std::to_string(entry));
         Tap("buildBtn");
-        TapChild("content", 4);
+        Tap("content/4");
         Shot("skill-builder");
         driver_.PressKey(Qt::Key_Escape);
         driver_.Wait(0.3f);

@@ -32,10 +32,6 @@ private:
     void Part(const std::string& what, const std::function<void()>& walk);
     void GoHome();
     void Tap(std::string_view name, float settle = 0.3f);
-    // Names the shown widget of that tag, or the n-th child of the named widget that a player
-    // could tap, and taps it.
-    void TapTagged(std::string_view tag);
-    void TapChild(std::string_view parent, int index);
     // Steps game time until one of the widgets shows: its name, or empty after `seconds`.
     std::string WaitForAny(std::initializer_list<std::string_view> names, float seconds);
     // Steps frames until the server's answer has come, in real time: it runs on a thread.
