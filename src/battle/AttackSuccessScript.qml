@@ -8,12 +8,12 @@ Panel {
     title: "战斗胜利"
     showClose: false
     cardWidth: 600
-    cardHeight: 330
+    cardHeight: 344
 
     property Component dropCell: Component {
         T.AbstractButton {
             width: Theme.cell
-            height: Theme.cell + 22
+            height: Theme.cell + 36
             Rectangle {
                 width: Theme.cell
                 height: Theme.cell
@@ -45,12 +45,17 @@ Panel {
                     }
                 }
             }
+            // Long names take a second line rather than an ellipsis.
             Text {
                 objectName: "slotName"
+                x: -Theme.spacingSmall / 2
                 y: Theme.cell + 2
-                width: Theme.cell
+                width: Theme.cell + Theme.spacingSmall
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13
+                lineHeight: 0.9
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 textFormat: Text.StyledText
                 color: Theme.moonlight
@@ -83,7 +88,7 @@ Panel {
         CellGrid {
             objectName: "drops"
             width: parent.width
-            height: Theme.cell + 22 + 2 * Theme.spacing + 4
+            height: Theme.cell + 36 + 2 * Theme.spacing + 4
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

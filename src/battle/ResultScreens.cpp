@@ -64,8 +64,13 @@ void AttackSuccessScript::Shown() {
         const Widget cell = drops_.Add(FindTemplate("dropCell"));
         Image(cell.Find("slotImage").Item()).SetSource(ItemPicture(*item));
         Text(cell.Find("slotNumber").Item()).Set(std::to_string(item->itemCount.Get()));
+        // A plain drop keeps the layout's own light text: its quality colour is black, unreadable
+        // on the dark ground of the drops.
+        const bool plain = item->itemLevel < 2 || item->itemLevel > 4;
         Text(cell.Find("slotName").Item())
-            .Set(fmt::format("<color={}>{}</color>", QualityColour(item->itemLevel), item->itemName.Str()));
+            .Set(plain ? item->itemName.Str()
+                       : fmt::format("<color={}>{}</color>", QualityColour(item->itemLevel),
+                                     item->itemName.Str()));
         Button(cell.Item()).OnClick([this, item] {
             battle_.Game().OpenEquipDescPanel();
             showItem(*item);

@@ -53,7 +53,7 @@ void BuildSkillPanel::Refresh() {
         Find<Text>("starTxt").Set(builder_.StarText(*skill));
         Find<Text>("useCountTxt").Set(builder_.CountText(*skill));
     }
-    content_.Fill(HeldFragments(game_), [](const ItemEntity& item) { return item.itemName.Str(); });
+    content_.Fill(HeldFragments(game_), FragmentCellLabel);
     content_.Select(builder_.fragment.get());
 }
 

@@ -110,7 +110,8 @@ Panel {
                 objectName: "content"
                 columns: 3
                 width: parent.width
-                height: 250
+                // Three whole rows of cells.
+                height: 3 * (Theme.cell + Theme.spacing) + Theme.spacing
                 emptyText: "还没有技能碎片, 打怪、抽奖都能得到"
             }
 

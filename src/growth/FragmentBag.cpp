@@ -14,6 +14,14 @@ std::vector<std::shared_ptr<ItemEntity>> HeldFragments(const GameData& game) {
     return held;
 }
 
+std::string FragmentCellLabel(const ItemEntity& fragment) {
+    static constexpr std::string_view kWord = "碎片";
+    std::string label = fragment.itemName.Str();
+    if (const auto word = label.find(kWord); word != std::string::npos && label.size() > kWord.size())
+        label.erase(word, kWord.size());
+    return label;
+}
+
 bool ResolveFragment(GameData& game, std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return game.toast("未选中物品"), false;
     // A fragment used up on another screen has no entry left: promise no yield for it.

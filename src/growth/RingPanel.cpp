@@ -28,7 +28,7 @@ void RingPanel::Shown() {
 }
 
 void RingPanel::RefreshBagItem() {
-    grid_.Fill(HeldFragments(game_), [](const ItemEntity& item) { return item.itemName.Str(); });
+    grid_.Fill(HeldFragments(game_), FragmentCellLabel);
     grid_.Select(currSelectItem_.get());
 }
 

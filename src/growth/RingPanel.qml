@@ -21,22 +21,30 @@ Item {
 
     DetailCard {
         anchors.left: grid.right
-        anchors.leftMargin: Theme.margin
+        anchors.leftMargin: Theme.spacing
         anchors.right: parent.right
         height: parent.height
 
-        Heading {
-            objectName: "itemNameTxt"
-            width: parent.width
-            darkText: true
-            text: ""
-        }
-        Paragraph {
-            objectName: "itemDescTxt"
-            width: parent.width
-            height: 230
-            darkText: true
-            text: ""
+        Inlay {
+            height: 300
+            Heading {
+                id: name
+                objectName: "itemNameTxt"
+                width: parent.width
+                font.pixelSize: Theme.textLarge
+                text: ""
+            }
+            Paragraph {
+                objectName: "itemDescTxt"
+                width: parent.width
+                text: ""
+            }
+            Paragraph {
+                visible: name.text.length === 0
+                text: "点选左侧的碎片，查看说明或分解"
+                color: Theme.moonlightMuted
+                width: parent.width
+            }
         }
         GameButton {
             objectName: "resolveBtn"

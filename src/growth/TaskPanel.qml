@@ -26,9 +26,12 @@ Screen {
                 width: parent.width
                 height: 40
                 radius: Theme.radiusSmall
+                // A row without a task takes no room: no bare stripe below the list.
+                visible: info.text !== ""
                 color: index % 2 === 0 ? Theme.nightLight : "transparent"
 
                 Text {
+                    id: info
                     objectName: "taskInfo" + row.index
                     x: Theme.spacing
                     width: 470

@@ -7,7 +7,9 @@ namespace dt {
 void ItemInfoPanel::ShowEquipInfo(const ItemEntity& item) {
     shown_ = std::make_shared<ItemEntity>(item);
     Show();
-    Fill(item, item.itemName.Str(), game_.ShowItemAttr(item));
+    // A prop or a fragment has no attributes to list: its own description says what it is.
+    const std::string attributes = game_.ShowItemAttr(item);
+    Fill(item, item.itemName.Str(), attributes.empty() ? item.itemDesc.Str() : attributes);
 }
 
 void ItemInfoPanel::ShowPreview(int itemID) {

@@ -7,8 +7,9 @@ Panel {
     title: "装备升级"
     id: panel
     cardWidth: 560
-    cardHeight: 400
+    cardHeight: 470
     showClose: false
+    closesOnBack: true
 
     Row {
         width: parent.width
@@ -40,13 +41,16 @@ Panel {
                 Paragraph { darkText: true; text: "成功率:" }
                 Paragraph { objectName: "roseTxt"; darkText: true; color: Theme.cinnabarDeep }
             }
-            Paragraph {
-                objectName: "showAttrTxt"
-                width: parent.width
-                height: 96
-                darkText: true
-                font.pixelSize: Theme.textSmall
-                clip: true
+            // A worn piece's attributes, in their quality colours: on a night ground.
+            Inlay {
+                height: 146
+                visible: attributes.visible
+                Paragraph {
+                    id: attributes
+                    objectName: "showAttrTxt"
+                    width: parent.width
+                    font.pixelSize: Theme.textSmall
+                }
             }
         }
     }

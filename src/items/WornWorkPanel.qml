@@ -9,6 +9,7 @@ Panel {
     cardWidth: 520
     cardHeight: 400
     showClose: false
+    closesOnBack: true
 
     Column {
         width: parent.width

@@ -22,6 +22,7 @@ Panel {
     GameButton {
         objectName: "confirmBtn"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
         primary: true
         text: "退出游戏"
     }

@@ -23,12 +23,13 @@ Screen {
                 objectName: "enemyImage"
                 x: Theme.spacingSmall
                 anchors.verticalCenter: parent.verticalCenter
-                width: 64
-                height: 64
+                width: 60
+                height: 60
             }
+            // Wide enough for an elite's name of five characters on one line.
             Column {
-                x: 76
-                width: parent.width - 82
+                x: 70
+                width: parent.width - 74
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {

@@ -29,14 +29,23 @@ Screen {
                     font.bold: true
                 }
             }
-            Text {
-                objectName: "stageName"
+            // On a plate of its own, so that the name reads over the drawings beside the road.
+            Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                color: Theme.moonlight
-                font.pixelSize: 13
-                style: Text.Outline
-                styleColor: Theme.night
+                anchors.bottomMargin: -2
+                width: stageName.implicitWidth + 2 * Theme.spacingSmall
+                height: stageName.implicitHeight + 2
+                radius: Theme.radiusSmall
+                color: Theme.dim
+                visible: stageName.text !== ""
+                Text {
+                    id: stageName
+                    objectName: "stageName"
+                    anchors.centerIn: parent
+                    color: Theme.moonlight
+                    font.pixelSize: 13
+                }
             }
         }
     }

@@ -108,7 +108,7 @@ TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
 
 TEST_F(BattleScreen, VictoryListsTheDropsAndTheDoubleRewardClosesIt) {
     resources.SetDrops({EnemyDropEntity{1, 4, 30, 1000, 2}, EnemyDropEntity{2, 4, 121, 1000, 1},
-                        EnemyDropEntity{3, 4, 101, 1000, 1}});
+                        EnemyDropEntity{3, 4, 101, 1000, 1}, EnemyDropEntity{4, 4, 1, 1000, 3}});
     auto driver = Drive([&](GameData& game) {
         Strong(game);
         game.player.vipLevel = 8;
@@ -119,8 +119,18 @@ TEST_F(BattleScreen, VictoryListsTheDropsAndTheDoubleRewardClosesIt) {
     ASSERT_EQ(WaitForResult(*driver), "victory");
     driver->Wait(0.5F);
     driver->SavePicture(DT_PICTURE_DIR "/battle-victory.png");
-    EXPECT_EQ(Game().currEnemyDrop.size(), 3U);
+    EXPECT_EQ(Game().currEnemyDrop.size(), 4U);
     EXPECT_NE(driver->TextOf("slotName").find("Boss挑战券"), std::string::npos);
+    // Plain drops keep the light text of the dark drop list rather than their black quality colour.
+    int plain = 0;
+    for (QQuickItem* cell : driver->Find("drops")->property("cells").value<QQuickItem*>()->childItems())
+        for (QQuickItem* part : cell->childItems())
+            if (part->objectName() == QLatin1String("slotName")) {
+                const QString name = part->property("dtSource").toString();
+                EXPECT_FALSE(name.contains(QLatin1String("#000000"))) << name.toStdString();
+                plain += name.contains(QLatin1Char('<')) ? 0 : 1;
+            }
+    EXPECT_GE(plain, 1);
     const std::size_t toastsBefore = toasts.size();
     driver->Tap("doubleBtn");
     EXPECT_GT(toasts.size(), toastsBefore);

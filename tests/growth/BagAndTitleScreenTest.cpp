@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "growth/RingPanel.h"
 #include "growth/ScreenFixture.h"
 #include "growth/TitlePanel.h"
@@ -36,6 +38,21 @@ TEST_F(BagAndTitleScreenTest, DecomposingByTapsKeepsTheSelectionUntilTheLastPiec
     EXPECT_FALSE(ring->Selected());
     driver->Frames(1);
     EXPECT_EQ(driver->Find("cell(Clone)"), nullptr);
+}
+
+TEST_F(BagAndTitleScreenTest, TheSizesOfAFragmentReadApartInTheirCells) {
+    for (const int id : {901, 902, 903, 910})
+        Give(id, 1);
+    ring->Show();
+    driver->Frames(1);
+    std::vector<std::string> labels;
+    for (QQuickItem* cell : driver->Find("content")->property("cells").value<QQuickItem*>()->childItems())
+        for (QQuickItem* part : cell->childItems())
+            if (part->objectName() == QLatin1String("slotPower")) {
+                labels.push_back(part->property("text").toString().toStdString());
+                EXPECT_FALSE(part->property("truncated").toBool()) << labels.back();
+            }
+    EXPECT_EQ(labels, (std::vector<std::string>{"破击（小）", "破击（中）", "破击（大）", "震魂"}));
 }
 
 TEST_F(BagAndTitleScreenTest, ATapOnAnEarnedRowSwitchesItOn) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "state/GameFixture.h"
+#include "support/Stock.h"
 
 namespace dt::testing {
 
@@ -20,10 +21,9 @@ protected:
     }
     // Puts `count` pieces of the item into its bag and writes it, as a drop would.
     std::shared_ptr<ItemEntity> Give(int id, std::int64_t count) {
-        auto item = Game().itemManager.AddItemByID(id, count);
-        EXPECT_TRUE(item && Game().itemManager.AddItemToBag(item)) << id;
-        Game().SaveItem(item);
-        return GameData::FindItemByBag(*Game().BagOf(item->itemType), item->itemID);
+        auto entry = test::Give(Game(), id, count);
+        EXPECT_TRUE(entry) << id;
+        return entry;
     }
     // The stage enemies "Enemy001".."Enemy100" that the tasks pick from; before the game starts.
     void AddStageEnemies() {

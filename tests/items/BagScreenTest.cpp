@@ -144,6 +144,10 @@ TEST_F(BagScreenTest, TheUpgradePanelShowsCostsBesideWhatThePlayerHolds) {
     Tap("glodBtn");
     EXPECT_EQ(LastToast(), "装备升级成功!");
     EXPECT_EQ(TextOf("glodCountTxt"), "1/6");
+    // The back key closes it as its own close button does.
+    driver->PressKey(Qt::Key_Escape);
+    driver->Frames(1);
+    EXPECT_FALSE(driver->IsShown("glodBtn"));
     EXPECT_EQ(Restart().equipBagEntity.bagDic->Find(helmet->itemCode)->get()->itemPowerLevel, 1);
 }
 

@@ -40,5 +40,13 @@ TEST_F(InfoScreenTest, ADropShowsAsRolledAndAPreviewShowsTheTemplate) {
     EXPECT_EQ(Game().buyShowItem, 201);
 }
 
+TEST_F(InfoScreenTest, APropDropSaysWhatItIsWithoutALevel) {
+    info->ShowEquipInfo(*Game().GetItemByID(1));
+    driver->Frames(1);
+    EXPECT_EQ(TextOf("infoNameTxt"), "强化石");
+    EXPECT_EQ(TextOf("infoDescTxt"), Game().GetItemByID(1)->itemDesc.Str());
+    EXPECT_FALSE(driver->IsShown("infoLevelTxt"));
+}
+
 }  // namespace
 }  // namespace dt::testing

@@ -6,6 +6,7 @@
 #include "state/GameData.h"
 
 #include "state/GameFixture.h"
+#include "support/Stock.h"
 
 namespace dt::testing {
 
@@ -23,12 +24,7 @@ protected:
         return piece;
     }
     // `count` more of prop or fragment `id`, saved.
-    void AddProps(int id, std::int64_t count) {
-        auto item = Game().GetItemByID(id);
-        item->itemCount = count;
-        Game().itemManager.AddItemToBag(item);
-        Game().SaveItem(item);
-    }
+    void AddProps(int id, std::int64_t count) { EXPECT_TRUE(test::Give(Game(), id, count)) << id; }
     std::int64_t Held(int id) {
         const auto item = GameData::FindItemByBag(Game().propBagEntity, id);
         return item ? item->itemCount.Get() : 0;
@@ -40,10 +36,8 @@ protected:
     }
     // A new companion of catalogue `id` in the companion bag, saved.
     std::shared_ptr<ItemEntity> AddCompanion(int id) {
-        auto companion = Game().itemManager.AddItemByID(id, 1);
+        auto companion = test::Give(Game(), id);
         EXPECT_TRUE(companion) << id;
-        EXPECT_TRUE(Game().itemManager.AddItemToBag(companion));
-        Game().SaveItem(companion);
         return companion;
     }
     std::size_t BagSize() { return Game().equipBagEntity.bagDic->Size(); }

@@ -321,6 +321,11 @@ TEST(MessagePanel, LiesAboveEveryScreenAndItsOneButtonQuits) {
     home.driver.Tap("BagBtn");
     home.game->messagePanel("存档已被清理");
     EXPECT_EQ(home.driver.TextOf("messageTxt"), "存档已被清理");
+    // The button stands below the message, not over it.
+    home.driver.Grab();
+    QQuickItem* text = home.driver.Find("messageTxt");
+    QQuickItem* button = home.driver.Find("confirmBtn");
+    EXPECT_GE(button->mapToScene({0, 0}).y(), text->mapToScene({0, text->height()}).y());
     EXPECT_NE(home.driver.WhyNotTappable("backBtn").find("covered"), std::string::npos);
     home.driver.Tap("confirmBtn");
     EXPECT_TRUE(home.driver.Game().QuitRequested());

@@ -3,6 +3,7 @@
 // of stages 1, 10, 17 and 34 (level = id), the hidden kinds and a few wave enemies.
 
 #include "state/GameFixture.h"
+#include "support/Stock.h"
 
 namespace dt::testing {
 
@@ -18,11 +19,7 @@ protected:
     void PushInt(int value, int min, int maxExclusive) {
         random.Push((value - min + 0.5) / (maxExclusive - min));
     }
-    void Give(int item, std::int64_t count) {
-        auto entry = Game().itemManager.AddItemByID(item, count);
-        ASSERT_TRUE(Game().itemManager.AddItemToBag(entry));
-        Game().SaveItem(entry);
-    }
+    void Give(int item, std::int64_t count) { ASSERT_TRUE(test::Give(Game(), item, count)) << item; }
     std::int64_t Held(int item) {
         const auto entry = Game().propBagEntity.bagDic->Find(item);
         return entry && *entry ? (*entry)->itemCount.Get() : 0;

@@ -6,6 +6,9 @@ FocusScope {
     id: panel
     property string title: ""
     property bool showClose: true
+    // Escape and the back key close the panel; by default when it shows the close button, and
+    // also on a panel that sets its own close button elsewhere.
+    property bool closesOnBack: showClose
     property real cardWidth: 520
     property real cardHeight: 320
     readonly property bool full: false
@@ -15,8 +18,8 @@ FocusScope {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Keys.onEscapePressed: if (panel.showClose) panel.back()
-    Keys.onBackPressed: if (panel.showClose) panel.back()
+    Keys.onEscapePressed: if (panel.closesOnBack) panel.back()
+    Keys.onBackPressed: if (panel.closesOnBack) panel.back()
 
     Rectangle {
         anchors.fill: parent
