@@ -159,19 +159,6 @@ void NewGameAtHome(GameDriver& game) {
     game.Tap("closeBtn");
 }
 
-// The shown item below `from` whose tag is `tag`, named `name` so that the driver can tap it.
-bool NameByTag(QQuickItem* from, const QString& tag, const QString& name) {
-    for (QQuickItem* child : from->childItems()) {
-        if (!child->isVisible()) continue;
-        if (child->property("dtTag") == tag) {
-            child->setObjectName(name);
-            return true;
-        }
-        if (NameByTag(child, tag, name)) return true;
-    }
-    return false;
-}
-
 TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
     GameDriver game;
     NewGameAtHome(game);
@@ -225,7 +212,7 @@ TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
     NewGameAtHome(game);
     game.Tap("WorldBtn");
     game.Frames(2);
-    ASSERT_TRUE(NameByTag(game.Find("road")->window()->contentItem(), "stage1", "stage1"));
+    ASSERT_TRUE(GameDriver::NameByTag(game.Find("road")->window()->contentItem(), "stage1", "stage1"));
     game.Tap("stage1");
     game.Wait(0.5f);
     QQuickItem* enemies = game.Find("enemies");

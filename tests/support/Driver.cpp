@@ -279,6 +279,18 @@ std::string Driver::TextOf(std::string_view name) {
     return item->property("text").toString().toStdString();
 }
 
+bool Driver::NameByTag(QQuickItem* from, std::string_view tag, std::string_view name) {
+    for (QQuickItem* child : from->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->property("dtTag") == Name(tag)) {
+            child->setObjectName(Name(name));
+            return true;
+        }
+        if (NameByTag(child, tag, name)) return true;
+    }
+    return false;
+}
+
 bool Driver::IsShown(std::string_view name) {
     return Find(name) != nullptr;
 }

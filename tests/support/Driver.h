@@ -77,6 +77,9 @@ public:
     bool IsShown(std::string_view name);
     // The widget of that name that a player sees; with several, the one on the top screen.
     QQuickItem* Find(std::string_view name);
+    // Names the first shown item below `from` whose tag is `tag` (a cell the code built), so
+    // that it can be tapped by name; false when there is none.
+    static bool NameByTag(QQuickItem* from, std::string_view tag, std::string_view name);
 
     QImage Grab();
     void SavePicture(const std::string& path);
