@@ -37,12 +37,13 @@ double ProcessCpuSeconds() {
 void LaunchToFirstPicture(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<Play> play;
+        const test::Driver::Options options = GameOn(FreshCopy());
+        std::optional<test::Driver> game;
         state.ResumeTiming();
-        play.emplace();
-        play->Driver().Grab();
+        game.emplace(options);
+        game->Grab();
         state.PauseTiming();
-        play.reset();
+        game.reset();
         state.ResumeTiming();
     }
 }
@@ -142,8 +143,7 @@ void FightFrame(benchmark::State& state) {
 }
 
 // The share of a core that the game takes in ten seconds of real time, its frames paced at 50 a
-// second as the program's timer paces them: at home with nothing moving, or in a long sweep,
-// where every frame is drawn.
+// second as the program's timer paces them: at home with nothing moving, or in a long sweep.
 void CpuShare(benchmark::State& state, bool fighting) {
     constexpr double kSeconds = 10;
     constexpr auto kFrame = std::chrono::milliseconds(20);
@@ -162,10 +162,8 @@ void CpuShare(benchmark::State& state, bool fighting) {
                 play.CloseVictory();
                 play.Driver().Press("sweep1");
             }
-            if (fighting)
-                play.DrawnFrame();
-            else
-                play.Driver().Frames(1);
+            // The window draws what changed by itself, as the program's does.
+            play.Driver().Frames(1);
             std::this_thread::sleep_until(next);
         }
         state.counters["core_percent"] = 100 * (ProcessCpuSeconds() - cpuStart) / SecondsSince(start);
@@ -177,9 +175,8 @@ void EveryScreen(benchmark::State& state) {
     for (auto _ : state) {
         Play play;
         play.ReachHome();
-        for (const char* button :
-             {"TaskBtn", "BagBtn", "PlayerBtn", "SkillBtn", "MakeBtn", "shopBtn", "ConvertBtn", "RedBtn",
-              "bossBtn", "HelpBtn", "MoreBtn", "HomeBtn", "RoleBtn"}) {
+        for (const char* button : {"TaskBtn", "BagBtn", "PlayerBtn", "SkillBtn", "MakeBtn", "shopBtn",
+                                   "ConvertBtn", "RedBtn", "bossBtn", "HelpBtn", "MoreBtn", "HomeBtn"}) {
             play.PressAndDraw(button);
             play.Driver().Wait(0.5f);
             play.Back();
@@ -226,7 +223,13 @@ using namespace dt::bench;
 
 void Register() {
     using benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("LaunchToFirstPicture", LaunchToFirstPicture)
+    // The first game of the process also loads the type face, the QML types and their cache:
+    // run alone, "cold" is what a launch of the program waits for.
+    benchmark::RegisterBenchmark("LaunchToFirstPicture/cold", LaunchToFirstPicture)
+        ->Unit(kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("LaunchToFirstPicture/warm", LaunchToFirstPicture)
         ->Unit(kMillisecond)
         ->UseRealTime()
         ->Iterations(10);

@@ -43,14 +43,21 @@ void PrepareLargestSave() {
     test::WriteLargestSave(Kept().string());
 }
 
-Play::Play() : folder_(SaveFolder() / "playing") {
-    fs::remove_all(folder_);
-    fs::copy(Kept(), folder_, fs::copy_options::recursive);
-    test::Driver::Options options;
-    options.dataFolder = folder_.string();
-    options.game.seed = 7;
-    driver_ = std::make_unique<test::Driver>(std::move(options));
+fs::path FreshCopy() {
+    const fs::path folder = SaveFolder() / "playing";
+    fs::remove_all(folder);
+    fs::copy(Kept(), folder, fs::copy_options::recursive);
+    return folder;
 }
+
+test::Driver::Options GameOn(const fs::path& folder) {
+    test::Driver::Options options;
+    options.dataFolder = folder.string();
+    options.game.seed = 7;
+    return options;
+}
+
+Play::Play() : folder_(FreshCopy()), driver_(std::make_unique<test::Driver>(GameOn(folder_))) {}
 
 Play::~Play() {
     driver_.reset();

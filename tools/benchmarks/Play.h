@@ -17,9 +17,15 @@ std::filesystem::path SaveFolder();
 // Writes the largest save afresh, for the games that follow to copy.
 void PrepareLargestSave();
 
+// A fresh copy of the largest save for a game to play on.
+std::filesystem::path FreshCopy();
+
+// The options of a game on that copy.
+test::Driver::Options GameOn(const std::filesystem::path& folder);
+
 class Play {
 public:
-    // A copy of the largest save, started at the splash.
+    // A fresh copy of the largest save, started at the splash.
     Play();
     ~Play();
     Play(const Play&) = delete;
