@@ -31,21 +31,31 @@ std::string QualityName(const std::string& text, int quality) {
 
 void ItemGrid::Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality,
                     bool counts) {
-    grid_.Clear();
-    cells_.clear();
     items_ = std::move(items);
-    for (const auto& item : items_) {
-        Widget cell = grid_.Add(cell_);
-        Image(cell.Find("slotImage").Item()).SetSource(ItemIconPath(*item));
-        Text(cell.Find("slotNumber").Item()).Set(counts ? std::to_string(item->itemCount.Get()) : "");
-        Text(cell.Find("slotPower").Item()).Set(label ? label(*item) : "");
-        cell.SetTag(std::to_string(quality != 0 ? quality : item->itemLevel.Get()));
-        std::weak_ptr<ItemEntity> shown = item;
-        Button(cell.Item()).OnClick([this, shown] {
-            if (auto tapped = shown.lock()) onTap_(tapped);
+    // The cells already built are kept and show the new list: a grid filled again, as a tab
+    // switch or a sale does, builds only the cells it lacks. Building a cell costs far more than
+    // setting its texts, which cost nothing when they stay the same.
+    while (cells_.size() > items_.size()) {
+        cells_.back().Destroy();
+        cells_.pop_back();
+    }
+    while (cells_.size() < items_.size()) {
+        const Widget cell = grid_.Add(cell_);
+        Button(cell.Item()).OnClick([this, index = cells_.size()] {
+            // A copy: the handler may fill the grid again.
+            if (index < items_.size()) onTap_(std::shared_ptr<ItemEntity>(items_[index]));
         });
         cells_.push_back(cell);
     }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const ItemEntity& item = *items_[i];
+        Widget& cell = cells_[i];
+        Image(cell.Find("slotImage").Item()).SetSource(ItemIconPath(item));
+        Text(cell.Find("slotNumber").Item()).Set(counts ? std::to_string(item.itemCount.Get()) : "");
+        Text(cell.Find("slotPower").Item()).Set(label ? label(item) : "");
+        cell.SetTag(std::to_string(quality != 0 ? quality : item.itemLevel.Get()));
+    }
+    grid_.Select(Widget());
 }
 
 void ItemGrid::Select(const ItemEntity* item) {

@@ -20,23 +20,25 @@ Screen {
             anchors.fill: parent
             source: "qrc:/assets/pictures/scenes/story1.svg"
         }
+        // The later pictures are drawn only once the story reaches them, and a returning player's
+        // loading screen needs none of them.
         IconImage {
             objectName: "s2"
             visible: false
             anchors.fill: parent
-            source: "qrc:/assets/pictures/scenes/story2.svg"
+            source: visible ? "qrc:/assets/pictures/scenes/story2.svg" : ""
         }
         IconImage {
             objectName: "s3"
             visible: false
             anchors.fill: parent
-            source: "qrc:/assets/pictures/scenes/story3.svg"
+            source: visible ? "qrc:/assets/pictures/scenes/story3.svg" : ""
         }
         IconImage {
             objectName: "s4"
             visible: false
             anchors.fill: parent
-            source: "qrc:/assets/pictures/scenes/story4.svg"
+            source: visible ? "qrc:/assets/pictures/scenes/story4.svg" : ""
         }
     }
 

@@ -101,6 +101,26 @@ TEST_F(BagScreenTest, LockedPiecesListFirstAndTheGridKeepsItsPlace) {
     EXPECT_EQ(Text(label.Item()).Get(), "锁 +0");
 }
 
+TEST_F(BagScreenTest, AGridFilledAgainKeepsItsCellsForTheItemsItNowShows) {
+    Game().equipBagEntity.bagDic->Clear();
+    auto sold = AddPiece(110, 3);
+    auto kept = AddPiece(201);
+    Open();
+    auto& grid = bag->Equipment().Cells();
+    ASSERT_EQ(grid.Count(), 2);
+    QQuickItem* first = grid.CellAt(0).Item();
+    TapCell(grid, CellOf(grid, *sold));
+    Tap("saleBtn");
+
+    ASSERT_EQ(grid.Count(), 1);
+    EXPECT_EQ(grid.CellAt(0).Item(), first);
+    EXPECT_EQ(grid.View().Item()->property("count").toInt(), 1) << "the surplus cell is gone";
+    EXPECT_EQ(Image(grid.CellAt(0).Find("slotImage").Item()).Source(),
+              "qrc:/assets/" + ItemIconPath(*kept) + ".svg");
+    TapCell(grid, 0);
+    EXPECT_EQ(bag->Equipment().CurrSelectItem(), kept) << "a kept cell's tap gives what it shows now";
+}
+
 TEST_F(BagScreenTest, SalesFromTheScreenTakeThePieceAndTheChoice) {
     auto piece = AddPiece(110, 3);
     piece->itemSale = 1500;
