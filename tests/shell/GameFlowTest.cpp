@@ -172,11 +172,8 @@ TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
         game.Tap(button);
         game.Frames(2);
         EXPECT_NE(game.WhyNotTappable("PlayerBtn"), "") << button;
-        // The map's level slider holds the keys: its own button leads back.
         // Z姐's lines go on with each tap (and the back key) until the last one closes them.
-        if (std::string_view(button) == "WorldBtn")
-            game.Tap("closeBtn");
-        else if (std::string_view(button) == "npc1Btn")
+        if (std::string_view(button) == "npc1Btn")
             for (int tap = 0; tap < 100 && game.IsShown("dialogBtn"); ++tap) {
                 game.Tap("dialogBtn");
                 game.Wait(0.12f);

@@ -6,6 +6,9 @@ FocusScope {
     id: panel
     property string title: ""
     property bool showClose: true
+    // Whether Escape and the back key reach the screen's Back(): by default only where there is
+    // a close button to press; a dialog without one may still go on by the back key.
+    property bool takesBack: showClose
     property real cardWidth: 520
     property real cardHeight: 320
     readonly property bool full: false
@@ -15,8 +18,8 @@ FocusScope {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Keys.onEscapePressed: if (panel.showClose) panel.back()
-    Keys.onBackPressed: if (panel.showClose) panel.back()
+    Keys.onEscapePressed: if (panel.takesBack) panel.back()
+    Keys.onBackPressed: if (panel.takesBack) panel.back()
 
     Rectangle {
         anchors.fill: parent
