@@ -393,6 +393,7 @@ bool FileUtils::DelFileByItem(const ItemEntity& item) {
         writeFailed(path);
         return false;
     }
+    TellWriteStep(WriteStep::Removed, path);
     return true;
 }
 
