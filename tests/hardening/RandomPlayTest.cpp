@@ -129,12 +129,13 @@ protected:
     // The village itself, with nothing over it.
     bool AtHome() { return player->WhyNotTappable("PlayerBtn").empty(); }
 
-    // Presses back, waiting half a second each time, until home shows; false after `presses`.
+    // Presses back, waiting a second each time, until home shows; false after `presses`. A fight
+    // under way cannot be left: it ends by itself within its round limit.
     bool BackHome(int presses) {
         for (int press = 0; press < presses; ++press) {
             if (AtHome()) return true;
             player->PressKey(Qt::Key_Escape);
-            player->Wait(0.5f);
+            player->Wait(1);
         }
         if (AtHome()) return true;
         player->SavePicture(::testing::TempDir() + "/no-way-home-" + std::to_string(seed) + ".png");
@@ -187,7 +188,7 @@ protected:
             }
             ExpectNoNegativeCurrency(step);
             if (step % 10000 == 0 || step == steps) {
-                EXPECT_TRUE(BackHome(60))
+                EXPECT_TRUE(BackHome(90))
                     << "no way home at step " << step << " of seed " << seed << ": scene "
                     << player->Game().ActiveScene() << ", " << player->WhyNotTappable("PlayerBtn");
             }
