@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -29,8 +30,22 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
     return files;
 }
 
+using Codes = std::set<std::int64_t>;
+
 class DamagedSaves : public ItemsFixture {
 protected:
+    // The pieces that a new start finds, worn or in the bag, by code.
+    Codes PiecesOnFile() {
+        GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity});
+        EXPECT_FALSE(game.Start());
+        EquipRules(game).DropWornFromBag();
+        Codes codes;
+        for (const auto& [code, piece] : *game.equipBagEntity.bagDic)
+            codes.insert(code);
+        for (const auto slot : kEquipSlots)
+            if (const auto& worn = game.equipEntity.*slot) codes.insert(worn->itemCode);
+        return codes;
+    }
     // A started and saved game with a piece in the bag, one worn and a companion.
     void Stock() {
         Game().player.level = 100;
@@ -189,6 +204,49 @@ TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
         }
         for (const auto& [path, bytes] : sound)
             ASSERT_TRUE(ReplaceFileContent(path, bytes));
+    }
+}
+
+// A save folder that refuses writes, as a full or read-only disk does, while a piece is worn,
+// taken off and the purse changes: the player is told, the old file stays, and once the disk
+// takes writes again the next start still has every piece.
+TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
+    Stock();
+    auto ring = AddPiece(202);
+    const Codes pieces = PiecesOnFile();
+    // Writable for the unprivileged user that the test becomes, all but the refusing folder.
+    const fs::perms open = fs::perms::all;
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+        fs::permissions(entry.path(), entry.is_directory()
+                                          ? open
+                                          : fs::perms::owner_read | fs::perms::owner_write |
+                                                fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(folder.path(), open);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Equiping", [&] { EquipRules(Game()).Equip(ring); }},
+        {"Item/EquipItem", [&] { EquipRules(Game()).UnloadEquip(ring->itemEquipType); }},
+        {"Player",
+         [&] {
+             Game().player.glod = 12345;
+             Game().SavePlayerData();
+         }},
+    };
+    for (const auto& [refusing, act] : cases) {
+        const fs::path shut = folder.path() / refusing;
+        const auto before = Files(shut);
+        toasts.clear();
+        fs::permissions(shut, readOnly);
+        {
+            WithoutPrivileges user;
+            ASSERT_TRUE(user.Works());
+            act();
+        }
+        fs::permissions(shut, open);
+        EXPECT_TRUE(Toasted(FileUtils::kWriteFailedMessage)) << refusing;
+        EXPECT_EQ(Files(shut), before) << refusing;
+        EXPECT_EQ(PiecesOnFile(), pieces) << "after a refused write to " << refusing;
     }
 }
 
