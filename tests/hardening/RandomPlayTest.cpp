@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -178,6 +179,22 @@ protected:
                     field->setProperty("text", QString());
                     player->Type(field->objectName().toStdString(), texts[dice() % texts.size()]);
                 }
+            } else if (roll < 75) {
+                // A finger's flick: a list that holds something pressable, scrolled anywhere.
+                std::vector<QQuickItem*> lists;
+                for (QQuickItem* item : player->PressableItems())
+                    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+                        if (up->inherits("QQuickFlickable")) {
+                            lists.push_back(up);
+                            break;
+                        }
+                if (!lists.empty()) {
+                    QQuickItem* list = lists[dice() % lists.size()];
+                    const double most =
+                        std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+                    list->setProperty("contentY", most * static_cast<double>(dice() % 101) / 100);
+                }
+                player->Frames(1);
             } else if (roll < 80) {
                 player->PressKey(chance(50) ? Qt::Key_Escape : Qt::Key_Back);
                 player->Frames(1);

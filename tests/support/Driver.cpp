@@ -221,8 +221,8 @@ std::vector<QQuickItem*> Driver::PressableItems() {
     const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         for (QQuickItem* child : item->childItems()) {
             if (!child->isVisible() || !child->isEnabled()) continue;
-            const bool takesTaps =
-                child->inherits("QQuickAbstractButton") || child->inherits("QQuickMouseArea");
+            const bool takesTaps = child->inherits("QQuickAbstractButton") ||
+                                   child->inherits("QQuickMouseArea") || child->inherits("QQuickSlider");
             if (takesTaps && child->width() > 0 && child->height() > 0) {
                 const QPointF middle(child->width() / 2, child->height() / 2);
                 QQuickItem* hit = ItemAt(engine_->Window().contentItem(), child->mapToScene(middle));

@@ -62,8 +62,9 @@ public:
     // Presses a button as Tap does, but without drawing first or a pointer, for long runs; it
     // trusts the layout as last drawn.
     void Press(std::string_view name);
-    // Every shown button (and other item that takes taps) that a player could press now, as last
-    // laid out: in view, on the canvas and not covered. For long runs that tap at random.
+    // Every shown button (and other item that takes taps, a slider too) that a player could press
+    // now, as last laid out: in view, on the canvas and not covered. For long runs that tap at
+    // random.
     std::vector<QQuickItem*> PressableItems();
     // Presses one of those: a button as Press does, anything else by a tap at its centre.
     void PressItem(QQuickItem* item);
