@@ -100,7 +100,8 @@ void WriteSave(const std::string& folder, const Progress& progress, const Clock&
 
 class RandomPlay : public ::testing::Test {
 protected:
-    static constexpr std::int64_t kStart = 1'790'000'000'000;  // a Sunday evening of 2026
+    // A quarter of an hour before midnight (UTC), so that a long run sees the day turn.
+    static constexpr std::int64_t kStart = 1'790'034'300'000;
 
     // Starts the game on the folder (a new one when empty) and brings it home.
     void Begin(const std::string& folder) {
