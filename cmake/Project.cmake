@@ -14,16 +14,21 @@ function(dt_library name)
     target_link_libraries(dt_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# dt_test(FOLDER NAME SOURCES... [DEPS targets...]): a GoogleTest binary labelled with its folder.
+# dt_test(FOLDER NAME SOURCES... [DEPS targets...] [TIMEOUT seconds]): a GoogleTest binary
+# labelled with its folder; a long run sets its own time limit.
 function(dt_test folder name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
     set(target test_${folder}_${name})
     add_executable(${target} ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE ${DT_WARNINGS})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     include(GoogleTest)
-    gtest_discover_tests(${target} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
+    set(limit)
+    if(ARG_TIMEOUT)
+        set(limit TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    gtest_discover_tests(${target} PROPERTIES LABELS ${folder} ${limit} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # dt_encrypt_asset(INPUT OUTPUT): OUTPUT is INPUT encrypted under the build's key, remade when

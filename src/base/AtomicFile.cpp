@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace dt {
 
 namespace {
+
+WriteWatcher watcher = nullptr;
 
 bool Fail(std::string* error, std::string_view what, const std::filesystem::path& path) {
     if (error) *error = std::string(what) + " " + path.string() + ": " + std::strerror(errno);
@@ -39,6 +42,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+WriteWatcher WatchWrites(WriteWatcher next) {
+    return std::exchange(watcher, next);
+}
+
+void TellWriteStep(WriteStep step, const std::filesystem::path& path) {
+    if (watcher) watcher(step, path);
+}
+
 bool IsPartialFile(const std::filesystem::path& path) {
     return path.filename().string().ends_with(kPartialSuffix);
 }
@@ -56,12 +67,15 @@ bool ReplaceFileContent(const std::filesystem::path& path, std::string_view byte
         ::unlink(partial.c_str());
         return false;
     }
+    TellWriteStep(WriteStep::TempWritten, partial);
     if (::rename(partial.c_str(), path.c_str()) != 0) {
         Fail(error, "cannot replace", path);
         ::unlink(partial.c_str());
         return false;
     }
+    TellWriteStep(WriteStep::Renamed, path);
     SyncFolder(path.parent_path());
+    TellWriteStep(WriteStep::FolderSynced, path);
     return true;
 }
 

@@ -21,6 +21,17 @@ bool IsPartialFile(const std::filesystem::path& path);
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error = nullptr);
 
+// The steps of a replacement, and of the other changes to a save folder (a folder moved or
+// removed), at which a stop leaves the folder in a state of its own. A watcher sees each step
+// as it is done, so that a test can copy the folder as a stop at that moment would leave it;
+// the game sets none.
+enum class WriteStep { TempWritten, Renamed, FolderSynced, Moved, Removed };
+using WriteWatcher = void (*)(WriteStep step, const std::filesystem::path& path);
+// Sets the watcher (null for none) and returns the one before.
+WriteWatcher WatchWrites(WriteWatcher watcher);
+// Tells the watcher, if any, of a step done outside ReplaceFileContent.
+void TellWriteStep(WriteStep step, const std::filesystem::path& path);
+
 // The file's bytes; nullopt when it does not exist. Throws std::runtime_error naming the file
 // when it exists but cannot be read.
 std::optional<std::string> ReadFileContent(const std::filesystem::path& path);

@@ -5,6 +5,7 @@ import "../engine/ui"
 Panel {
     title: "战斗失败"
     showClose: false
+    takesBack: true
     cardWidth: 560
     cardHeight: 290
 

@@ -7,6 +7,7 @@ import "../engine/ui"
 Panel {
     title: "战斗胜利"
     showClose: false
+    takesBack: true
     cardWidth: 600
     cardHeight: 344
 

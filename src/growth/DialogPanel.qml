@@ -6,6 +6,7 @@ import "../engine/ui"
 // anywhere goes on.
 Panel {
     showClose: false
+    takesBack: true
     cardWidth: 760
     cardHeight: 300
 

@@ -142,7 +142,8 @@ bool EquipRules::Equip(const std::shared_ptr<ItemEntity>& selected) {
     auto& slot = EquipSlot(game_.equipEntity, slotNumber);
     const std::shared_ptr<ItemEntity> old = slot;
     // The displaced piece reaches the bag's file before the loadout's file lets it go, and the
-    // new piece reaches the loadout's file before it leaves the bag's.
+    // new piece reaches the loadout's file before it leaves the bag's: a write that fails leaves
+    // a piece in two files, which the next start mends, never in none.
     if (old) {
         bag.Set(old->itemCode, old);
         game_.SaveItem(old);
@@ -151,8 +152,7 @@ bool EquipRules::Equip(const std::shared_ptr<ItemEntity>& selected) {
     slot = piece;
     game_.itemManager.SubItemByBag(*piece, 1);
     game_.PlayerLoadEquip(*piece);
-    game_.SaveEquipingData();
-    game_.DelItem(*piece);
+    if (game_.SaveEquipingData()) game_.DelItem(*piece);
     if (IsSetPiece(*piece) || (old && IsSetPiece(*old))) game_.ComCount();
     game_.TypesCount();
     game_.SavePlayerData();
@@ -165,9 +165,9 @@ bool EquipRules::UnloadEquip(int equipType) {
     const std::shared_ptr<ItemEntity> piece = slot;
     if (!piece) return false;
     if (!game_.itemManager.AddItemToBag(piece)) return false;  // the bag said it is full
-    game_.SaveItem(piece);
+    const bool filed = game_.SaveItem(piece);
     slot.reset();
-    game_.SaveEquipingData();
+    if (filed) game_.SaveEquipingData();
     game_.PlayerUnloadEquip(*piece);
     game_.SavePlayerData();
     if (IsSetPiece(*piece)) game_.ComCount();

@@ -9,7 +9,7 @@ Panel {
     cardWidth: 560
     cardHeight: 470
     showClose: false
-    closesOnBack: true
+    takesBack: true
 
     Row {
         width: parent.width

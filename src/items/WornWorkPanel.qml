@@ -9,7 +9,7 @@ Panel {
     cardWidth: 520
     cardHeight: 400
     showClose: false
-    closesOnBack: true
+    takesBack: true
 
     Column {
         width: parent.width

@@ -394,6 +394,7 @@ bool FileUtils::DelFileByItem(const ItemEntity& item) {
         writeFailed(path);
         return false;
     }
+    TellWriteStep(WriteStep::Removed, path);
     return true;
 }
 

@@ -69,11 +69,14 @@ void FinishSwap(const fs::path& data) {
         if (fs::exists(current)) {
             fs::remove_all(old);
             fs::rename(current, old);
+            TellWriteStep(WriteStep::Moved, old);
         }
         fs::rename(incoming, current);
+        TellWriteStep(WriteStep::Moved, current);
     }
     SyncFolder(data);
     fs::remove(staging / kReadyMark);
+    TellWriteStep(WriteStep::Removed, staging / kReadyMark);
     SyncFolder(staging);
     Utils::DeleteDir(staging.string());
     Utils::DeleteDir(retired.string());

@@ -30,6 +30,8 @@ public:
 protected:
     void Created() override;
     void Shown() override;
+    // The back key leaves the stage as its leaving button does.
+    void Back() override { OnClickPanel000(); }
 
 private:
     // One spawned enemy: its picture on the stage, the template name the battle loads, and the

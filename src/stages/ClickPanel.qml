@@ -6,6 +6,7 @@ import "../engine/ui"
 // line for the tier and the way back to the map.
 Screen {
     id: stage
+    takesBack: true
 
     property Component enemy: Component {
         T.AbstractButton {

@@ -6,6 +6,7 @@ import "../engine/ui"
 // while locked in the chosen tier; the tier slider and the ways to the chapter quest and the sweep.
 Screen {
     id: map
+    takesBack: true
 
     property Component landmark: Component {
         T.AbstractButton {

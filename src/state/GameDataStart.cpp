@@ -117,6 +117,10 @@ void GameData::ReadRecords() {
     ReadPlayer();
     cmEntity = fu->ReadCountManager();
     ReadEquiping();
+    // The other loadout is worn only after a switch, but a damaged one is named now rather than
+    // stopping the game at the switch (or at the start's check of both loadouts).
+    if (player.equipingNum == 0) fu->ReadEquiping1();
+    if (player.equipingNum == 1) fu->ReadEquiping();
     LoadDropData();
 
     for (const int n : kStarNumbers) {

@@ -170,6 +170,24 @@ TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
     EXPECT_EQ(Game().currEnemyType, -1);
 }
 
+// Both result screens close by the back key as by their own button, back to the stage.
+TEST_F(BattleScreen, TheBackKeyClosesEitherResultScreen) {
+    for (const char* result : {"victory", "defeat"}) {
+        auto driver = Drive([&, result](GameData& game) {
+            if (std::string_view(result) == "victory") Strong(game);
+            game.player.hp = std::string_view(result) == "victory" ? 1e9F : 10;
+            game.BeginMapFight("enemy031");
+        });
+        driver->Tap("fightBtn");
+        ASSERT_EQ(WaitForResult(*driver), result);
+        driver->PressKey(Qt::Key_Escape);
+        driver->Frames(1);
+        EXPECT_FALSE(driver->IsShown("closeBtn")) << result;
+        EXPECT_TRUE(driver->IsShown("fightBtn")) << result;
+        driver.reset();
+    }
+}
+
 TEST_F(BattleScreen, DefeatShortcutLeadsOnAndKeepsTheMapEnemyKind) {
     auto driver = Drive([&](GameData& game) {
         game.player.hp = 10;

@@ -121,5 +121,18 @@ TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) 
     EXPECT_EQ(Restart().cmEntity.ztaskDoneCount, 1);
 }
 
+TEST_F(TaskScreenTest, TheBackKeyTakesZJiesLinesOnAsATapDoes) {
+    tasks->Show();
+    tasks->Hide();
+    dialog->ClickNPC();
+    ASSERT_TRUE(driver->IsShown("showText"));
+    for (int press = 0; press < 20 && driver->IsShown("showText"); ++press) {
+        driver->PressKey(Qt::Key_Escape);
+        driver->Wait(0.2F);
+    }
+    EXPECT_FALSE(driver->IsShown("showText"));
+    EXPECT_TRUE(TaskManager::tm->zTask.has_value());
+}
+
 }  // namespace
 }  // namespace dt::testing

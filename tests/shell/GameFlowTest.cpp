@@ -170,12 +170,10 @@ TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
         game.Tap(button);
         game.Frames(2);
         EXPECT_NE(game.WhyNotTappable("PlayerBtn"), "") << button;
-        // The map's level slider holds the keys: its own button leads back.
         // Z姐's lines go on with each tap (and the back key) until the last one closes them.
-        if (std::string_view(button) == "WorldBtn") game.Tap("closeBtn");
         // A new player's bag opens under the guide; Escape ends the guide, then closes the bag,
         // and that first closing opens the first hint.
-        else if (std::string_view(button) == "BagBtn")
+        if (std::string_view(button) == "BagBtn")
             for (int key = 0; key < 3; ++key) {
                 game.PressKey(Qt::Key_Escape);
                 game.Frames(2);

@@ -127,6 +127,21 @@ TEST_F(StageScreensTest, TheTierSliderSavesAndRedrawsForTheNewTier) {
     EXPECT_EQ(Restart().player.enemyLevel, 5);
 }
 
+TEST_F(StageScreensTest, TheBackKeyLeavesAStageAndThenTheMapAlsoAfterTheSlider) {
+    OpenMap();
+    Enter(1);
+    ASSERT_TRUE(Stage(1).IsActive());
+    Driver().PressKey(Qt::Key_Escape);
+    Driver().Frames(1);
+    EXPECT_FALSE(Stage(1).IsActive());
+    EXPECT_EQ(Stage(1).EnemyCount(), 0) << "left as by its button";
+    EXPECT_TRUE(Screens().map.IsActive());
+    Driver().Drag("enemyLevelSlider", 40, 0);
+    Driver().PressKey(Qt::Key_Escape);
+    Driver().Frames(1);
+    EXPECT_FALSE(Screens().map.IsActive());
+}
+
 TEST_F(StageScreensTest, TheQuestScreenShowsTheChapterAndClaimsOnceTargetsAreMet) {
     OpenMap();
     Driver().Tap("mainBtn");

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/Game.h"
 #include "engine/Widgets.h"
@@ -267,6 +268,38 @@ void Driver::Press(std::string_view name) {
         return;
     }
     if (!QMetaObject::invokeMethod(Find(name), "clicked")) Fail(std::string(name) + " is not a button");
+}
+
+std::vector<QQuickItem*> Driver::PressableItems() {
+    std::vector<QQuickItem*> found;
+    QQuickItem& canvas = engine_->Canvas();
+    const QRectF bounds(0, 0, canvas.width(), canvas.height());
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible() || !child->isEnabled()) continue;
+            const bool takesTaps = child->inherits("QQuickAbstractButton") ||
+                                   child->inherits("QQuickMouseArea") || child->inherits("QQuickSlider");
+            if (takesTaps && child->width() > 0 && child->height() > 0) {
+                const QPointF middle(child->width() / 2, child->height() / 2);
+                QQuickItem* hit = ItemAt(engine_->Window().contentItem(), child->mapToScene(middle));
+                if (bounds.contains(child->mapToItem(&canvas, middle)) && hit && Within(hit, child))
+                    found.push_back(child);
+            }
+            walk(child);
+        }
+    };
+    walk(&canvas);
+    return found;
+}
+
+void Driver::PressItem(QQuickItem* item) {
+    if (item->inherits("QQuickAbstractButton")) {
+        QMetaObject::invokeMethod(item, "clicked");
+    } else {
+        const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&engine_->Window(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+    QCoreApplication::processEvents();
 }
 
 void Driver::Type(std::string_view name, std::string_view text) {

@@ -72,6 +72,12 @@ public:
     // Presses a button as Tap does, but without drawing first or a pointer, for long runs; it
     // trusts the layout as last drawn.
     void Press(std::string_view name);
+    // Every shown button (and other item that takes taps, a slider too) that a player could press
+    // now, as last laid out: in view, on the canvas and not covered. For long runs that tap at
+    // random.
+    std::vector<QQuickItem*> PressableItems();
+    // Presses one of those: a button as Press does, anything else by a tap at its centre.
+    void PressItem(QQuickItem* item);
     // Taps the field, then types the text as an input method commits it.
     void Type(std::string_view name, std::string_view text);
     // An input method's unfinished text (pinyin being composed) in the focused field.

@@ -6,9 +6,9 @@ FocusScope {
     id: panel
     property string title: ""
     property bool showClose: true
-    // Escape and the back key close the panel; by default when it shows the close button, and
-    // also on a panel that sets its own close button elsewhere.
-    property bool closesOnBack: showClose
+    // Whether Escape and the back key reach the screen's Back(): by default only where there is
+    // a close button to press; a dialog without one may still go on by the back key.
+    property bool takesBack: showClose
     property real cardWidth: 520
     property real cardHeight: 320
     readonly property bool full: false
@@ -18,8 +18,8 @@ FocusScope {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Keys.onEscapePressed: if (panel.closesOnBack) panel.back()
-    Keys.onBackPressed: if (panel.closesOnBack) panel.back()
+    Keys.onEscapePressed: if (panel.takesBack) panel.back()
+    Keys.onBackPressed: if (panel.takesBack) panel.back()
 
     Rectangle {
         anchors.fill: parent

@@ -7,6 +7,9 @@ FocusScope {
     id: screen
     property string title: ""
     property bool showBack: false
+    // Whether Escape and the back key reach the screen's Back(): by default only where the title
+    // bar shows its back button; a screen with a leaving button of its own takes them too.
+    property bool takesBack: showBack
     readonly property bool full: true
     default property alias content: body.data
     signal back()
@@ -14,8 +17,8 @@ FocusScope {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Keys.onEscapePressed: if (screen.showBack) screen.back()
-    Keys.onBackPressed: if (screen.showBack) screen.back()
+    Keys.onEscapePressed: if (screen.takesBack) screen.back()
+    Keys.onBackPressed: if (screen.takesBack) screen.back()
 
     Rectangle {
         anchors.fill: parent

@@ -1,0 +1,254 @@
+// Save files of each kind damaged in each way, and absurd numbers in sound ones. A damaged file
+// stops the start with its name and nothing written; absurd numbers load and play on without a
+// crash or a currency below zero. (Each way of damage on the player file alone, and writes that
+// fail, are tried by the store's own tests.)
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "base/AtomicFile.h"
+#include "battle/Victory.h"
+#include "items/EquipRules.h"
+#include "items/ItemsFixture.h"
+
+namespace dt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().string()] = *ReadFileContent(entry.path());
+    return files;
+}
+
+using Codes = std::set<std::int64_t>;
+
+class DamagedSaves : public ItemsFixture {
+protected:
+    // The pieces that a new start finds, worn or in the bag, by code.
+    Codes PiecesOnFile() {
+        GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity});
+        EXPECT_FALSE(game.Start());
+        EquipRules(game).DropWornFromBag();
+        Codes codes;
+        for (const auto& [code, piece] : *game.equipBagEntity.bagDic)
+            codes.insert(code);
+        for (const auto slot : kEquipSlots)
+            if (const auto& worn = game.equipEntity.*slot) codes.insert(worn->itemCode);
+        return codes;
+    }
+    // A started and saved game with a piece in the bag, one worn and a companion.
+    void Stock() {
+        Game().player.level = 100;
+        EquipRules(Game()).Equip(AddPiece(401));
+        AddPiece(201);
+        AddCompanion(810);
+        AddProps(1, 5);
+        Game().SavePlayerData();
+    }
+    std::string Companion() {
+        for (const auto& entry : fs::directory_iterator(folder.path() / "Item/AttackItem"))
+            return fs::relative(entry.path(), folder.path()).string();
+        return {};
+    }
+    std::optional<StartFailure> StartAgain() {
+        GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity});
+        return game.Start();
+    }
+    // The record's JSON changed by `change`, sealed again.
+    void Edit(const std::string& file, const std::function<void(ordered_json&)>& change) {
+        FileUtils store(folder.str());
+        const std::string path = (folder.path() / file).string();
+        ordered_json record = ordered_json::parse(*store.ReadAll(path));
+        change(record);
+        ASSERT_TRUE(store.WriteAll(path, record.dump()));
+    }
+};
+
+TEST_F(DamagedSaves, EachKindOfFileDamagedEachWayIsNamedAndNothingIsWritten) {
+    Stock();
+    const std::vector<std::string> files = {"Player/Player.json",       "Player/CountManager.json",
+                                            "Maps/Maps.json",           "Title/Title.json",
+                                            "ADEnemy/ADEnemy.json",     "Equiping/MyEquips.json",
+                                            "Equiping/MyEquips1.json",  "Item/EquipItem/Equips.json",
+                                            "Item/PropItem/Item1.json", Companion()};
+    const std::pair<const char*, std::function<std::string(const std::string&)>> damages[] = {
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"cut", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"another key",
+         [](const std::string&) { return SecurityHelper::AESEncrypt(R"({"id":1})", "AnotherKey-16byt"); }},
+        {"wrong shape",
+         [](const std::string&) { return SecurityHelper::AESEncrypt("[1,2,3]", Content::KEY); }},
+        {"a member of the wrong type",
+         [](const std::string& bytes) {
+             // The record's first number becomes an object; without one, its first member a number.
+             ordered_json record = ordered_json::parse(SecurityHelper::AESDecrypt(bytes, Content::KEY));
+             const std::function<bool(ordered_json&)> spoil = [&](ordered_json& node) {
+                 if (node.is_number()) return node = {{"a", 1}}, true;
+                 if (node.is_structured())
+                     for (auto& child : node)
+                         if (spoil(child)) return true;
+                 return false;
+             };
+             if (!spoil(record) && record.is_object() && !record.empty()) record.begin().value() = 5;
+             return SecurityHelper::AESEncrypt(record.dump(), Content::KEY);
+         }},
+    };
+    for (const std::string& file : files) {
+        const fs::path path = folder.path() / file;
+        ASSERT_TRUE(fs::exists(path)) << file;
+        const std::string sound = *ReadFileContent(path);
+        for (const auto& [what, damage] : damages) {
+            ASSERT_TRUE(ReplaceFileContent(path, damage(sound)));
+            const auto before = Files(folder.path());
+            const auto failure = StartAgain();
+            ASSERT_TRUE(failure.has_value()) << file << " " << what << " was read";
+            EXPECT_NE(failure->file.find(fs::path(file).filename().string()), std::string::npos)
+                << file << " " << what << ": named " << failure->file;
+            EXPECT_EQ(Files(folder.path()), before) << file << " " << what;
+        }
+        ASSERT_TRUE(ReplaceFileContent(path, sound));
+    }
+    EXPECT_FALSE(StartAgain());
+}
+
+TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
+    Stock();
+    const std::int64_t huge = std::numeric_limits<std::int64_t>::max();
+    const std::string companion = Companion();
+    const std::pair<std::string, std::function<void(ordered_json&)>> cases[] = {
+        {"Player/Player.json",
+         [&](ordered_json& p) {
+             p["glod"] = huge;
+             p["silver"] = -5;
+             p["level"] = std::numeric_limits<std::int32_t>::max();
+             p["equipingNum"] = 7;
+             p["enemyLevel"] = 99;
+             p["vipLevel"] = -3;
+             p["resolve"] = huge;
+         }},
+        {"Player/Player.json",
+         [](ordered_json& p) {
+             p["level"] = -1;
+             p["currexp"] = -1;
+             p["nextExp"] = 0;
+             p["hp"] = 1e38;
+             p["a1"] = "not a code";
+         }},
+        {"Item/PropItem/Item1.json",
+         [&](ordered_json& item) {
+             item["itemCount"] = huge;
+             item["itemLevel"] = 99;
+         }},
+        {companion,
+         [](ordered_json& item) {
+             item["itemLevel"] = -7;
+             item["itemCount"] = -1;
+         }},
+        {"Item/EquipItem/Equips.json",
+         [](ordered_json& pieces) {
+             for (auto& piece : pieces) {
+                 piece["itemEquipType"] = 42;
+                 piece["itemEquipLevel"] = -1;
+                 piece["itemLevel"] = 1000;
+             }
+         }},
+        {"Equiping/MyEquips.json",
+         [](ordered_json& loadout) {
+             for (auto& [slot, piece] : loadout.items())
+                 if (piece.is_object()) piece["itemEquipType"] = -4;
+         }},
+        {"Player/CountManager.json",
+         [](ordered_json& counts) {
+             for (auto& [name, value] : counts.items())
+                 if (value.is_number()) value = -2147483648LL;
+         }},
+    };
+    const auto sound = Files(folder.path());
+    for (const auto& [file, change] : cases) {
+        Edit(file, change);
+        GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity});
+        if (const auto failure = game.Start()) {
+            // Refused is fine, when it says which file and writes nothing.
+            EXPECT_NE(failure->file.find(fs::path(file).filename().string()), std::string::npos) << file;
+        } else {
+            EquipRules rules(game);
+            rules.DropWornFromBag();
+            for (int slot = 0; slot < kEquipSlotCount; ++slot)
+                rules.UnloadEquip(slot);
+            for (const auto& [code, piece] : *game.equipBagEntity.bagDic) {
+                rules.Equip(piece);
+                break;
+            }
+            auto enemy = std::make_shared<EnemyData>();
+            enemy->id = 7;
+            enemy->level = 7;
+            enemy->addExp = 10;
+            enemy->addSilver = 4;
+            game.currEnemyType = 0;
+            game.currEnemyData = enemy;
+            BattleServices services;
+            PayVictory(game, services);
+            game.GetPlayerEntity2Dic();
+            EXPECT_GE(game.player.glod, 0) << file;
+            EXPECT_GE(game.player.resolve, 0) << file;
+        }
+        for (const auto& [path, bytes] : sound)
+            ASSERT_TRUE(ReplaceFileContent(path, bytes));
+    }
+}
+
+// A save folder that refuses writes, as a full or read-only disk does, while a piece is worn,
+// taken off and the purse changes: the player is told, the old file stays, and once the disk
+// takes writes again the next start still has every piece.
+TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
+    Stock();
+    auto ring = AddPiece(202);
+    const Codes pieces = PiecesOnFile();
+    // Writable for the unprivileged user that the test becomes, all but the refusing folder.
+    const fs::perms open = fs::perms::all;
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+        fs::permissions(entry.path(), entry.is_directory()
+                                          ? open
+                                          : fs::perms::owner_read | fs::perms::owner_write |
+                                                fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(folder.path(), open);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Equiping", [&] { EquipRules(Game()).Equip(ring); }},
+        {"Item/EquipItem", [&] { EquipRules(Game()).UnloadEquip(ring->itemEquipType); }},
+        {"Player",
+         [&] {
+             Game().player.glod = 12345;
+             Game().SavePlayerData();
+         }},
+    };
+    for (const auto& [refusing, act] : cases) {
+        const fs::path shut = folder.path() / refusing;
+        const auto before = Files(shut);
+        toasts.clear();
+        fs::permissions(shut, readOnly);
+        {
+            WithoutPrivileges user;
+            ASSERT_TRUE(user.Works());
+            act();
+        }
+        fs::permissions(shut, open);
+        EXPECT_TRUE(Toasted(FileUtils::kWriteFailedMessage)) << refusing;
+        EXPECT_EQ(Files(shut), before) << refusing;
+        EXPECT_EQ(PiecesOnFile(), pieces) << "after a refused write to " << refusing;
+    }
+}
+
+}  // namespace
+}  // namespace dt::testing
