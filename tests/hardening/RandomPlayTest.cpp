@@ -2,10 +2,12 @@
 // back key and waits, in a new game, a middle one and a late one. No QML warning, no currency
 // below zero, and the back key always leads home again.
 //
-// DREAMTRAIL_RANDOM_STEPS sets the number of steps of each game (default 3000); the sanitized
-// run in CI plays 100000.
+// DREAMTRAIL_RANDOM_STEPS sets the number of steps of each game (default 3000), played in two
+// halves; the sanitized run in CI plays 100002.
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -248,47 +250,56 @@ protected:
     std::unique_ptr<Player> player;
 };
 
-TEST_F(RandomPlay, ANewGame) {
-    seed = 101;
-    Begin({});
-    Play(Steps());
+// Each game is played in two halves of its steps from two seeds, each half a test of its own, so
+// that the sanitized runs of CI spread over the cores.
+enum class Stage { New, Middle, Late };
+constexpr int kHalves = 2;
+
+class RandomPlayHalf : public RandomPlay, public ::testing::WithParamInterface<std::tuple<Stage, int>> {};
+
+TEST_P(RandomPlayHalf, EndsWithAWayHomeAndNoNegativeCurrency) {
+    const auto [stage, half] = GetParam();
+    seed = 101 * (static_cast<std::uint64_t>(stage) + 1) + static_cast<std::uint64_t>(half);
+    if (stage == Stage::Middle)
+        WriteSave(folder.str(),
+                  Progress{.level = 60,
+                           .gold = 200'000,
+                           .silver = 5'000'000,
+                           .redSouls = 12,
+                           .taskPoints = 300,
+                           .vip = 2,
+                           .stagesOpen = 60,
+                           .pieces = {101, 201, 202, 301, 401, 402, 501, 601},
+                           .companions = {810, 811},
+                           .props = {{1, 200}, {2, 5}, {901, 20}}},
+                  clock);
+    if (stage == Stage::Late)
+        WriteSave(folder.str(),
+                  Progress{.level = 160,
+                           .gold = 900'000'000,
+                           .silver = 9'000'000'000,
+                           .redSouls = 400,
+                           .taskPoints = 20'000,
+                           .vip = 8,
+                           .stagesOpen = 170,
+                           .pieces = {101, 201, 202, 203, 301, 401, 402, 403, 501, 601, 701},
+                           .companions = {810, 811, 821},
+                           .props = {{1, 9999}, {2, 50}, {3, 50}, {901, 300}, {905, 300}}},
+                  clock);
+    Begin(stage == Stage::New ? std::string() : folder.str());
+    Play((Steps() + kHalves - 1) / kHalves);
 }
 
-TEST_F(RandomPlay, AMiddleGame) {
-    seed = 202;
-    WriteSave(folder.str(),
-              Progress{.level = 60,
-                       .gold = 200'000,
-                       .silver = 5'000'000,
-                       .redSouls = 12,
-                       .taskPoints = 300,
-                       .vip = 2,
-                       .stagesOpen = 60,
-                       .pieces = {101, 201, 202, 301, 401, 402, 501, 601},
-                       .companions = {810, 811},
-                       .props = {{1, 200}, {2, 5}, {901, 20}}},
-              clock);
-    Begin(folder.str());
-    Play(Steps());
+std::string HalfName(const ::testing::TestParamInfo<std::tuple<Stage, int>>& info) {
+    constexpr std::array<const char*, 3> kNames{"New", "Middle", "Late"};
+    return std::string(kNames.at(static_cast<std::size_t>(std::get<0>(info.param)))) + "Game" +
+           std::to_string(std::get<1>(info.param) + 1);
 }
 
-TEST_F(RandomPlay, ALateGame) {
-    seed = 303;
-    WriteSave(folder.str(),
-              Progress{.level = 160,
-                       .gold = 900'000'000,
-                       .silver = 9'000'000'000,
-                       .redSouls = 400,
-                       .taskPoints = 20'000,
-                       .vip = 8,
-                       .stagesOpen = 170,
-                       .pieces = {101, 201, 202, 203, 301, 401, 402, 403, 501, 601, 701},
-                       .companions = {810, 811, 821},
-                       .props = {{1, 9999}, {2, 50}, {3, 50}, {901, 300}, {905, 300}}},
-              clock);
-    Begin(folder.str());
-    Play(Steps());
-}
+INSTANTIATE_TEST_SUITE_P(Games, RandomPlayHalf,
+                         ::testing::Combine(::testing::Values(Stage::New, Stage::Middle, Stage::Late),
+                                            ::testing::Range(0, kHalves)),
+                         HalfName);
 
 }  // namespace
 }  // namespace dt
