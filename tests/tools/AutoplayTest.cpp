@@ -52,7 +52,7 @@ TEST(Autoplay, PlaysANewGameToStageThreeALineAStage) {
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3})) << run.out.toStdString();
 }
 
-TEST(Autoplay, GrowsTheHeroBySkillsDrawsBonusesAndTasks) {
+TEST(Autoplay, GrowsTheHeroBySkillsDrawsVideosAndTasks) {
     const CoreApp core;
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("save"));
@@ -61,7 +61,7 @@ TEST(Autoplay, GrowsTheHeroBySkillsDrawsBonusesAndTasks) {
     const QRegularExpression summary(QStringLiteral("^reached stage 10: .*; (.*)$"),
                                      QRegularExpression::MultilineOption);
     const QString tally = summary.match(run.out).captured(1);
-    for (const char* counted : {"bonuses 5", "draws 3", "skill orders", "tasks"})
+    for (const char* counted : {"bonuses 5", "draws 3", "gold videos", "skill orders", "tasks"})
         EXPECT_TRUE(tally.contains(QString::fromUtf8(counted)))
             << counted << " in: " << run.out.toStdString();
 
@@ -73,6 +73,7 @@ TEST(Autoplay, GrowsTheHeroBySkillsDrawsBonusesAndTasks) {
          {counts.buff1Done, counts.buff2Done, counts.buff3Done, counts.buff4Done, counts.buff5Done})
         EXPECT_EQ(done, 1) << "each bonus bought once with a video";
     EXPECT_GT(counts.taskDoneCount, 0) << "a daily task handed in";
+    EXPECT_EQ(counts.clickDoneCount, counts.clickCount) << "the day's gold videos are all watched";
 
     // The best three skills the level opens, in their turn: the defence breaker, the stun, the
     // lifesteal; before those open, the plain strike and the attack breaker stand in.

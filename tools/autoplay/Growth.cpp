@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, 5> kBonuses = {"exp", "ak", "bk", "hp", "
 constexpr double kLookHours = 0.25;
 // The video card's wait, and a little more.
 constexpr float kLongestVideo = 10;
+constexpr int kMostGoldVideos = 20;
 // The daily kill tasks' rows.
 constexpr int kTaskRows = 10;
 // So many taps at most to read Z姐's dialog to its end.
@@ -123,10 +124,22 @@ void ChooseSkills(Run& run, Memory& memory) {
     memory.skillLevels = levels;
 }
 
-// The five bonuses, each bought with a video when it is not running and the day allows.
-void BuyBonuses(Run& run) {
+// The day's gold videos, then the five bonuses, each bought with a video when it is not running
+// and the day allows.
+void WatchRewardedVideos(Run& run) {
     test::Driver& game = run.Game();
     Open(run, "HomeBtn", "bonusBtn");
+    // Home's panel says how many gold videos are left today ("left / allowance").
+    const auto goldLeft = [&] {
+        const std::vector<int> n = NumbersIn(game.TextOf("clickTxt"));
+        return n.empty() ? 0 : n.front();
+    };
+    for (int left = goldLeft(), tries = 0; left > 0 && tries < kMostGoldVideos; left = goldLeft(), ++tries) {
+        run.Press("videoBtn");
+        game.Frames(1);
+        WatchVideo(run);
+        if (goldLeft() < left) run.Count("gold videos");
+    }
     Open(run, "bonusBtn", "expBtn");
     for (const std::string_view bonus : kBonuses) {
         const std::string label = std::string(bonus) + "AddTxt";
@@ -218,6 +231,7 @@ void TalkToZ(Run& run) {
 
 void TendGrowth(Run& run, Moment moment) {
     Memory& memory = Remembered();
+    PickUpGift(run);
     if (moment == Moment::DayStarts) {
         DrawLottery(run);
         WearTitle(run);
@@ -231,19 +245,25 @@ void TendGrowth(Run& run, Moment moment) {
     if (run.GameHours() >= memory.nextLook) {
         TendTasks(run);
         TalkToZ(run);
-        BuyBonuses(run);
+        WatchRewardedVideos(run);
         memory.nextLook = run.GameHours() + kLookHours;
     }
 }
 
 void TendVictory(Run& run) {
     test::Driver& game = run.Game();
-    for (const char* offer : {"acceptBtn", "handInBtn"}) {
-        if (!game.IsShown(offer) || !game.WhyNotTappable(offer).empty()) continue;
-        run.Press(offer);
+    for (const auto& [button, counted] :
+         {std::pair{"acceptBtn", "hidden tasks taken"}, {"handInBtn", "hidden tasks"}}) {
+        if (!game.IsShown(button) || !game.WhyNotTappable(button).empty()) continue;
+        run.Press(button);
         game.Frames(1);
-        if (std::string_view(offer) == "handInBtn") run.Count("hidden tasks");
+        run.Count(counted);
     }
+    PickUpGift(run);
+}
+
+void PickUpGift(Run& run) {
+    test::Driver& game = run.Game();
     if (game.IsShown("btn") && game.WhyNotTappable("btn").empty()) {
         game.Tap("btn");
         game.Frames(1);

@@ -31,5 +31,7 @@ void TendGear(Run& run, Moment moment);
 void TendGrowth(Run& run, Moment moment);
 // Growth.cpp: what a won fight offers over its result: a hidden task, a floating gift.
 void TendVictory(Run& run);
+// Growth.cpp: the floating gift, when one shows (after a won sweep), picked up.
+void PickUpGift(Run& run);
 
 }  // namespace dt::autoplay
