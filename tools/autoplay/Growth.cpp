@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "autoplay/Strategy.h"
 
@@ -24,8 +25,8 @@ constexpr int kSkillsInUse = 3;
 constexpr int kLevelsBetweenSkillLooks = 3;
 // The five timed bonuses as their rows name them.
 constexpr std::array<std::string_view, 5> kBonuses = {"exp", "ak", "bk", "hp", "sr"};
-// A bonus runs an hour and a half of game time; the player looks again at the bonuses and the
-// tasks after so long.
+// The player looks at the tasks again after so long, and at the bonuses when the first running
+// one ends (each runs an hour and a half) or after so long.
 constexpr double kLookHours = 0.25;
 // The video card's wait, and a little more.
 constexpr float kLongestVideo = 10;
@@ -69,6 +70,7 @@ void WatchVideo(Run& run) {
 // and what the skill screen showed. One run plays in the process.
 struct Memory {
     double nextLook = 0;
+    double nextBonusLook = 0;
     int skillsSeenAt = 0;
     int nextSkillLevel = 0;
     std::string skillLevels;
@@ -125,8 +127,9 @@ void ChooseSkills(Run& run, Memory& memory) {
 }
 
 // The day's gold videos, then the five bonuses, each bought with a video when it is not running
-// and the day allows.
-void WatchRewardedVideos(Run& run) {
+// and the day allows. Returns the game hours until the first running bonus ends, as the labels
+// read (`kLookHours` when none runs).
+double WatchRewardedVideos(Run& run) {
     test::Driver& game = run.Game();
     Open(run, "HomeBtn", "bonusBtn");
     // Home's panel says how many gold videos are left today ("left / allowance").
@@ -151,7 +154,15 @@ void WatchRewardedVideos(Run& run) {
         game.Frames(1);
         if (!NumbersIn(game.TextOf(label)).empty()) run.Count("bonuses");
     }
+    std::optional<double> untilEnd;
+    for (const std::string_view bonus : kBonuses) {
+        const std::vector<int> seconds = NumbersIn(game.TextOf(std::string(bonus) + "AddTxt"));
+        if (seconds.empty()) continue;
+        const double hours = seconds.front() / 3600.0;
+        untilEnd = untilEnd ? std::min(*untilEnd, hours) : hours;
+    }
     BackHome(run, "closeBtn", "bonusBtn");
+    return untilEnd.value_or(kLookHours);
 }
 
 // The day's draws: by three while three are left, then one by one, the animation skipped.
@@ -245,9 +256,11 @@ void TendGrowth(Run& run, Moment moment) {
     if (run.GameHours() >= memory.nextLook) {
         TendTasks(run);
         TalkToZ(run);
-        WatchRewardedVideos(run);
         memory.nextLook = run.GameHours() + kLookHours;
     }
+    // Each bonus is bought again as soon as it has ended.
+    if (run.GameHours() >= memory.nextBonusLook)
+        memory.nextBonusLook = run.GameHours() + WatchRewardedVideos(run);
 }
 
 void TendVictory(Run& run) {
