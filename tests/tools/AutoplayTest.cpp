@@ -1,7 +1,11 @@
-// The autoplay tool as a developer runs it: a new game played to stage 3, and a save that the
-// game refuses, which stops the run with the file's name.
+// The autoplay tool as a developer runs it: a new game played to stage 3, a longer run whose growth
+// (skills, draws, bonuses, tasks) the save shows, and a save that the game refuses, which stops the
+// run with the file's name.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "records/FileUtils.h"
 #include "support/Programs.h"
 
 namespace {
@@ -45,6 +50,48 @@ TEST(Autoplay, PlaysANewGameToStageThreeALineAStage) {
         EXPECT_GT(found.captured(3).toInt(), 0) << "a stage is won by fights";
     }
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3})) << run.out.toStdString();
+}
+
+TEST(Autoplay, GrowsTheHeroBySkillsDrawsVideosAndTasks) {
+    const CoreApp core;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("save"));
+    const Finished run = Autoplay(folder, 10);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QRegularExpression summary(QStringLiteral("^reached stage 10: .*; (.*)$"),
+                                     QRegularExpression::MultilineOption);
+    const QString tally = summary.match(run.out).captured(1);
+    for (const char* counted : {"bonuses 5", "draws 3", "gold videos", "skill orders", "tasks"})
+        EXPECT_TRUE(tally.contains(QString::fromUtf8(counted)))
+            << counted << " in: " << run.out.toStdString();
+
+    // What the game reads back from the save, as its own loader reads it.
+    const dt::FileUtils files(folder.toStdString());
+    const dt::CountManager counts = files.ReadCountManager();
+    EXPECT_EQ(counts.btaskDoneCount, counts.btaskCount) << "the day's draws are all spent";
+    for (const int done :
+         {counts.buff1Done, counts.buff2Done, counts.buff3Done, counts.buff4Done, counts.buff5Done})
+        EXPECT_EQ(done, 1) << "each bonus bought once with a video";
+    EXPECT_GT(counts.taskDoneCount, 0) << "a daily task handed in";
+    EXPECT_EQ(counts.clickDoneCount, counts.clickCount) << "the day's gold videos are all watched";
+
+    // The best three skills the level opens, in their turn: the defence breaker, the stun, the
+    // lifesteal; before those open, the plain strike and the attack breaker stand in.
+    const dt::PlayerDataEntity player = files.ReadPlayerData();
+    struct Opened {
+        int level;
+        std::vector<int> skills;
+    };
+    const std::vector<Opened> table = {
+        {31, {2, 4, 5}}, {24, {2, 4, 1}}, {17, {2, 1, 3}}, {10, {2, 1}}, {1, {1}}};
+    const auto expected = std::find_if(table.begin(), table.end(), [&](const Opened& row) {
+        return static_cast<int>(player.level) >= row.level;
+    });
+    ASSERT_TRUE(player.skills);
+    std::vector<int> inUse;
+    for (const auto& skill : *player.skills)
+        inUse.push_back(skill.skillID);
+    EXPECT_EQ(inUse, expected->skills) << "at level " << static_cast<int>(player.level);
 }
 
 TEST(Autoplay, ARefusedSaveStopsTheRunNamingTheFile) {

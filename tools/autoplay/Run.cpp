@@ -134,6 +134,13 @@ void Run::ReportStage(int stage, int level) {
     Progressed();
 }
 
+std::string Run::Counts() const {
+    std::string text;
+    for (const auto& [what, times] : counts_)
+        text += (text.empty() ? "" : ", ") + what + " " + std::to_string(times);
+    return text;
+}
+
 std::vector<int> NumbersIn(const std::string& text) {
     std::vector<int> numbers;
     int value = -1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,10 @@ public:
     // Prints the line of a claimed stage and starts the tally of the next.
     void ReportStage(int stage, int level);
     const Tally& Total() const { return total_; }
+    // Counts what a concern did ("draws", "bonuses", ...), for the summary line.
+    void Count(const std::string& what, int times = 1) { counts_[what] += times; }
+    // The counts as "what N, what N", in the order of their names.
+    std::string Counts() const;
     int Days() const { return days_; }
 
 private:
@@ -86,6 +91,7 @@ private:
     int fightsSinceProgress_ = 0;
     int outingsSinceProgress_ = 0;
     int days_ = 0;
+    std::map<std::string, int> counts_;
 };
 
 // The whole numbers in a text, in order ("Lv. 12" gives 12): how the strategy reads what the

@@ -40,11 +40,6 @@ int LayerOf(int stage) {
     return stage < 17 ? 1 : stage / 17;
 }
 
-int HeroLevel(Run& run) {
-    const std::vector<int> numbers = NumbersIn(run.Game().TextOf("level"));
-    return numbers.empty() ? 0 : numbers.back();
-}
-
 class Outings {
 public:
     explicit Outings(Run& run) : run_(run), game_(run.Game()) {}
@@ -246,6 +241,7 @@ bool Outings::Fight(int enemy) {
     }
     // The result screen closes, and so does what a victory may offer above it (a hidden task).
     const auto onStage = [&] { return game_.WhyNotPressable("leaveBtn").empty(); };
+    if (won) TendVictory(run_);
     for (int close = 0; close < 4 && !onStage(); ++close) {
         run_.Press("closeBtn");
         game_.Frames(2);
@@ -255,6 +251,11 @@ bool Outings::Fight(int enemy) {
 }
 
 }  // namespace
+
+int HeroLevel(Run& run) {
+    const std::vector<int> numbers = NumbersIn(run.Game().TextOf("level"));
+    return numbers.empty() ? 0 : numbers.back();
+}
 
 void PlayStages(Run& run) {
     Outings(run).Play();

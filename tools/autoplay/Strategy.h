@@ -21,10 +21,17 @@ void ReachHome(Run& run);
 // Stages.cpp: plays from home until the target stage's quest is claimed or the day is over.
 void PlayStages(Run& run);
 
+// Stages.cpp: the hero's level as home shows it.
+int HeroLevel(Run& run);
+
 // Gear.cpp: what the hero wears, upgrades, crafts and sells.
 void TendGear(Run& run, Moment moment);
 
 // Growth.cpp: skills, tasks, draws and bonuses.
 void TendGrowth(Run& run, Moment moment);
+// Growth.cpp: what a won fight offers over its result: a hidden task, a floating gift.
+void TendVictory(Run& run);
+// Growth.cpp: the floating gift, when one shows (after a won sweep), picked up.
+void PickUpGift(Run& run);
 
 }  // namespace dt::autoplay
