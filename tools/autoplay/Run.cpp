@@ -134,6 +134,22 @@ void Run::ReportStage(int stage, int level) {
     Progressed();
 }
 
+void Run::Count(std::string_view what, int by) {
+    const auto found = counts_.find(what);
+    if (found == counts_.end()) {
+        counts_.emplace(what, by);
+    } else {
+        found->second += by;
+    }
+}
+
+std::string Run::Counts() const {
+    std::string tally;
+    for (const auto& [what, count] : counts_)
+        tally += (tally.empty() ? "" : ", ") + what + " " + std::to_string(count);
+    return tally;
+}
+
 std::vector<int> NumbersIn(const std::string& text) {
     std::vector<int> numbers;
     int value = -1;

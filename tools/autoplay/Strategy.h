@@ -24,6 +24,9 @@ void PlayStages(Run& run);
 // Gear.cpp: what the hero wears, upgrades, crafts and sells.
 void TendGear(Run& run, Moment moment);
 
+// Modes.cpp: the day's challenge modes: dungeons, the ladder, the bosses, the sweep.
+void PlayModes(Run& run, Moment moment);
+
 // Growth.cpp: skills, tasks, draws and bonuses.
 void TendGrowth(Run& run, Moment moment);
 

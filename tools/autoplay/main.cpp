@@ -89,9 +89,10 @@ int main(int argc, char* argv[]) {
         dt::autoplay::Run run({.dataFolder = line->dataDir, .targetStage = line->stage, .seed = line->seed},
                               clock);
         dt::autoplay::PlayDays(run);
-        std::printf("reached stage %d: %d fights, %d lost, %d days, %.2f game hours, %.1f s\n", line->stage,
-                    run.Total().fights, run.Total().losses, run.Days(), run.GameHours(),
-                    static_cast<double>(wall.elapsed()) / 1000);
+        const std::string counts = run.Counts();
+        std::printf("reached stage %d: %d fights, %d lost, %d days, %.2f game hours, %.1f s%s%s\n",
+                    line->stage, run.Total().fights, run.Total().losses, run.Days(), run.GameHours(),
+                    static_cast<double>(wall.elapsed()) / 1000, counts.empty() ? "" : "; ", counts.c_str());
         return 0;
     } catch (const dt::autoplay::Stuck& stuck) {
         std::fprintf(stderr, "autoplay stopped: %s\n", stuck.what());
