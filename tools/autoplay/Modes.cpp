@@ -4,6 +4,7 @@
 // and tickets; after a lost outing a cleared stage is swept once, which grinds a whole wave in
 // one tap. A mode that lost is tried again, a step lower or later, once the hero has grown.
 
+#include <QQuickItem>
 #include <algorithm>
 #include <array>
 
@@ -30,6 +31,9 @@ constexpr int kMostDungeonRuns = 4;
 constexpr int kMostFloors = 8;
 // The modes are played again on setting out once the hero has grown by so many levels.
 constexpr int kLevelsBetweenVisits = 5;
+// A grid is dragged so far at a time, at most so many times, to bring a cell into view.
+constexpr float kDragStep = 60;
+constexpr int kMostDrags = 20;
 // A fight longer than this in game time is a stuck run; the world boss ends by itself after
 // twenty rounds.
 constexpr float kLongestFight = 900;
@@ -55,6 +59,9 @@ public:
 
 private:
     int HeroLevel();
+    // Drags the grid until the cell is in view, as a player brings a cell below or above the
+    // grid's edge to sight.
+    void Reveal(const std::string& cell, std::string_view grid);
     // Presses a mode's button that starts a fight; false when the game refused (the toast says
     // why), else watches the fight and closes its result. `won` tells how it ended.
     bool Begin(std::string_view button, std::string_view screen, bool& won);
@@ -73,6 +80,16 @@ private:
 int Modes::HeroLevel() {
     const std::vector<int> numbers = NumbersIn(game_.TextOf("level"));
     return numbers.empty() ? 0 : numbers.back();
+}
+
+void Modes::Reveal(const std::string& cell, std::string_view grid) {
+    for (int drag = 0; drag < kMostDrags && !game_.WhyNotPressable(cell).empty(); ++drag) {
+        const float cellY = game_.Find(cell)->mapToScene({0, 0}).y();
+        const float gridY = game_.Find(grid)->mapToScene({0, 0}).y();
+        game_.Drag(grid, 0, cellY > gridY ? -kDragStep : kDragStep);
+        game_.Frames(1);
+        game_.Grab();
+    }
 }
 
 void Modes::Play(Moment moment) {
@@ -138,8 +155,10 @@ void Modes::Dungeons() {
         while (place >= 0 && (DungeonGate(place) > level || memory_.dungeonLostAt[place] >= level))
             --place;
         if (place < 0) break;
+        const std::string cell = "dungeons/" + std::to_string(place);
+        Reveal(cell, "dungeons");
         bool won = false;
-        if (!Begin("dungeons/" + std::to_string(place), "dungeons", won)) break;
+        if (!Begin(cell, "dungeons", won)) break;
         run_.Count(won ? "dungeons won" : "dungeons lost");
         if (!won) memory_.dungeonLostAt[place] = level;
     }
@@ -219,6 +238,7 @@ void Modes::Sweep() {
         const std::string cell = "stages/" + std::to_string(place);
         const std::vector<int> gate = NumbersIn(game_.TextOf(cell + "/gateTxt"));
         if (gate.empty() || gate.front() > level) continue;
+        Reveal(cell, "stages");
         bool won = false;
         if (!Begin(cell, "stages", won)) continue;
         run_.Count(won ? "sweeps won" : "sweeps lost");
