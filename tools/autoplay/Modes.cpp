@@ -95,8 +95,10 @@ void Modes::Reveal(const std::string& cell, std::string_view grid) {
 void Modes::Play(Moment moment) {
     const int level = HeroLevel();
     if (level < kDungeonLevel) return;
-    const bool grown = level >= memory_.lastVisitLevel + kLevelsBetweenVisits;
-    if (moment == Moment::SettingOut && !grown) return;
+    // Each day starts with them; after a loss they help once the hero has grown a level since
+    // (what a lower level could not win it still cannot), and on setting out after five.
+    if (moment == Moment::AfterDefeat && level <= memory_.lastVisitLevel) return;
+    if (moment == Moment::SettingOut && level < memory_.lastVisitLevel + kLevelsBetweenVisits) return;
     memory_.lastVisitLevel = level;
     Dungeons();
     if (level >= kLadderLevel) Ladder();
