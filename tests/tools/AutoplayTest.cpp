@@ -74,13 +74,14 @@ int Tallied(const QString& out, const QString& what) {
     return found.hasMatch() ? found.captured(1).toInt() : 0;
 }
 
-// Begun at 23:20, the first day ends near stage 8, after the ladder's five attempts of the day;
-// the second day renews them (the run uses ten in all) and they are spent again.
+// Begun at 23:00, the first day ends near stage 10, well after the ladder (level 20) has used its
+// five attempts of the day; the second day renews them (the run uses ten in all) and they are
+// spent again.
 TEST(Autoplay, PlaysTheChallengeModesOnEachOfTwoDays) {
     const CoreApp core;
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("save"));
-    const Finished run = Autoplay(folder, 10, {QStringLiteral("--start"), QStringLiteral("23:20")});
+    const Finished run = Autoplay(folder, 12, {QStringLiteral("--start"), QStringLiteral("23:00")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const std::string out = run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral(", 2 days,"))) << out;
