@@ -1,6 +1,6 @@
 // The autoplay tool as a developer runs it: a new game played to stage 3, a longer run whose growth
-// (skills, draws, bonuses, tasks) the save shows, and a save that the game refuses, which stops the
-// run with the file's name.
+// (skills, draws, bonuses, tasks) the save shows, a save that the game refuses, which stops the
+// run with the file's name, and a run over midnight that plays the challenge modes on both days.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,13 @@ struct Finished {
     QString out, err;
 };
 
-Finished Autoplay(const QString& folder, int stage) {
+Finished Autoplay(const QString& folder, int stage, const QStringList& more = {}) {
     QProcess run;
     run.setProcessEnvironment(dt::test::OffscreenEnvironment());
-    run.start(QStringLiteral(AUTOPLAY_PROGRAM),
-              {QStringLiteral("--data-dir"), folder, QStringLiteral("--stage"), QString::number(stage)});
+    run.start(
+        QStringLiteral(AUTOPLAY_PROGRAM),
+        QStringList{QStringLiteral("--data-dir"), folder, QStringLiteral("--stage"), QString::number(stage)} +
+            more);
     if (!run.waitForFinished(240000)) run.kill();
     return {run.exitCode(), QString::fromUtf8(run.readAllStandardOutput()),
             QString::fromUtf8(run.readAllStandardError())};
@@ -108,6 +110,48 @@ TEST(Autoplay, ARefusedSaveStopsTheRunNamingTheFile) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Player.json"))) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("stage"))) << "no stage was played";
+}
+
+// The count that the summary line gives a name: "..., ladder attempts 10, ...".
+int Tallied(const QString& out, const QString& what) {
+    const QRegularExpression count(QStringLiteral("[;,] %1 (\\d+)").arg(QRegularExpression::escape(what)));
+    const QRegularExpressionMatch found = count.match(out);
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
+}
+
+// Begun at 23:00, the first day ends near stage 10, well after the ladder (level 20) has used its
+// five attempts of the day; the second day renews them (the run uses ten in all) and they are
+// spent again.
+TEST(Autoplay, PlaysTheChallengeModesOnEachOfTwoDays) {
+    const CoreApp core;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("save"));
+    const Finished run = Autoplay(folder, 12, {QStringLiteral("--start"), QStringLiteral("23:00")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const std::string out = run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral(", 2 days,"))) << out;
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("days renewed")), 1) << out;
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("ladder attempts")), 10) << out;
+    EXPECT_GT(Tallied(run.out, QStringLiteral("dungeons won")), 0) << out;
+    EXPECT_GT(Tallied(run.out, QStringLiteral("sweeps won")), 0) << out;
+
+    const dt::FileUtils saved(folder.toStdString());
+    EXPECT_EQ(saved.ReadPlayerData().name10, 2) << "two login days";
+    const dt::CountManager counts = saved.ReadCountManager();
+    EXPECT_EQ(counts.adxCount, 5);
+    EXPECT_EQ(counts.adxDoneCount, 5);
+    EXPECT_GT(saved.ReadADXEntity().maxLevel, 0) << "the ladder was climbed";
+}
+
+TEST(Autoplay, AStartThatIsNoTimeOfDayIsAWrongCommandLine) {
+    const CoreApp core;
+    QTemporaryDir root;
+    for (const char* start : {"24:00", "8:00", "08:60", "08-00"})
+        EXPECT_EQ(Autoplay(root.filePath(QStringLiteral("save")), 1,
+                           {QStringLiteral("--start"), QLatin1String(start)})
+                      .exitCode,
+                  2)
+            << start;
 }
 
 }  // namespace

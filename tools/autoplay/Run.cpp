@@ -134,11 +134,20 @@ void Run::ReportStage(int stage, int level) {
     Progressed();
 }
 
+void Run::Count(std::string_view what, int by) {
+    const auto found = counts_.find(what);
+    if (found == counts_.end()) {
+        counts_.emplace(what, by);
+    } else {
+        found->second += by;
+    }
+}
+
 std::string Run::Counts() const {
-    std::string text;
-    for (const auto& [what, times] : counts_)
-        text += (text.empty() ? "" : ", ") + what + " " + std::to_string(times);
-    return text;
+    std::string tally;
+    for (const auto& [what, count] : counts_)
+        tally += (tally.empty() ? "" : ", ") + what + " " + std::to_string(count);
+    return tally;
 }
 
 std::vector<int> NumbersIn(const std::string& text) {

@@ -71,9 +71,9 @@ public:
     // Prints the line of a claimed stage and starts the tally of the next.
     void ReportStage(int stage, int level);
     const Tally& Total() const { return total_; }
-    // Counts what a concern did ("draws", "bonuses", ...), for the summary line.
-    void Count(const std::string& what, int times = 1) { counts_[what] += times; }
-    // The counts as "what N, what N", in the order of their names.
+    // What the concerns count of their own (challenges won, days renewed, ...), by name, and
+    // their tally as the summary prints it: "name n, name n".
+    void Count(std::string_view what, int by = 1);
     std::string Counts() const;
     int Days() const { return days_; }
 
@@ -91,7 +91,7 @@ private:
     int fightsSinceProgress_ = 0;
     int outingsSinceProgress_ = 0;
     int days_ = 0;
-    std::map<std::string, int> counts_;
+    std::map<std::string, int, std::less<>> counts_;
 };
 
 // The whole numbers in a text, in order ("Lv. 12" gives 12): how the strategy reads what the

@@ -77,6 +77,7 @@ void Outings::Play() {
         run_.CheckDay();
         TendGear(run_, moment_);
         TendGrowth(run_, moment_);
+        PlayModes(run_, moment_);
         OpenMap();
         const Quest quest = ReadQuest();
         // Every quest done, or the target's claimed before: nothing is left to play.

@@ -27,6 +27,9 @@ int HeroLevel(Run& run);
 // Gear.cpp: what the hero wears, upgrades, crafts and sells.
 void TendGear(Run& run, Moment moment);
 
+// Modes.cpp: the day's challenge modes: dungeons, the ladder, the bosses, the sweep.
+void PlayModes(Run& run, Moment moment);
+
 // Growth.cpp: skills, tasks, draws and bonuses.
 void TendGrowth(Run& run, Moment moment);
 // Growth.cpp: what a won fight offers over its result: a hidden task, a floating gift.

@@ -1,7 +1,7 @@
 // autoplay: plays the real game off screen, in fast game time, as a sensible player would, until
 // a given stage's chapter quest is claimed. A developers' tool, no part of the game.
 //
-//   autoplay --data-dir DIR --stage N [--seed S] [--server URL] [--file-server URL]
+//   autoplay --data-dir DIR --stage N [--seed S] [--start HH:MM] [--server URL] [--file-server URL]
 //
 // It prints a line a claimed stage and exits 0; when the run is stuck, or the game refuses the
 // folder's save, it says why and exits 1; a wrong command line exits 2.
@@ -22,21 +22,35 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --data-dir DIR --stage N [--seed S] [--server URL] [--file-server URL]\n";
+    "usage: autoplay --data-dir DIR --stage N [--seed S] [--start HH:MM] [--server URL] [--file-server "
+    "URL]\n";
 
-// Every run starts on this moment, 2026-03-01 08:00 UTC, so that the same seed plays the same.
-constexpr std::int64_t kStartMs = 1772352000000;
+// Every run starts on 2026-03-01 (at 08:00 UTC unless told otherwise), so that the same seed plays
+// the same.
+constexpr std::int64_t kStartDayMs = 1772323200000;
+constexpr int kStartMinute = 8 * 60;
 
 struct CommandLine {
     std::string dataDir, server, fileServer;
     int stage = 0;
     std::uint64_t seed = 20260301;
+    int startMinute = kStartMinute;
 };
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size();
+}
+
+// "HH:MM" of a day into minutes since its midnight.
+bool ParseTime(std::string_view text, int& minute) {
+    int hours = 0, minutes = 0;
+    if (text.size() != 5 || text[2] != ':' || !ParseNumber(text.substr(0, 2), hours) ||
+        !ParseNumber(text.substr(3), minutes) || hours > 23 || minutes > 59)
+        return false;
+    minute = hours * 60 + minutes;
+    return true;
 }
 
 std::optional<CommandLine> Parse(int argc, char* argv[]) {
@@ -53,6 +67,8 @@ std::optional<CommandLine> Parse(int argc, char* argv[]) {
             line.fileServer = value;
         else if (option == "--stage") {
             if (!ParseNumber(value, line.stage)) return std::nullopt;
+        } else if (option == "--start") {
+            if (!ParseTime(value, line.startMinute)) return std::nullopt;
         } else if (option == "--seed") {
             if (!ParseNumber(value, line.seed)) return std::nullopt;
         } else
@@ -81,7 +97,7 @@ int main(int argc, char* argv[]) {
         if (level != dt::LogLevel::Info)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     });
-    dt::ManualClock clock(kStartMs);
+    dt::ManualClock clock(kStartDayMs + std::int64_t{line->startMinute} * 60000);
     QElapsedTimer wall;
     wall.start();
     try {
