@@ -5,30 +5,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "support/Programs.h"
+#include "tools/Autoplay.h"
 
 namespace {
 
+using dt::test::Autoplay;
 using dt::test::CoreApp;
-
-struct Finished {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Finished Autoplay(const QString& folder, int stage) {
-    QProcess run;
-    run.setProcessEnvironment(dt::test::OffscreenEnvironment());
-    run.start(QStringLiteral(AUTOPLAY_PROGRAM),
-              {QStringLiteral("--data-dir"), folder, QStringLiteral("--stage"), QString::number(stage)});
-    if (!run.waitForFinished(240000)) run.kill();
-    return {run.exitCode(), QString::fromUtf8(run.readAllStandardOutput()),
-            QString::fromUtf8(run.readAllStandardError())};
-}
+using dt::test::Finished;
 
 TEST(Autoplay, PlaysANewGameToStageThreeALineAStage) {
     const CoreApp core;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,6 +73,17 @@ public:
     const Tally& Total() const { return total_; }
     int Days() const { return days_; }
 
+    // What the player did with the items, for the summary, and the recipes already made.
+    struct GearTally {
+        int worn = 0;
+        int upgrades = 0;
+        int sold = 0;
+        int propsUsed = 0;
+        int crafted = 0;
+        std::set<std::string> recipesMade;
+    };
+    GearTally& Gear() { return gear_; }
+
 private:
     // Taps away the panel over everything (the day's notice, a hint, ...); false when there is
     // none that a player could close.
@@ -83,6 +95,7 @@ private:
     std::string today_;
     std::unique_ptr<test::Driver> driver_;
     Tally stage_, total_;
+    GearTally gear_;
     int fightsSinceProgress_ = 0;
     int outingsSinceProgress_ = 0;
     int days_ = 0;

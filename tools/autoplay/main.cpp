@@ -89,9 +89,13 @@ int main(int argc, char* argv[]) {
         dt::autoplay::Run run({.dataFolder = line->dataDir, .targetStage = line->stage, .seed = line->seed},
                               clock);
         dt::autoplay::PlayDays(run);
-        std::printf("reached stage %d: %d fights, %d lost, %d days, %.2f game hours, %.1f s\n", line->stage,
+        std::printf("reached stage %d: %d fights, %d lost, %d days, %.2f game hours, %.1f s", line->stage,
                     run.Total().fights, run.Total().losses, run.Days(), run.GameHours(),
                     static_cast<double>(wall.elapsed()) / 1000);
+        const dt::autoplay::Run::GearTally& gear = run.Gear();
+        std::printf("; gear: %d worn, %d upgrades, %d sold, %d props used, %d crafted", gear.worn,
+                    gear.upgrades, gear.sold, gear.propsUsed, gear.crafted);
+        std::printf("\n");
         return 0;
     } catch (const dt::autoplay::Stuck& stuck) {
         std::fprintf(stderr, "autoplay stopped: %s\n", stuck.what());
