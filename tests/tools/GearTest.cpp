@@ -1,14 +1,19 @@
 // The autoplay player's gear, read back from the save by the game's own store: what a new game
 // wears and upgrades, and that pieces are chosen by the stats their card lists, not by their
-// equipment level.
+// equipment level, and which companions it carries.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
+#include <set>
 
+#include "records/Catalogue.h"
+#include "records/ConvertEntity.h"
 #include "records/FileUtils.h"
+#include "records/Json.h"
 #include "tools/Autoplay.h"
 
 namespace {
@@ -82,6 +87,38 @@ TEST(AutoplayGear, WearsThePieceWithTheBetterStatsWhateverItsEquipmentLevel) {
     ASSERT_TRUE(after.armsItem && after.clotItem);
     EXPECT_NE(after.armsItem->itemCode.Get(), blunt->itemCode.Get()) << "the higher level does not win";
     EXPECT_EQ(after.clotItem->itemCode.Get(), sturdy->itemCode.Get()) << "the better stats do";
+}
+
+TEST(AutoplayGear, CarriesTheCompanionsOfTheHighestLevels) {
+    const CoreApp core;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("save"));
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // Four companions of four kinds (catalogue id, level); three places to carry them in.
+    const dt::Catalogue catalogue(dt::Catalogue::FolderReader(DT_ASSETS_DIR));
+    dt::FileUtils store(folder.toStdString());
+    ASSERT_TRUE(store.ReadBag("Attack"));
+    dt::Random random(11);
+    std::map<int, std::int64_t> codes;
+    for (const auto& [id, level] : {std::pair{810, 3}, {812, 1}, {820, 5}, {821, 2}}) {
+        const auto text = catalogue.Read("Items/Item" + std::to_string(id));
+        ASSERT_TRUE(text);
+        auto companion = std::make_shared<dt::ItemEntity>(
+            dt::ConvertEntity::Convert2ItemEntity(dt::FromJson<dt::Item>(*text)));
+        companion->itemLevel = level;
+        companion->itemCount = 1;
+        companion->itemCode = dt::FileUtils::CreateEquipCode(random);
+        codes[id] = companion->itemCode;
+        ASSERT_TRUE(store.WriteItem(companion));
+    }
+
+    const Finished run = Autoplay(folder, 2);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const dt::PlayerDataEntity player = dt::FileUtils(folder.toStdString()).ReadPlayerData();
+    std::set<std::string> carried = {player.a1.Str(), player.a2.Str(), player.a3.Str()};
+    EXPECT_EQ(carried, (std::set<std::string>{std::to_string(codes[820]), std::to_string(codes[810]),
+                                              std::to_string(codes[821])}));
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 // The worn helmet, clothes, weapon and shield are upgraded while a step is sure (or nearly so)
 // and cheap; props are used and chests opened; white and green pieces sell by themselves after
 // each fight, and yellow ones once the bag fills up. At the day's start the hero crafts what
-// pieces its materials allow. Companions belong here too.
+// pieces its materials allow, and the strongest companions are carried.
 
 #include <QQuickItem>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 
 #include "autoplay/Strategy.h"
 
@@ -32,6 +33,8 @@ constexpr int kScrollNotches = 3;
 constexpr int kMostScrolls = 12;
 // Pieces more than so many levels below the hero's are not worth their materials any more.
 constexpr int kCraftedLevelsBelowHero = 10;
+// A hero carries so many companions at most.
+constexpr int kCompanionPlaces = 3;
 // The bag holds 158 pieces; at this many, the yellow pieces left unworn are sold too.
 constexpr int kFullBag = 120;
 // The upgradable worn slots on the character screen (helmet, clothes, weapon, shield).
@@ -121,6 +124,7 @@ public:
         WearBetterPieces();
         UpgradeWornPieces();
         UseProps();
+        CarryCompanions();
     }
 
 private:
@@ -337,6 +341,48 @@ private:
             }
         }
         GoHome();
+    }
+
+    // Fills the three companion places with the companions of the highest levels, one at a
+    // time, since carrying one orders the grid anew; the game itself refuses a second of the
+    // same kind, and a player knows the kinds by their pictures.
+    void CarryCompanions() {
+        OpenBag();
+        run_.Press("attackTab");
+        game_.Frames(1);
+        std::set<std::string> refused;
+        for (int attempt = 0; attempt < 2 * kCompanionPlaces; ++attempt) {
+            game_.Grab();
+            int carrying = 0, best = -1, bestLevel = -1;
+            for (int place = 0; place < game_.ShownParts("content"); ++place) {
+                const std::string cell = "content/" + std::to_string(place);
+                const std::string label = game_.TextOf(cell + "/slotPower");
+                if (label.rfind("战", 0) == 0) {
+                    ++carrying;
+                    continue;
+                }
+                const std::vector<int> level = NumbersIn(label);
+                if (refused.count(Picture(cell)) == 0 && !level.empty() && level.front() > bestLevel &&
+                    game_.WhyNotPressable(cell).empty()) {
+                    best = place;
+                    bestLevel = level.front();
+                }
+            }
+            if (carrying >= kCompanionPlaces || best < 0 || !Choose(best)) break;
+            const std::string picture = Picture("content/" + std::to_string(best));
+            run_.Press("useBtn");
+            game_.Frames(1);
+            if (game_.TextOf("itemDescTxt").find("已助战") != std::string::npos)
+                ++run_.Gear().companionsCarried;
+            else
+                refused.insert(picture);
+        }
+        GoHome();
+    }
+
+    std::string Picture(const std::string& cell) {
+        const QQuickItem* image = game_.Find(cell + "/slotImage");
+        return image == nullptr ? "" : image->property("source").toString().toStdString();
     }
 
     Run& run_;

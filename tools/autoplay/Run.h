@@ -80,6 +80,7 @@ public:
         int sold = 0;
         int propsUsed = 0;
         int crafted = 0;
+        int companionsCarried = 0;
         std::set<std::string> recipesMade;
     };
     GearTally& Gear() { return gear_; }
