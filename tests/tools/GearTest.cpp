@@ -22,26 +22,42 @@ using dt::test::Autoplay;
 using dt::test::CoreApp;
 using dt::test::Finished;
 
-// The numbers of the summary's gear tally: worn, upgrades, sold, props used.
-std::vector<int> GearTally(const Finished& run) {
-    const QRegularExpression tally(
-        QStringLiteral("gear: (\\d+) worn, (\\d+) upgrades, (\\d+) sold, (\\d+) props"));
-    const auto found = tally.match(run.out);
-    if (!found.hasMatch()) return {};
-    return {found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(),
-            found.captured(4).toInt()};
+// The summary's gear tally by what each number counts ("worn", "upgrades", ...).
+std::map<QString, int> GearTally(const Finished& run) {
+    std::map<QString, int> tally;
+    const qsizetype from = run.out.indexOf(QStringLiteral("gear:"));
+    if (from < 0) return tally;
+    const QRegularExpression count(QStringLiteral("(\\d+) ([a-z -]+)"));
+    for (auto match = count.globalMatch(run.out.mid(from)); match.hasNext();) {
+        const auto found = match.next();
+        tally[found.captured(2).trimmed()] = found.captured(1).toInt();
+    }
+    return tally;
 }
 
-TEST(AutoplayGear, ANewGameWearsAndUpgradesItsPiecesAndSellsTheCheapOnesByItself) {
+// Each test plays in a folder of its own.
+class AutoplayGear : public ::testing::Test {
+protected:
     const CoreApp core;
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("save"));
+};
+
+// A catalogue item as the game makes it, by its id.
+std::shared_ptr<dt::ItemEntity> CatalogueItem(int id) {
+    static const dt::Catalogue catalogue(dt::Catalogue::FolderReader(DT_ASSETS_DIR));
+    const auto text = catalogue.Read("Items/Item" + std::to_string(id));
+    if (!text) return nullptr;
+    return std::make_shared<dt::ItemEntity>(
+        dt::ConvertEntity::Convert2ItemEntity(dt::FromJson<dt::Item>(*text)));
+}
+
+TEST_F(AutoplayGear, ANewGameWearsAndUpgradesItsPiecesAndSellsTheCheapOnesByItself) {
     const Finished run = Autoplay(folder, 3);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const std::vector<int> tally = GearTally(run);
-    ASSERT_EQ(tally.size(), 4U) << run.out.toStdString();
-    EXPECT_GT(tally[0], 0) << "pieces worn";
-    EXPECT_GT(tally[1], 0) << "upgrade steps";
+    std::map<QString, int> tally = GearTally(run);
+    EXPECT_GT(tally[QStringLiteral("worn")], 0) << run.out.toStdString();
+    EXPECT_GT(tally[QStringLiteral("upgrades")], 0) << run.out.toStdString();
 
     const dt::FileUtils store(folder.toStdString());
     const dt::EquipingEntity worn = store.ReadEquiping();
@@ -53,10 +69,7 @@ TEST(AutoplayGear, ANewGameWearsAndUpgradesItsPiecesAndSellsTheCheapOnesByItself
     EXPECT_TRUE(player.autoW && player.autoG) << "white and green pieces sell after each fight";
 }
 
-TEST(AutoplayGear, WearsThePieceWithTheBetterStatsWhateverItsEquipmentLevel) {
-    const CoreApp core;
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("save"));
+TEST_F(AutoplayGear, WearsThePieceWithTheBetterStatsWhateverItsEquipmentLevel) {
     ASSERT_EQ(Autoplay(folder, 2).exitCode, 0);
 
     // Beside the worn pieces, two in the bag: a weapon of the hero's own level that hardly
@@ -89,23 +102,17 @@ TEST(AutoplayGear, WearsThePieceWithTheBetterStatsWhateverItsEquipmentLevel) {
     EXPECT_EQ(after.clotItem->itemCode.Get(), sturdy->itemCode.Get()) << "the better stats do";
 }
 
-TEST(AutoplayGear, CarriesTheCompanionsOfTheHighestLevels) {
-    const CoreApp core;
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("save"));
+TEST_F(AutoplayGear, CarriesTheCompanionsOfTheHighestLevels) {
     ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
 
     // Four companions of four kinds (catalogue id, level); three places to carry them in.
-    const dt::Catalogue catalogue(dt::Catalogue::FolderReader(DT_ASSETS_DIR));
     dt::FileUtils store(folder.toStdString());
     ASSERT_TRUE(store.ReadBag("Attack"));
     dt::Random random(11);
     std::map<int, std::int64_t> codes;
     for (const auto& [id, level] : {std::pair{810, 3}, {812, 1}, {820, 5}, {821, 2}}) {
-        const auto text = catalogue.Read("Items/Item" + std::to_string(id));
-        ASSERT_TRUE(text);
-        auto companion = std::make_shared<dt::ItemEntity>(
-            dt::ConvertEntity::Convert2ItemEntity(dt::FromJson<dt::Item>(*text)));
+        const auto companion = CatalogueItem(id);
+        ASSERT_TRUE(companion);
         companion->itemLevel = level;
         companion->itemCount = 1;
         companion->itemCode = dt::FileUtils::CreateEquipCode(random);
@@ -119,6 +126,41 @@ TEST(AutoplayGear, CarriesTheCompanionsOfTheHighestLevels) {
     std::set<std::string> carried = {player.a1.Str(), player.a2.Str(), player.a3.Str()};
     EXPECT_EQ(carried, (std::set<std::string>{std::to_string(codes[820]), std::to_string(codes[810]),
                                               std::to_string(codes[821])}));
+}
+
+TEST_F(AutoplayGear, GrowsAndGodForgesAWornRedPieceAboveLevelHundredWhenTheCostsAreHeld) {
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // The worn weapon made a red piece of level 110; gold, silver, kills, stones and red souls
+    // enough for a few growth steps and one god-forge.
+    dt::FileUtils store(folder.toStdString());
+    dt::EquipingEntity worn = store.ReadEquiping();
+    ASSERT_TRUE(worn.armsItem);
+    worn.armsItem->itemEquipLevel = 110;
+    worn.armsItem->itemLevel = 4;
+    ASSERT_TRUE(store.WriteEquipingData(worn));
+    dt::PlayerDataEntity player = store.ReadPlayerData();
+    player.glod = 1000;
+    player.silver = 100000000;
+    player.enemyCount = 10000000;
+    player.resolve = dt::Content::RED_POWER_NUMBER;
+    ASSERT_TRUE(store.WritePlayerData(player));
+    ASSERT_TRUE(store.ReadBag("Prop"));
+    const auto stones = CatalogueItem(1);
+    ASSERT_TRUE(stones);
+    stones->itemCount = 5000;
+    ASSERT_TRUE(store.WriteItem(stones));
+
+    const Finished run = Autoplay(folder, 2);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const dt::EquipingEntity after = dt::FileUtils(folder.toStdString()).ReadEquiping();
+    ASSERT_TRUE(after.armsItem);
+    EXPECT_EQ(after.armsItem->itemCode.Get(), worn.armsItem->itemCode.Get());
+    EXPECT_GT(after.armsItem->itemUseTime.Get(), 0) << "grown";
+    EXPECT_EQ(after.armsItem->itemRedPower.Get(), 1) << "god-forged";
+    std::map<QString, int> tally = GearTally(run);
+    EXPECT_EQ(tally[QStringLiteral("grown")], after.armsItem->itemUseTime.Get()) << run.out.toStdString();
+    EXPECT_EQ(tally[QStringLiteral("god-forged")], 1);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // A piece is worth what its detail card lists, each stat weighed against the hero's own as the
 // character screen shows it, so a piece of a lower equipment level with better stats stays on.
 // The worn helmet, clothes, weapon and shield are upgraded while a step is sure (or nearly so)
-// and cheap; props are used and chests opened; white and green pieces sell by themselves after
-// each fight, and yellow ones once the bag fills up. At the day's start the hero crafts what
-// pieces its materials allow, and the strongest companions are carried.
+// and cheap, grown once their level allows it, and god-forged when red. Props are used and
+// chests opened; white and green pieces sell by themselves after each fight, and yellow ones
+// once the bag fills up. At the day's start and after a loss the hero crafts what pieces its
+// materials allow, and the strongest companions are carried.
 
 #include <QQuickItem>
 #include <algorithm>
@@ -35,6 +36,8 @@ constexpr int kMostScrolls = 12;
 constexpr int kCraftedLevelsBelowHero = 10;
 // A hero carries so many companions at most.
 constexpr int kCompanionPlaces = 3;
+// So many growth steps for one piece in one visit at most.
+constexpr int kMostGrowthSteps = 20;
 // The bag holds 158 pieces; at this many, the yellow pieces left unworn are sold too.
 constexpr int kFullBag = 120;
 // The upgradable worn slots on the character screen (helmet, clothes, weapon, shield).
@@ -239,6 +242,8 @@ private:
             UpgradeShownPiece();
             run_.Press("closeUpgradeBtn");
             game_.Frames(1);
+            GodForgeShownPiece();
+            GrowShownPiece();
             run_.Press("closeBtn");
             game_.Frames(1);
         }
@@ -314,6 +319,44 @@ private:
         for (const char* material : {"p1", "p2", "p3"})
             if (game_.IsShown(material) && !held(std::string(material) + "Count")) return false;
         return true;
+    }
+
+    // On the worn piece's detail: a red piece is god-forged once the red souls suffice; the game
+    // refuses any other piece, or one forged before.
+    void GodForgeShownPiece() {
+        const std::vector<int> souls = NumbersIn(game_.TextOf("RedTxt"));
+        if (souls.size() < 2 || souls[0] < souls[1]) return;
+        run_.Press("redBtn");
+        game_.Frames(1);
+        if (NumbersIn(game_.TextOf("RedTxt")).front() < souls[0]) ++run_.Gear().godForged;
+    }
+
+    // On the worn piece's detail: a piece above equipment level 100 grows while every cost is
+    // held, gold to spare, and the kills suffice.
+    void GrowShownPiece() {
+        if (!game_.WhyNotPressable("czBtn").empty()) return;
+        run_.Press("czBtn");
+        run_.Expect(10, "the growth", [&] { return game_.IsShown("closeGrowthBtn"); });
+        game_.Frames(1);
+        for (int step = 0; step < kMostGrowthSteps && CanGrow(); ++step) {
+            const int before = FirstNumber(game_, "currTypes");
+            run_.Press("actBtn");
+            game_.Frames(1);
+            if (FirstNumber(game_, "currTypes") <= before) break;
+            ++run_.Gear().grown;
+        }
+        run_.Press("closeGrowthBtn");
+        game_.Frames(1);
+    }
+
+    bool CanGrow() {
+        const std::vector<int> kills = NumbersIn(game_.TextOf("typesCount"));
+        if (kills.size() < 2 || kills[0] > kills[1]) return false;
+        // "金币: need (拥有 held)", then silver and stones, a line each.
+        const std::vector<int> costs = NumbersIn(game_.TextOf("costTxt"));
+        if (costs.size() < 6) return false;
+        if (costs[0] * kGoldShareForRiskySteps > costs[1]) return false;
+        return costs[2] <= costs[3] && costs[4] <= costs[5];
     }
 
     // Every usable prop is used up: chests opened, the stat gains and experience bonuses taken.

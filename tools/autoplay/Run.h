@@ -81,6 +81,8 @@ public:
         int propsUsed = 0;
         int crafted = 0;
         int companionsCarried = 0;
+        int grown = 0;
+        int godForged = 0;
         std::set<std::string> recipesMade;
     };
     GearTally& Gear() { return gear_; }

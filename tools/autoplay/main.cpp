@@ -93,9 +93,11 @@ int main(int argc, char* argv[]) {
                     run.Total().fights, run.Total().losses, run.Days(), run.GameHours(),
                     static_cast<double>(wall.elapsed()) / 1000);
         const dt::autoplay::Run::GearTally& gear = run.Gear();
-        std::printf("; gear: %d worn, %d upgrades, %d sold, %d props used, %d crafted, %d companions carried",
-                    gear.worn, gear.upgrades, gear.sold, gear.propsUsed, gear.crafted,
-                    gear.companionsCarried);
+        std::printf(
+            "; gear: %d worn, %d upgrades, %d grown, %d god-forged, %d sold, %d props used, %d crafted, "
+            "%d companions carried",
+            gear.worn, gear.upgrades, gear.grown, gear.godForged, gear.sold, gear.propsUsed, gear.crafted,
+            gear.companionsCarried);
         std::printf("\n");
         return 0;
     } catch (const dt::autoplay::Stuck& stuck) {
