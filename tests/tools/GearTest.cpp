@@ -163,4 +163,34 @@ TEST_F(AutoplayGear, GrowsAndGodForgesAWornRedPieceAboveLevelHundredWhenTheCosts
     EXPECT_EQ(tally[QStringLiteral("god-forged")], 1);
 }
 
+TEST_F(AutoplayGear, TakesTheRebirthOnceEveryNeedIsMet) {
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // Level 100, the silver, the ladder's floor, the second tier's last map and the pill.
+    dt::FileUtils store(folder.toStdString());
+    dt::PlayerDataEntity player = store.ReadPlayerData();
+    player.level = 100;
+    player.silver = dt::Content::RESET_PLAYER_SER;
+    ASSERT_TRUE(store.WritePlayerData(player));
+    dt::ADXEntity ladder = store.ReadADXEntity();
+    ladder.maxLevel = dt::Content::RESET_PLAYER_SKY;
+    ASSERT_TRUE(store.WriteADXData(ladder));
+    dt::MapsEntity maps = store.ReadMapsEntity();
+    ASSERT_TRUE(maps.Find(68));
+    maps.Find(68)->isDone = 1;
+    ASSERT_TRUE(store.WriteMaps(maps));
+    ASSERT_TRUE(store.ReadBag("Prop"));
+    const auto pill = CatalogueItem(32);
+    ASSERT_TRUE(pill);
+    ASSERT_TRUE(store.WriteItem(pill));
+
+    // Stage 1 is claimed: the run tends the gear as the day starts, and ends.
+    const Finished run = Autoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const dt::PlayerDataEntity after = dt::FileUtils(folder.toStdString()).ReadPlayerData();
+    EXPECT_EQ(after.isRest.Get(), 1);
+    EXPECT_EQ(after.silver.Get() < dt::Content::RESET_PLAYER_SER, true) << "the rebirth is paid";
+    EXPECT_EQ(GearTally(run)[QStringLiteral("rebirths")], 1) << run.out.toStdString();
+}
+
 }  // namespace

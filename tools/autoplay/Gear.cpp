@@ -5,7 +5,9 @@
 // and cheap, grown once their level allows it, and god-forged when red. Props are used and
 // chests opened; white and green pieces sell by themselves after each fight, and yellow ones
 // once the bag fills up. At the day's start and after a loss the hero crafts what pieces its
-// materials allow, and the strongest companions are carried.
+// materials allow, and the strongest companions are carried. The rebirth is taken once offered.
+
+#include <fmt/format.h>
 
 #include <QQuickItem>
 #include <algorithm>
@@ -36,6 +38,8 @@ constexpr int kMostScrolls = 12;
 constexpr int kCraftedLevelsBelowHero = 10;
 // A hero carries so many companions at most.
 constexpr int kCompanionPlaces = 3;
+// The rebirth asks for this level at least (and more that its panel lists).
+constexpr int kRebirthLevel = 100;
 // So many growth steps for one piece in one visit at most.
 constexpr int kMostGrowthSteps = 20;
 // The bag holds 158 pieces; at this many, the yellow pieces left unworn are sold too.
@@ -156,14 +160,36 @@ private:
 
     void ReadHero() {
         OpenCharacter();
+        // "100", or "100(3)" after the rebirth: the hero's level, then the rebirth's own.
         const std::vector<int> level = NumbersIn(game_.TextOf("level"));
-        hero_.level = level.empty() ? 0 : level.back();
+        hero_.level = level.empty() ? 0 : level.front();
         hero_.hp = FirstDecimal(game_.TextOf("hp"));
         hero_.ak = FirstDecimal(game_.TextOf("ak"));
         hero_.bk = FirstDecimal(game_.TextOf("bk"));
         // The page of the loadout worn now: the second one's slots carry a "1".
         suffix_ = game_.IsShown("equip1") ? "1" : "";
+        if (hero_.level >= kRebirthLevel && level.size() == 1) Rebirth();
         GoHome();
+    }
+
+    // On the character screen: the rebirth, once every need that its panel lists is met.
+    void Rebirth() {
+        run_.Press("resBtn");
+        run_.Expect(10, "the rebirth", [&] { return game_.IsShown("needTxt"); });
+        game_.Frames(1);
+        // "等级: 100 (当前 L)", then silver, the ladder and the pill as "need (拥有 held)", a line
+        // each, and whether every map of the second tier is open.
+        const std::string needs = game_.TextOf("needTxt");
+        const std::vector<std::int64_t> n = AmountsIn(needs);
+        const bool met = n.size() >= 8 && n[0] <= n[1] && n[2] <= n[3] && n[4] <= n[5] && n[6] <= n[7] &&
+                         needs.find("已全部解锁") != std::string::npos;
+        if (met) {
+            run_.Press("resetBtn");
+            game_.Frames(1);
+            if (game_.TextOf("needTxt").find("已经进行了转生") != std::string::npos) ++run_.Gear().rebirths;
+        }
+        run_.Press("closeBtn");
+        game_.Frames(1);
     }
 
     // With a piece chosen in the bag: whether it is worth wearing.
@@ -257,8 +283,8 @@ private:
             const std::string rate = game_.TextOf("roseTxt");
             if (rate.find('%') == std::string::npos) return;  // "已满级"
             const int percent = static_cast<int>(FirstDecimal(rate));
-            const std::vector<int> gold = NumbersIn(game_.TextOf("glodCountTxt"));
-            const std::vector<int> stones = NumbersIn(game_.TextOf("itemCountTxt"));
+            const std::vector<std::int64_t> gold = AmountsIn(game_.TextOf("glodCountTxt"));
+            const std::vector<std::int64_t> stones = AmountsIn(game_.TextOf("itemCountTxt"));
             if (gold.size() < 2 || stones.size() < 2) return;
             const char* button = nullptr;
             if (percent >= 100 && stones[0] <= stones[1])
@@ -312,7 +338,7 @@ private:
         const int level = FirstNumber(game_, "levelTxt");
         if (level <= 0 || level > hero_.level || level + kCraftedLevelsBelowHero < hero_.level) return false;
         const auto held = [&](std::string_view name) {
-            const std::vector<int> n = NumbersIn(game_.TextOf(name));
+            const std::vector<std::int64_t> n = AmountsIn(game_.TextOf(name));
             return n.size() >= 2 && n[0] <= n[1];
         };
         if (!held("slitxt") || !held("goldTxt")) return false;
@@ -350,10 +376,10 @@ private:
     }
 
     bool CanGrow() {
-        const std::vector<int> kills = NumbersIn(game_.TextOf("typesCount"));
+        const std::vector<std::int64_t> kills = AmountsIn(game_.TextOf("typesCount"));
         if (kills.size() < 2 || kills[0] > kills[1]) return false;
         // "金币: need (拥有 held)", then silver and stones, a line each.
-        const std::vector<int> costs = NumbersIn(game_.TextOf("costTxt"));
+        const std::vector<std::int64_t> costs = AmountsIn(game_.TextOf("costTxt"));
         if (costs.size() < 6) return false;
         if (costs[0] * kGoldShareForRiskySteps > costs[1]) return false;
         return costs[2] <= costs[3] && costs[4] <= costs[5];
@@ -438,6 +464,16 @@ private:
 
 void TendGear(Run& run, Moment moment) {
     if (moment == Moment::DayStarts || moment == Moment::AfterDefeat) Outfitter(run).Tend(moment);
+}
+
+std::string GearSummary(Run& run) {
+    const Run::GearTally& gear = run.Gear();
+    return fmt::format(
+        "gear: {} worn, {} upgrades, {} grown, {} god-forged, {} sold, {} props used, {} crafted, {} "
+        "companions "
+        "carried, {} rebirths",
+        gear.worn, gear.upgrades, gear.grown, gear.godForged, gear.sold, gear.propsUsed, gear.crafted,
+        gear.companionsCarried, gear.rebirths);
 }
 
 }  // namespace dt::autoplay

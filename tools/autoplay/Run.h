@@ -83,6 +83,7 @@ public:
         int companionsCarried = 0;
         int grown = 0;
         int godForged = 0;
+        int rebirths = 0;
         std::set<std::string> recipesMade;
     };
     GearTally& Gear() { return gear_; }
@@ -107,5 +108,7 @@ private:
 // The whole numbers in a text, in order ("Lv. 12" gives 12): how the strategy reads what the
 // screens say.
 std::vector<int> NumbersIn(const std::string& text);
+// As NumbersIn, for amounts beyond an int (silver runs to ten digits and more).
+std::vector<std::int64_t> AmountsIn(const std::string& text);
 
 }  // namespace dt::autoplay

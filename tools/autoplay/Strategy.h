@@ -23,6 +23,8 @@ void PlayStages(Run& run);
 
 // Gear.cpp: what the hero wears, upgrades, crafts and sells.
 void TendGear(Run& run, Moment moment);
+// What the gear tally counted, for the run's summary line.
+std::string GearSummary(Run& run);
 
 // Growth.cpp: skills, tasks, draws and bonuses.
 void TendGrowth(Run& run, Moment moment);

@@ -92,12 +92,7 @@ int main(int argc, char* argv[]) {
         std::printf("reached stage %d: %d fights, %d lost, %d days, %.2f game hours, %.1f s", line->stage,
                     run.Total().fights, run.Total().losses, run.Days(), run.GameHours(),
                     static_cast<double>(wall.elapsed()) / 1000);
-        const dt::autoplay::Run::GearTally& gear = run.Gear();
-        std::printf(
-            "; gear: %d worn, %d upgrades, %d grown, %d god-forged, %d sold, %d props used, %d crafted, "
-            "%d companions carried",
-            gear.worn, gear.upgrades, gear.grown, gear.godForged, gear.sold, gear.propsUsed, gear.crafted,
-            gear.companionsCarried);
+        std::printf("; %s", dt::autoplay::GearSummary(run).c_str());
         std::printf("\n");
         return 0;
     } catch (const dt::autoplay::Stuck& stuck) {
