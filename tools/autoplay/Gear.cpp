@@ -34,6 +34,8 @@ constexpr int kGoldShareForRiskySteps = 10;
 // The crafting grid is looked through a few wheel notches at a time, so many times at most.
 constexpr int kScrollNotches = 3;
 constexpr int kMostScrolls = 12;
+// The crafting is looked through again once the hero has gained so many levels.
+constexpr int kLevelsBetweenCrafts = 5;
 // Pieces more than so many levels below the hero's are not worth their materials any more.
 constexpr int kCraftedLevelsBelowHero = 10;
 // A hero carries so many companions at most.
@@ -127,7 +129,12 @@ public:
 
     void Tend(Moment moment) {
         ReadHero();
-        if (moment != Moment::SettingOut) Craft();
+        // Recipes open by level, and materials gather slowly: a look every few levels is enough.
+        if (moment != Moment::SettingOut &&
+            hero_.level >= run_.Gear().craftedAtLevel + kLevelsBetweenCrafts) {
+            run_.Gear().craftedAtLevel = hero_.level;
+            Craft();
+        }
         WearBetterPieces();
         UpgradeWornPieces();
         UseProps();

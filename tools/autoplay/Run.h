@@ -85,6 +85,7 @@ public:
         int godForged = 0;
         int rebirths = 0;
         std::set<std::string> recipesMade;
+        int craftedAtLevel = -100;  // the hero's level at the last look through the recipes
     };
     GearTally& Gear() { return gear_; }
 
