@@ -9,33 +9,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "records/FileUtils.h"
-#include "support/Programs.h"
+#include "tools/Autoplay.h"
 
 namespace {
 
+using dt::test::Autoplay;
 using dt::test::CoreApp;
-
-struct Finished {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Finished Autoplay(const QString& folder, int stage, const QStringList& more = {}) {
-    QProcess run;
-    run.setProcessEnvironment(dt::test::OffscreenEnvironment());
-    run.start(
-        QStringLiteral(AUTOPLAY_PROGRAM),
-        QStringList{QStringLiteral("--data-dir"), folder, QStringLiteral("--stage"), QString::number(stage)} +
-            more);
-    if (!run.waitForFinished(240000)) run.kill();
-    return {run.exitCode(), QString::fromUtf8(run.readAllStandardOutput()),
-            QString::fromUtf8(run.readAllStandardError())};
-}
+using dt::test::Finished;
+using dt::test::Tallied;
 
 TEST(Autoplay, PlaysANewGameToStageThreeALineAStage) {
     const CoreApp core;
@@ -110,13 +95,6 @@ TEST(Autoplay, ARefusedSaveStopsTheRunNamingTheFile) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Player.json"))) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("stage"))) << "no stage was played";
-}
-
-// The count that the summary line gives a name: "..., ladder attempts 10, ...".
-int Tallied(const QString& out, const QString& what) {
-    const QRegularExpression count(QStringLiteral("[;,] %1 (\\d+)").arg(QRegularExpression::escape(what)));
-    const QRegularExpressionMatch found = count.match(out);
-    return found.hasMatch() ? found.captured(1).toInt() : 0;
 }
 
 // Begun at 23:00, the first day ends near stage 10, well after the ladder (level 20) has used its

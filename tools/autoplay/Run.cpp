@@ -1,9 +1,11 @@
 #include "autoplay/Run.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <thread>
 
 namespace dt::autoplay {
@@ -150,17 +152,26 @@ std::string Run::Counts() const {
     return tally;
 }
 
-std::vector<int> NumbersIn(const std::string& text) {
-    std::vector<int> numbers;
-    int value = -1;
+std::vector<std::int64_t> AmountsIn(const std::string& text) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max() / 10 - 9;
+    std::vector<std::int64_t> amounts;
+    std::int64_t value = -1;
     for (const char c : text + ' ') {
         if (c >= '0' && c <= '9') {
-            value = (value < 0 ? 0 : value * 10) + (c - '0');
+            // A longer run of digits than any amount of the game stays at the largest.
+            value = value < 0 ? c - '0' : value > kMost ? value : value * 10 + (c - '0');
         } else if (value >= 0) {
-            numbers.push_back(value);
+            amounts.push_back(value);
             value = -1;
         }
     }
+    return amounts;
+}
+
+std::vector<int> NumbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    for (const std::int64_t amount : AmountsIn(text))
+        numbers.push_back(static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max())));
     return numbers;
 }
 

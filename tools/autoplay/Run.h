@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -77,6 +78,13 @@ public:
     std::string Counts() const;
     int Days() const { return days_; }
 
+    // What the gear concern remembers over the run: the recipes already made.
+    struct GearMemory {
+        std::set<std::string> recipesMade;
+        int craftedAtLevel = -100;  // the hero's level at the last look through the recipes
+    };
+    GearMemory& Gear() { return gear_; }
+
 private:
     // Taps away the panel over everything (the day's notice, a hint, ...); false when there is
     // none that a player could close.
@@ -88,6 +96,7 @@ private:
     std::string today_;
     std::unique_ptr<test::Driver> driver_;
     Tally stage_, total_;
+    GearMemory gear_;
     int fightsSinceProgress_ = 0;
     int outingsSinceProgress_ = 0;
     int days_ = 0;
@@ -97,5 +106,7 @@ private:
 // The whole numbers in a text, in order ("Lv. 12" gives 12): how the strategy reads what the
 // screens say.
 std::vector<int> NumbersIn(const std::string& text);
+// As NumbersIn, for amounts beyond an int (silver runs to ten digits and more).
+std::vector<std::int64_t> AmountsIn(const std::string& text);
 
 }  // namespace dt::autoplay

@@ -254,8 +254,9 @@ bool Outings::Fight(int enemy) {
 }  // namespace
 
 int HeroLevel(Run& run) {
+    // "等级: 100(3)" after a rebirth: the level comes first, the rebirths after it.
     const std::vector<int> numbers = NumbersIn(run.Game().TextOf("level"));
-    return numbers.empty() ? 0 : numbers.back();
+    return numbers.empty() ? 0 : numbers.front();
 }
 
 void PlayStages(Run& run) {

@@ -1,0 +1,36 @@
+#pragma once
+// Runs the autoplay program as a developer would, on a data folder, and keeps what it printed.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+#include "support/Programs.h"
+
+namespace dt::test {
+
+struct Finished {
+    int exitCode = -1;
+    QString out, err;
+};
+
+inline Finished Autoplay(const QString& folder, int stage, const QStringList& more = {}) {
+    QProcess run;
+    run.setProcessEnvironment(OffscreenEnvironment());
+    run.start(
+        QStringLiteral(AUTOPLAY_PROGRAM),
+        QStringList{QStringLiteral("--data-dir"), folder, QStringLiteral("--stage"), QString::number(stage)} +
+            more);
+    if (!run.waitForFinished(240000)) run.kill();
+    return {run.exitCode(), QString::fromUtf8(run.readAllStandardOutput()),
+            QString::fromUtf8(run.readAllStandardError())};
+}
+
+// The count that the summary line gives a name: "..., ladder attempts 10, ..."; 0 when none.
+inline int Tallied(const QString& out, const QString& what) {
+    const QRegularExpression count(QStringLiteral("[;,] %1 (\\d+)").arg(QRegularExpression::escape(what)));
+    const QRegularExpressionMatch found = count.match(out);
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
+}
+
+}  // namespace dt::test
