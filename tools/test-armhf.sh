@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the 32-bit ARM build needs, cross-builds the armhf preset (program, tests and
-# tools) and runs every test under qemu-arm, with no display.
+# tools) and runs its tests under qemu-arm, with no display.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 tools/deps.sh armhf
@@ -9,11 +9,8 @@ cmake --build --preset armhf
 export QT_QPA_PLATFORM=offscreen
 ctest --preset armhf
 
-# The first stage, played through by the autoplay tool on the ARM build.
-# AUTOPLAY: this runs once tools/autoplay is part of the project; from then on its program must
-# have been built, or the step fails.
-if [ -d tools/autoplay ]; then
-    play_dir="$(mktemp -d)"
-    trap 'rm -rf "$play_dir"' EXIT
-    qemu-arm build/armhf/autoplay --data-dir "$play_dir" --stage 1
-fi
+# The first stage, played through by the autoplay tool on the ARM build: its own tests start it
+# as a child process, which the emulator does not allow, so it runs here directly.
+play_dir="$(mktemp -d)"
+trap 'rm -rf "$play_dir"' EXIT
+qemu-arm build/armhf/autoplay --data-dir "$play_dir" --stage 1
