@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in packages.txt that are not yet installed.
-# As root it runs apt-get itself, otherwise through sudo; on a system without apt
-# it names what is missing and stops.
+# Installs the Debian packages listed in packages.txt that are not yet installed;
+# `deps.sh armhf` also those of packages-armhf.txt, for the 32-bit ARM build, after
+# adding that architecture to dpkg. As root it runs apt-get itself, otherwise through
+# sudo; on a system without apt it names what is missing and stops.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-mapfile -t wanted < <(grep -v '^\s*#' "$root/packages.txt" | sed '/^\s*$/d')
+lists=("$root/packages.txt")
+case "${1:-}" in
+    "") ;;
+    armhf) lists+=("$root/packages-armhf.txt") ;;
+    *)
+        echo "usage: $0 [armhf]" >&2
+        exit 2
+        ;;
+esac
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | sed '/^\s*$/d')
 
 missing=()
 if command -v dpkg-query >/dev/null 2>&1; then
@@ -31,6 +41,9 @@ if [ "$(id -u)" -ne 0 ]; then
         echo "Missing packages (run as root to install): ${missing[*]}" >&2
         exit 1
     fi
+fi
+if [ "${1:-}" = armhf ] && ! dpkg --print-foreign-architectures | grep -qx armhf; then
+    "${as_root[@]}" dpkg --add-architecture armhf
 fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq

@@ -1,3 +1,10 @@
+// A 32-bit time_t, as on 32-bit ARM, ends in January 2038 and would turn later dates into 1901.
+// The C library offers its 64-bit time functions to a file built with these two; no time_t
+// leaves this file, so it need not agree with the other files or libraries. Elsewhere they
+// change nothing.
+#define _FILE_OFFSET_BITS 64
+#define _TIME_BITS 64
+
 #include "base/Clock.h"
 
 #include <ctime>

@@ -15,7 +15,8 @@ using namespace std::chrono_literals;
 
 // A small HTTP server on 127.0.0.1 that answers by path: /echo sends back the method, one
 // header and the body; /missing is a 404; /silent never answers; /big sends 256 KiB; /huge
-// announces more than the client takes; /cut breaks off after a good status.
+// announces more than the client takes; /flood sends more without announcing a length; /cut
+// breaks off after a good status.
 class LocalServer {
 public:
     LocalServer() {
@@ -59,6 +60,13 @@ private:
             // Announces more than the client takes, sends a little and keeps the line open.
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kMaxAnswerBytes + 1) +
                           "\r\n\r\n" + QByteArray(4096, 'x'));
+            return;
+        }
+        if (path == "/flood") {
+            // No length: the answer runs until the line closes, past the limit.
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" +
+                          QByteArray(static_cast<qsizetype>(kMaxAnswerBytes) + 1, 'x'));
+            socket->disconnectFromHost();
             return;
         }
         Answer(socket, "200 OK", method + "\n" + header + "\n" + body);
@@ -135,14 +143,17 @@ TEST(Http, ATransferCutShortAfterAGoodStatusIsANetworkError) {
     EXPECT_FALSE(call.Result().Ok());
 }
 
+// By the length it announces, or by what has come in when it announces none.
 TEST(Http, RefusesAnAnswerLargerThanTheLimitBeforeHoldingIt) {
     ProbeGame game;
     LocalServer server;
-    const HttpCall call = HttpGet(server.Url("/huge"), 5s);
-    ASSERT_TRUE(Answered(call));
-    EXPECT_TRUE(call.Result().networkError);
-    EXPECT_EQ(call.Result().error, "answer larger than the limit");
-    EXPECT_TRUE(call.Result().body.empty());
+    for (const char* path : {"/huge", "/flood"}) {
+        const HttpCall call = HttpGet(server.Url(path), 5s);
+        ASSERT_TRUE(Answered(call)) << path;
+        EXPECT_TRUE(call.Result().networkError) << path;
+        EXPECT_EQ(call.Result().error, "answer larger than the limit") << path;
+        EXPECT_TRUE(call.Result().body.empty()) << path;
+    }
 }
 
 TEST(Http, DownloadReportsProgressAndUploadSendsOneFileField) {

@@ -69,7 +69,9 @@ public:
                 return;
             }
             response.status = answer.status;
-            response.set_content(answer.body, "text/plain");
+            // A type that the server library leaves uncompressed: deflating the answer past the
+            // client's limit takes seconds on a slow machine, longer than a test waits.
+            response.set_content(answer.body, "application/octet-stream");
         };
         // One request a connection, so that stopping never waits on an idle one.
         server_.set_keep_alive_max_count(1);

@@ -68,6 +68,13 @@ protected:
         Screens();
         return *driver_;
     }
+    // Starts the same folder again. The screens hold the game they were built with and let go of
+    // its signals when they end, so they end first; the next use builds them on the new game.
+    GameData& Restart() {
+        driver_.reset();
+        screens_.reset();
+        return GameFixture::Restart();
+    }
     // Gives the widget of that tag on the screen a name that the driver taps it by.
     void Name(const Screen& screen, const std::string& tag, const std::string& name) {
         const Widget widget = screen.Root().FindByTag(tag);
