@@ -58,7 +58,6 @@ public:
     void Play(Moment moment);
 
 private:
-    int HeroLevel();
     // Drags the grid until the cell is in view, as a player brings a cell below or above the
     // grid's edge to sight.
     void Reveal(const std::string& cell, std::string_view grid);
@@ -77,11 +76,6 @@ private:
     Memory& memory_;
 };
 
-int Modes::HeroLevel() {
-    const std::vector<int> numbers = NumbersIn(game_.TextOf("level"));
-    return numbers.empty() ? 0 : numbers.back();
-}
-
 void Modes::Reveal(const std::string& cell, std::string_view grid) {
     for (int drag = 0; drag < kMostDrags && !game_.WhyNotPressable(cell).empty(); ++drag) {
         const float cellY = game_.Find(cell)->mapToScene({0, 0}).y();
@@ -93,7 +87,7 @@ void Modes::Reveal(const std::string& cell, std::string_view grid) {
 }
 
 void Modes::Play(Moment moment) {
-    const int level = HeroLevel();
+    const int level = HeroLevel(run_);
     if (level < kDungeonLevel) return;
     // Each day starts with them; after a loss they help once the hero has grown a level since
     // (what a lower level could not win it still cannot), and on setting out after five.
@@ -145,7 +139,7 @@ void Modes::Leave() {
 }
 
 void Modes::Dungeons() {
-    const int level = HeroLevel();
+    const int level = HeroLevel(run_);
     run_.Press("AdEnemyBtn");
     run_.Expect(10, "the dungeons", [&] { return game_.ShownParts("dungeons") > 0; });
     game_.Frames(1);
@@ -168,7 +162,7 @@ void Modes::Dungeons() {
 }
 
 void Modes::Ladder() {
-    const int level = HeroLevel();
+    const int level = HeroLevel(run_);
     run_.Press("AdxEnemyBtn");
     run_.Expect(10, "the ladder", [&] { return game_.IsShown("adxBtn") && game_.IsShown("pushBtn"); });
     game_.Frames(1);
@@ -195,7 +189,7 @@ void Modes::Ladder() {
 }
 
 void Modes::Bosses() {
-    const int level = HeroLevel();
+    const int level = HeroLevel(run_);
     run_.Press("bossBtn");
     run_.Expect(10, "the bosses", [&] { return game_.ShownParts("bosses") > 0; });
     game_.Frames(1);
@@ -225,7 +219,7 @@ void Modes::Bosses() {
 }
 
 void Modes::Sweep() {
-    const int level = HeroLevel();
+    const int level = HeroLevel(run_);
     if (memory_.sweepLostAt >= level) return;
     run_.Press("WorldBtn");
     run_.Expect(10, "the map", [&] { return game_.IsShown("autoBtn"); });
