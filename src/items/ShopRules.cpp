@@ -102,12 +102,21 @@ void ShopRules::PayGold(std::int64_t gold) {
     game_.AddName8Count();
 }
 
-bool ShopRules::Store(const std::shared_ptr<ItemEntity>& goods, const char* done) {
-    if (!goods || !game_.itemManager.AddItemToBag(goods)) return false;
-    game_.SaveItem(goods);
+bool ShopRules::File(const std::shared_ptr<ItemEntity>& goods) {
+    if (!goods) return false;
+    const std::int64_t count = goods->itemCount;
+    if (!game_.itemManager.AddItemToBag(goods)) return false;
+    if (game_.SaveItem(goods)) return true;
+    // The file keeps what it held; so does the bag, and nothing is charged for goods that a
+    // restart would not find.
+    game_.itemManager.SubItemByBag(*goods, count);
+    if (goods->itemType == static_cast<int>(ItemKind::Equipment)) game_.DelItem(*goods);
+    return false;
+}
+
+void ShopRules::Settle(const char* done) {
     game_.SavePlayerData();
     game_.toast(done);
-    return true;
 }
 
 bool ShopRules::Craft(const Make* recipe) {
@@ -130,12 +139,13 @@ bool ShopRules::Craft(const Make* recipe) {
         return game_.toast("打造所需材料3不足"), false;
     if (RefuseFullBag(game_, product->itemType)) return false;
 
+    auto made = game_.itemManager.AddItemByID(recipe->itemId, 1);
+    if (!File(made)) return false;
     if (recipe->silver > 0) player.silver = player.silver - recipe->silver;
     if (recipe->glod > 0) PayGold(recipe->glod);
     game_.SubItemByBag(firstBag, recipe->item1ID, recipe->item1Count);
     if (recipe->item2ID > 0) game_.SubItemByBag(game_.propBagEntity, recipe->item2ID, recipe->item2Count);
     if (recipe->item3ID > 0) game_.SubItemByBag(game_.propBagEntity, recipe->item3ID, recipe->item3Count);
-    auto made = game_.itemManager.AddItemByID(recipe->itemId, 1);
     if (made->itemType == static_cast<int>(ItemKind::Equipment)) {
         player.name13 = AddSaturated(player.name13, 1);
         game_.AddName13Count();
@@ -144,9 +154,9 @@ bool ShopRules::Craft(const Make* recipe) {
             game_.AddName6Count();
         }
     }
-    const bool stored = Store(made, "物品打造成功");
+    Settle("物品打造成功");
     game_.topBarChanged();
-    return stored;
+    return true;
 }
 
 bool ShopRules::Buy(const Shop* offer) {
@@ -158,11 +168,12 @@ bool ShopRules::Buy(const Shop* offer) {
     const auto goods = game_.itemManager.GetItemByID(offer->itemID);
     if (!goods) return game_.toast("请先选择需要购买的商品"), false;
     if (RefuseFullBag(game_, goods->itemType)) return false;
+    if (!File(game_.itemManager.AddItemByID(offer->itemID, offer->count))) return false;
     if (offer->glod > 0) PayGold(offer->glod);
     if (offer->sliver > 0) player.silver = player.silver - offer->sliver;
-    const bool stored = Store(game_.itemManager.AddItemByID(offer->itemID, offer->count), "商品购买成功");
+    Settle("商品购买成功");
     game_.topBarChanged();
-    return stored;
+    return true;
 }
 
 bool ShopRules::ExchangeTaskPoints(const Shop* offer) {
@@ -173,8 +184,10 @@ bool ShopRules::ExchangeTaskPoints(const Shop* offer) {
     const auto goods = game_.itemManager.GetItemByID(offer->itemID);
     if (!goods) return game_.toast("请先选择需要兑换的商品"), false;
     if (RefuseFullBag(game_, goods->itemType)) return false;
+    if (!File(game_.itemManager.AddItemByID(offer->itemID, 1))) return false;
     if (offer->mark > 0) player.taskMark = player.taskMark - offer->mark;
-    return Store(game_.itemManager.AddItemByID(offer->itemID, 1), "商品兑换成功");
+    Settle("商品兑换成功");
+    return true;
 }
 
 bool ShopRules::ExchangeRedSouls(const Shop* offer, bool payWithGold) {
@@ -187,14 +200,14 @@ bool ShopRules::ExchangeRedSouls(const Shop* offer, bool payWithGold) {
     const auto template_ = game_.GetItemByID(offer->itemID);
     if (!template_) return game_.toast("请先选择需要兑换的商品"), false;
     if (RefuseFullBag(game_, template_->itemType)) return false;
+    if (!File(game_.GetItemByID(offer->itemID, 4))) return false;
     if (payWithGold && offer->glod > 0) PayGold(offer->glod);
     if (!payWithGold && offer->red > 0) player.resolve = player.resolve - offer->red;
     player.name6 = AddSaturated(player.name6, 1);
     game_.AddName6Count();
-    const bool stored =
-        Store(game_.GetItemByID(offer->itemID, 4), payWithGold ? "商品购买成功" : "商品兑换成功");
+    Settle(payWithGold ? "商品购买成功" : "商品兑换成功");
     if (payWithGold) game_.topBarChanged();
-    return stored;
+    return true;
 }
 
 }  // namespace dt

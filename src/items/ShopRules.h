@@ -70,8 +70,11 @@ public:
 
 private:
     void PayGold(std::int64_t gold);
-    // Stores the goods and saves them with the player; false when the bag refused them.
-    bool Store(const std::shared_ptr<ItemEntity>& goods, const char* done);
+    // Puts the goods in the bag and writes their file, before anything is paid: false when the
+    // bag refused them or the write failed, and then the bag is as it was.
+    bool File(const std::shared_ptr<ItemEntity>& goods);
+    // Saves the paid purse and tells the player `done`.
+    void Settle(const char* done);
 
     GameData& game_;
 };

@@ -15,6 +15,7 @@
 #include "battle/Victory.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
+#include "items/ShopRules.h"
 
 namespace dt::testing {
 namespace {
@@ -54,6 +55,10 @@ protected:
         AddCompanion(810);
         AddProps(1, 5);
         Game().SavePlayerData();
+    }
+    std::int64_t StonesHeld() {
+        const auto stones = Game().FindItemByBag(Game().propBagEntity, 1);
+        return stones ? static_cast<std::int64_t>(stones->itemCount) : 0;
     }
     std::string Companion() {
         for (const auto& entry : fs::directory_iterator(folder.path() / "Item/AttackItem"))
@@ -208,8 +213,9 @@ TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
 }
 
 // A save folder that refuses writes, as a full or read-only disk does, while a piece is worn,
-// taken off and the purse changes: the player is told, the old file stays, and once the disk
-// takes writes again the next start still has every piece.
+// taken off, bought and the purse changes: the player is told, the old file stays, and once the
+// disk takes writes again the next start still has every piece. Goods whose file could not be
+// written cost nothing.
 TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
     Stock();
     auto ring = AddPiece(202);
@@ -224,16 +230,31 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
                                           : fs::perms::owner_read | fs::perms::owner_write |
                                                 fs::perms::others_read | fs::perms::others_write);
     fs::permissions(folder.path(), open);
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"Equiping", [&] { EquipRules(Game()).Equip(ring); }},
-        {"Item/EquipItem", [&] { EquipRules(Game()).UnloadEquip(ring->itemEquipType); }},
+    Shop piece;
+    piece.itemID = 203;
+    piece.sliver = 1000;
+    Shop stones;
+    stones.itemID = 1;
+    stones.sliver = 1000;
+    stones.count = 3;
+    Game().player.silver = 5000;
+    Game().SavePlayerData();
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"Equiping", [&] { EquipRules(Game()).Equip(ring); }, false},
+        {"Item/EquipItem", [&] { EquipRules(Game()).UnloadEquip(ring->itemEquipType); }, false},
         {"Player",
          [&] {
              Game().player.glod = 12345;
              Game().SavePlayerData();
-         }},
+         },
+         false},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(ShopRules(Game()).Buy(&piece)); }, true},
+        {"Item/PropItem", [&] { EXPECT_FALSE(ShopRules(Game()).Buy(&stones)); }, true},
     };
-    for (const auto& [refusing, act] : cases) {
+    for (const auto& [refusing, act, purchase] : cases) {
+        const auto purse = Files(folder.path() / "Player");
+        const std::int64_t silver = Game().player.silver;
+        const std::int64_t heldStones = StonesHeld();
         const fs::path shut = folder.path() / refusing;
         const auto before = Files(shut);
         toasts.clear();
@@ -247,6 +268,12 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
         EXPECT_TRUE(Toasted(FileUtils::kWriteFailedMessage)) << refusing;
         EXPECT_EQ(Files(shut), before) << refusing;
         EXPECT_EQ(PiecesOnFile(), pieces) << "after a refused write to " << refusing;
+        if (purchase) {
+            EXPECT_EQ(Files(folder.path() / "Player"), purse) << refusing;
+            EXPECT_EQ(Game().player.silver, silver) << refusing;
+            EXPECT_EQ(StonesHeld(), heldStones) << refusing;
+            EXPECT_FALSE(Toasted("商品购买成功")) << refusing;
+        }
     }
 }
 
