@@ -22,6 +22,8 @@ public:
     std::string Today() const;
     // Ticks of 100 ns since 0001-01-01, the unit of the millisecond stamps (ticks / 10000).
     std::int64_t Ticks() const { return NowMs() * 10000 + kEpochTicks; }
+    // Milliseconds since 0001-01-01: the stamps that the game keeps, such as the last video's.
+    std::int64_t StampMs() const { return Ticks() / 10000; }
     static constexpr std::int64_t kEpochTicks = 621355968000000000;
 };
 

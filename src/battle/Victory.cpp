@@ -384,13 +384,12 @@ DoubleReward OnClickShowVidoe(GameData& game, BattleServices& services) {
         game.toast("广告未准备好 , 请稍后再试!");
         return DoubleReward::Refused;
     }
-    const std::int64_t elapsed = game.clock.NowMs() - game.inClick;
-    if (elapsed > 59999) {
-        services.video->showVideo();
-        return DoubleReward::VideoStarted;
+    if (const std::int64_t wait = game.VideoWaitSeconds(); wait > 0) {
+        game.toast(fmt::format("{}秒后 , 可以再次观看广告", wait));
+        return DoubleReward::Refused;
     }
-    game.toast(fmt::format("{}秒后 , 可以再次观看广告", 60 - elapsed / 1000));
-    return DoubleReward::Refused;
+    services.video->showVideo();
+    return DoubleReward::VideoStarted;
 }
 
 bool ShouldRepeatSweep(const GameData& game, const BattleServices& services) {

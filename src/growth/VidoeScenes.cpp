@@ -66,7 +66,7 @@ void VidoeScenes::OnPlayFailed(int code, const std::string& message) {
 void VidoeScenes::OnReward() {
     LogInfo("广告播放完毕 , 奖励");
     game_.AddReward();
-    game_.inClick = game_.clock.Ticks() / 10000;
+    game_.inClick = game_.clock.StampMs();
 }
 
 }  // namespace dt

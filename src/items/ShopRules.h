@@ -1,7 +1,7 @@
 #pragma once
 // Crafting, the shop and the two exchange shops: the packaged recipes and offers, and the
 // purchases, which check money and materials, refuse before charging anything when the goods'
-// bag is full, then charge, make the goods through the bag manager and store them.
+// bag is full, make the goods through the bag manager and write them, and only then charge.
 
 #include <cstdint>
 #include <optional>

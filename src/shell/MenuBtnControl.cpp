@@ -95,12 +95,10 @@ void MenuBtnControl::Open(MenuEntry entry) {
 
 void MenuBtnControl::OnLook() {
     if (game_.player.vipLevel < 3) {
-        const std::int64_t now = game_.clock.Ticks() / 10000;
-        const std::int64_t elapsed = now - game_.inClick.Get();
-        if (elapsed >= 60000) {
+        if (const std::int64_t wait = game_.VideoWaitSeconds(); wait == 0) {
             Open(MenuEntry::VideoOffer);
         } else {
-            Toast(fmt::format("{}秒后 , 可以再次观看广告", 60 - elapsed / 1000));
+            Toast(fmt::format("{}秒后 , 可以再次观看广告", wait));
         }
         return;
     }

@@ -11,10 +11,6 @@ namespace {
 constexpr std::int64_t kReentryMs = 500;
 constexpr const char* kClearedHint = "这里的梦魇都已散去，离开后再来，会有新的梦魇出没。";
 
-std::int64_t NowMs(const GameData& game) {
-    return game.clock.Ticks() / 10000;
-}
-
 }  // namespace
 
 ClickPanel::ClickPanel(GameData& game, BattleEntry& battle, int stage, StageText text)
@@ -31,7 +27,7 @@ void ClickPanel::Created() {
 void ClickPanel::Shown() {
     Find<Text>("nameTxt").Set(fmt::format("第{}章 {} · {}", stage_, text_.name, game_.GetEnemyLevelText()));
     Find<Image>("backdrop").SetSource(StageBackdrop(stage_));
-    if (NowMs(game_) - game_.inMap < kReentryMs) {
+    if (game_.clock.StampMs() - game_.inMap < kReentryMs) {
         game_.toast("地图未准备好,请稍后再试");
         ShowLine();
         return;
@@ -67,7 +63,7 @@ void ClickPanel::ShowLine() {
 void ClickPanel::OnClickPanel000() {
     Hide();
     ClearEnemys();
-    game_.inMap = NowMs(game_);
+    game_.inMap = game_.clock.StampMs();
 }
 
 void ClickPanel::ClearEnemys() {

@@ -237,6 +237,9 @@ public:
     // ---- Rewards and experience (GameDataRewards.cpp) ----
 
     void AddReward();
+    // Whole seconds, rounded up, before another video may be offered: a minute after the last
+    // video reward (`inClick`); 0 once it has passed.
+    std::int64_t VideoWaitSeconds() const;
     void ClickDoubleReward();
     void AddPlayVExp();
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);

@@ -141,7 +141,12 @@ void GameData::AddReward() {
     SaveCountManager();
     SavePlayerData();
     topBarChanged();
-    inClick = clock.Ticks() / 10000;
+    inClick = clock.StampMs();
+}
+
+std::int64_t GameData::VideoWaitSeconds() const {
+    const std::int64_t elapsed = clock.StampMs() - inClick.Get();
+    return elapsed >= 60000 ? 0 : 60 - elapsed / 1000;
 }
 
 void GameData::ClickDoubleReward() {

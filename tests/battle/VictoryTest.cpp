@@ -276,10 +276,13 @@ TEST_F(Victory, DoubleRewardLimitsByVipAndSpacesVideosAMinuteApart) {
 
     g.player.vipLevel = 3;
     g.cmEntity.clickDoubleDoneCount = 0;
-    g.inClick = clock.NowMs() - 59999;
+    // The wait runs from the last reward the video paid, as the reward stamps it.
+    g.clickType = 0;
+    g.AddReward();
+    clock.Advance(59999);
     EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Refused);
     EXPECT_EQ(toasts.back(), "1秒后 , 可以再次观看广告");
-    g.inClick = clock.NowMs() - 60000;
+    clock.Advance(1);
     EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::VideoStarted);
     EXPECT_EQ(video.shown, 1);
     video.ready = false;

@@ -128,7 +128,7 @@ TEST(Menu, GoldButtonWaitsAMinuteForTheVideoOfferOrGrantsTheRewardFromVip3) {
     Home home({MenuEntry::VideoOffer});
     home.CloseStartPanels();
     GameData& game = *home.game;
-    game.inClick = home.clock.Ticks() / 10000;
+    game.inClick = home.clock.StampMs();
     home.clock.Advance(59'500);
     home.driver.Tap("lookBtn");
     EXPECT_EQ(Toast(home), "1秒后 , 可以再次观看广告");

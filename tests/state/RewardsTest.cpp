@@ -84,7 +84,7 @@ TEST_F(RewardsTest, EveryRewardCountsTheVideoAndStampsTheTime) {
     const std::int64_t videos = game.player.name9;
     game.AddReward();
     EXPECT_EQ(game.player.name9, videos + 1);
-    EXPECT_EQ(game.inClick, clock.Ticks() / 10000);
+    EXPECT_EQ(game.inClick, clock.StampMs());
     EXPECT_EQ(game.fu->ReadPlayerData().name9, videos + 1);
 }
 
