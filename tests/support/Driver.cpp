@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/Game.h"
 #include "engine/Widgets.h"
@@ -48,15 +50,6 @@ void EnsureApplication() {
 
 QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// The child lists are held const: walking a temporary list otherwise copies it.
-void Collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (child->objectName() == name) found.push_back(child);
-        Collect(child, name, found);
-    }
 }
 
 // The widgets below `item` named or tagged `part`.
@@ -149,6 +142,105 @@ std::string Describe(QQuickItem* item) {
 }
 }  // namespace
 
+// Every widget below the canvas by its name. A widget is indexed when first seen and watched from
+// then on: a widget whose children change is looked through again at the next look (only its new
+// children, as the others are watched themselves), a renamed one moves in the index, and a
+// destroyed one leaves it. A widget taken out of the tree may stay in the index, so a look keeps
+// only what lies below the canvas now; the order of siblings, which moves without a signal, is
+// read afresh too.
+class Driver::NameIndex {
+public:
+    explicit NameIndex(QQuickItem& canvas) : canvas_(canvas) {
+        Watch(&canvas_);
+        changed_.insert(&canvas_);
+    }
+    NameIndex(const NameIndex&) = delete;
+    NameIndex& operator=(const NameIndex&) = delete;
+
+    // The widgets of that name below the canvas, shown or not, in the tree's order.
+    std::vector<QQuickItem*> Named(const QString& name) {
+        for (QQuickItem* item : std::exchange(changed_, {}))
+            AddNewChildren(item);
+        const auto found = byName_.find(name);
+        if (found == byName_.end()) return {};
+        std::vector<std::pair<std::vector<qsizetype>, QQuickItem*>> placed;
+        for (QQuickItem* item : found->second) {
+            std::vector<qsizetype> place;
+            if (PlaceBelowCanvas(item, place)) placed.emplace_back(std::move(place), item);
+        }
+        std::sort(placed.begin(), placed.end());
+        std::vector<QQuickItem*> named;
+        for (auto& [place, item] : placed)
+            named.push_back(item);
+        return named;
+    }
+
+private:
+    // Where an item stands below the canvas: its place among its siblings and that of each item
+    // above it, from the top. False when it is not below the canvas.
+    bool PlaceBelowCanvas(QQuickItem* item, std::vector<qsizetype>& place) const {
+        QQuickItem* up = item;
+        for (; up && up != &canvas_; up = up->parentItem()) {
+            QQuickItem* parent = up->parentItem();
+            if (!parent) return false;
+            place.push_back(parent->childItems().indexOf(up));
+        }
+        std::reverse(place.begin(), place.end());
+        return up == &canvas_;
+    }
+
+    // Indexes the children not seen before, with all below them.
+    void AddNewChildren(QQuickItem* item) {
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            if (Watch(child)) {
+                Index(child, child->objectName());
+                AddNewChildren(child);
+            }
+    }
+
+    void Index(QQuickItem* item, const QString& name) {
+        nameOf_[item] = name;
+        if (!name.isEmpty()) byName_[name].push_back(item);
+    }
+
+    void Unindex(QQuickItem* item) {
+        const auto named = nameOf_.find(item);
+        if (named == nameOf_.end()) return;
+        if (const auto found = byName_.find(named->second); found != byName_.end()) {
+            std::erase(found->second, item);
+            if (found->second.empty()) byName_.erase(found);
+        }
+        nameOf_.erase(named);
+    }
+
+    // False when the item was watched already.
+    bool Watch(QQuickItem* item) {
+        if (!watched_.insert(item).second) return false;
+        QObject::connect(item, &QQuickItem::childrenChanged, &watcher_,
+                         [this, item] { changed_.insert(item); });
+        QObject::connect(item, &QObject::objectNameChanged, &watcher_, [this, item](const QString& name) {
+            Unindex(item);
+            Index(item, name);
+        });
+        QObject::connect(item, &QObject::destroyed, &watcher_, [this, item] {
+            Unindex(item);
+            watched_.erase(item);
+            changed_.erase(item);
+        });
+        return true;
+    }
+
+    QQuickItem& canvas_;
+    // Ends the watching when the index goes.
+    QObject watcher_;
+    std::unordered_set<QQuickItem*> watched_;
+    // The widgets whose children changed since the last look.
+    std::unordered_set<QQuickItem*> changed_;
+    std::unordered_map<QQuickItem*, QString> nameOf_;
+    std::unordered_map<QString, std::vector<QQuickItem*>> byName_;
+};
+
 Driver::Driver(Options options) : onFrame_(std::move(options.onFrame)), frameSeconds_(options.frameSeconds) {
     Start(options.dataFolder, [game = options.game](Engine& engine) { StartGame(engine, game); });
 }
@@ -179,6 +271,7 @@ Driver::~Driver() {
 
 void Driver::Stop() {
     if (!engine_) return;
+    names_.reset();
     engine_.reset();
     QCoreApplication::processEvents();
     qInstallMessageHandler(previousHandler);
@@ -206,8 +299,8 @@ std::vector<QQuickItem*> Driver::Named(std::string_view name) {
     const std::size_t slash = name.find('/');
     std::vector<QQuickItem*> found;
     if (slash == std::string_view::npos) {
-        Collect(&engine_->Canvas(), Name(name), found);
-        return found;
+        if (!names_) names_ = std::make_unique<NameIndex>(engine_->Canvas());
+        return names_->Named(Name(name));
     }
     QQuickItem* outer = Find(name.substr(0, slash));
     return outer ? Below(outer, name.substr(slash + 1)) : found;
@@ -372,7 +465,17 @@ bool Driver::IsShown(std::string_view name) {
 }
 
 void Driver::SetDrawing(bool drawing) {
-    engine_->Window().setVisible(drawing);
+    QQuickWindow& window = engine_->Window();
+    // Pictures are made at the size that the window shows them: while nothing is drawn, a small
+    // window keeps them small and cheap. The canvas keeps its size, scaled to the window, so the
+    // layout, the taps and what they find stay the same.
+    if (!drawing && window.isVisible()) {
+        shownSize_ = window.size();
+        window.resize(kHiddenSize);
+    } else if (drawing && !window.isVisible() && shownSize_.isValid()) {
+        window.resize(shownSize_);
+    }
+    window.setVisible(drawing);
     QCoreApplication::processEvents();
 }
 
