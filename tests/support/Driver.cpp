@@ -104,6 +104,14 @@ int ScreenLevel(QQuickItem* item) {
     return -1;
 }
 
+// Of the widgets found, the one that a player sees: with several, the one on the top screen.
+QQuickItem* TopShown(std::vector<QQuickItem*> found) {
+    std::erase_if(found, [](QQuickItem* item) { return !item->isVisible(); });
+    if (found.empty()) return nullptr;
+    return *std::max_element(found.begin(), found.end(),
+                             [](QQuickItem* a, QQuickItem* b) { return ScreenLevel(a) < ScreenLevel(b); });
+}
+
 bool Within(QQuickItem* item, QQuickItem* ancestor) {
     for (QQuickItem* up = item; up; up = up->parentItem())
         if (up == ancestor) return true;
@@ -114,14 +122,19 @@ bool Within(QQuickItem* item, QQuickItem* ancestor) {
 // visible, enabled item that takes mouse presses.
 QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
     if (!item->isVisible() || !item->isEnabled()) return nullptr;
-    const QPointF local = item->mapFromScene(scenePoint);
+    // Where the point lies in the item, for an item that needs it: mapping through every item
+    // above it costs, and most items neither clip nor take presses.
+    const bool takesPresses = (item->acceptedMouseButtons() & Qt::LeftButton) != 0;
+    const QPointF local = item->clip() || takesPresses ? item->mapFromScene(scenePoint) : QPointF();
     if (item->clip() && !item->contains(local)) return nullptr;
-    auto children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    QList<QQuickItem*> children = item->childItems();
+    const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
+    // Siblings mostly share one z, and are then in order already: sorting would copy the list.
+    if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
+        std::stable_sort(children.begin(), children.end(), byZ);
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (QQuickItem* hit = ItemAt(*child, scenePoint)) return hit;
-    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local)) return item;
+    if (takesPresses && item->contains(local)) return item;
     return nullptr;
 }
 
@@ -312,11 +325,7 @@ int Driver::ShownParts(std::string_view name) {
 }
 
 QQuickItem* Driver::Find(std::string_view name) {
-    std::vector<QQuickItem*> found = Named(name);
-    std::erase_if(found, [](QQuickItem* item) { return !item->isVisible(); });
-    if (found.empty()) return nullptr;
-    return *std::max_element(found.begin(), found.end(),
-                             [](QQuickItem* a, QQuickItem* b) { return ScreenLevel(a) < ScreenLevel(b); });
+    return TopShown(Named(name));
 }
 
 std::string Driver::WhyNotTappable(std::string_view name) {
@@ -326,8 +335,9 @@ std::string Driver::WhyNotTappable(std::string_view name) {
 }
 
 std::string Driver::Refusal(std::string_view name) {
-    if (Named(name).empty()) return "there is no widget " + std::string(name);
-    QQuickItem* item = Find(name);
+    const std::vector<QQuickItem*> named = Named(name);
+    if (named.empty()) return "there is no widget " + std::string(name);
+    QQuickItem* item = TopShown(named);
     if (!item) return std::string(name) + " is hidden";
     QQuickItem& canvas = engine_->Canvas();
     const QPointF centre = item->mapToItem(&canvas, QPointF(item->width() / 2, item->height() / 2));
@@ -446,15 +456,13 @@ void Driver::Scroll(std::string_view name, int notches) {
 }
 
 std::string Driver::TextOf(std::string_view name) {
-    QQuickItem* item = Find(name);
-    if (!item) {
-        const std::vector<QQuickItem*> all = Named(name);
-        if (all.empty()) {
-            Fail("there is no widget " + std::string(name));
-            return {};
-        }
-        item = all.front();
+    const std::vector<QQuickItem*> all = Named(name);
+    if (all.empty()) {
+        Fail("there is no widget " + std::string(name));
+        return {};
     }
+    QQuickItem* item = TopShown(all);
+    if (!item) item = all.front();
     const QVariant source = item->property("dtSource");
     if (source.isValid()) return WithoutColorTags(source.toString().toStdString());
     return item->property("text").toString().toStdString();
