@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/Game.h"
 #include "engine/Widgets.h"
@@ -48,15 +50,6 @@ void EnsureApplication() {
 
 QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// The child lists are held const: walking a temporary list otherwise copies it.
-void Collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (child->objectName() == name) found.push_back(child);
-        Collect(child, name, found);
-    }
 }
 
 // The widgets below `item` named or tagged `part`.
@@ -111,6 +104,14 @@ int ScreenLevel(QQuickItem* item) {
     return -1;
 }
 
+// Of the widgets found, the one that a player sees: with several, the one on the top screen.
+QQuickItem* TopShown(std::vector<QQuickItem*> found) {
+    std::erase_if(found, [](QQuickItem* item) { return !item->isVisible(); });
+    if (found.empty()) return nullptr;
+    return *std::max_element(found.begin(), found.end(),
+                             [](QQuickItem* a, QQuickItem* b) { return ScreenLevel(a) < ScreenLevel(b); });
+}
+
 bool Within(QQuickItem* item, QQuickItem* ancestor) {
     for (QQuickItem* up = item; up; up = up->parentItem())
         if (up == ancestor) return true;
@@ -121,14 +122,19 @@ bool Within(QQuickItem* item, QQuickItem* ancestor) {
 // visible, enabled item that takes mouse presses.
 QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
     if (!item->isVisible() || !item->isEnabled()) return nullptr;
-    const QPointF local = item->mapFromScene(scenePoint);
+    // Where the point lies in the item, for an item that needs it: mapping through every item
+    // above it costs, and most items neither clip nor take presses.
+    const bool takesPresses = (item->acceptedMouseButtons() & Qt::LeftButton) != 0;
+    const QPointF local = item->clip() || takesPresses ? item->mapFromScene(scenePoint) : QPointF();
     if (item->clip() && !item->contains(local)) return nullptr;
-    auto children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    QList<QQuickItem*> children = item->childItems();
+    const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
+    // Siblings mostly share one z, and are then in order already: sorting would copy the list.
+    if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
+        std::stable_sort(children.begin(), children.end(), byZ);
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (QQuickItem* hit = ItemAt(*child, scenePoint)) return hit;
-    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local)) return item;
+    if (takesPresses && item->contains(local)) return item;
     return nullptr;
 }
 
@@ -148,6 +154,105 @@ std::string Describe(QQuickItem* item) {
     return std::string(item->metaObject()->className());
 }
 }  // namespace
+
+// Every widget below the canvas by its name. A widget is indexed when first seen and watched from
+// then on: a widget whose children change is looked through again at the next look (only its new
+// children, as the others are watched themselves), a renamed one moves in the index, and a
+// destroyed one leaves it. A widget taken out of the tree may stay in the index, so a look keeps
+// only what lies below the canvas now; the order of siblings, which moves without a signal, is
+// read afresh too.
+class Driver::NameIndex {
+public:
+    explicit NameIndex(QQuickItem& canvas) : canvas_(canvas) {
+        Watch(&canvas_);
+        changed_.insert(&canvas_);
+    }
+    NameIndex(const NameIndex&) = delete;
+    NameIndex& operator=(const NameIndex&) = delete;
+
+    // The widgets of that name below the canvas, shown or not, in the tree's order.
+    std::vector<QQuickItem*> Named(const QString& name) {
+        for (QQuickItem* item : std::exchange(changed_, {}))
+            AddNewChildren(item);
+        const auto found = byName_.find(name);
+        if (found == byName_.end()) return {};
+        std::vector<std::pair<std::vector<qsizetype>, QQuickItem*>> placed;
+        for (QQuickItem* item : found->second) {
+            std::vector<qsizetype> place;
+            if (PlaceBelowCanvas(item, place)) placed.emplace_back(std::move(place), item);
+        }
+        std::sort(placed.begin(), placed.end());
+        std::vector<QQuickItem*> named;
+        for (auto& [place, item] : placed)
+            named.push_back(item);
+        return named;
+    }
+
+private:
+    // Where an item stands below the canvas: its place among its siblings and that of each item
+    // above it, from the top. False when it is not below the canvas.
+    bool PlaceBelowCanvas(QQuickItem* item, std::vector<qsizetype>& place) const {
+        QQuickItem* up = item;
+        for (; up && up != &canvas_; up = up->parentItem()) {
+            QQuickItem* parent = up->parentItem();
+            if (!parent) return false;
+            place.push_back(parent->childItems().indexOf(up));
+        }
+        std::reverse(place.begin(), place.end());
+        return up == &canvas_;
+    }
+
+    // Indexes the children not seen before, with all below them.
+    void AddNewChildren(QQuickItem* item) {
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            if (Watch(child)) {
+                Index(child, child->objectName());
+                AddNewChildren(child);
+            }
+    }
+
+    void Index(QQuickItem* item, const QString& name) {
+        nameOf_[item] = name;
+        if (!name.isEmpty()) byName_[name].push_back(item);
+    }
+
+    void Unindex(QQuickItem* item) {
+        const auto named = nameOf_.find(item);
+        if (named == nameOf_.end()) return;
+        if (const auto found = byName_.find(named->second); found != byName_.end()) {
+            std::erase(found->second, item);
+            if (found->second.empty()) byName_.erase(found);
+        }
+        nameOf_.erase(named);
+    }
+
+    // False when the item was watched already.
+    bool Watch(QQuickItem* item) {
+        if (!watched_.insert(item).second) return false;
+        QObject::connect(item, &QQuickItem::childrenChanged, &watcher_,
+                         [this, item] { changed_.insert(item); });
+        QObject::connect(item, &QObject::objectNameChanged, &watcher_, [this, item](const QString& name) {
+            Unindex(item);
+            Index(item, name);
+        });
+        QObject::connect(item, &QObject::destroyed, &watcher_, [this, item] {
+            Unindex(item);
+            watched_.erase(item);
+            changed_.erase(item);
+        });
+        return true;
+    }
+
+    QQuickItem& canvas_;
+    // Ends the watching when the index goes.
+    QObject watcher_;
+    std::unordered_set<QQuickItem*> watched_;
+    // The widgets whose children changed since the last look.
+    std::unordered_set<QQuickItem*> changed_;
+    std::unordered_map<QQuickItem*, QString> nameOf_;
+    std::unordered_map<QString, std::vector<QQuickItem*>> byName_;
+};
 
 Driver::Driver(Options options) : onFrame_(std::move(options.onFrame)), frameSeconds_(options.frameSeconds) {
     Start(options.dataFolder, [game = options.game](Engine& engine) { StartGame(engine, game); });
@@ -179,6 +284,7 @@ Driver::~Driver() {
 
 void Driver::Stop() {
     if (!engine_) return;
+    names_.reset();
     engine_.reset();
     QCoreApplication::processEvents();
     qInstallMessageHandler(previousHandler);
@@ -206,8 +312,8 @@ std::vector<QQuickItem*> Driver::Named(std::string_view name) {
     const std::size_t slash = name.find('/');
     std::vector<QQuickItem*> found;
     if (slash == std::string_view::npos) {
-        Collect(&engine_->Canvas(), Name(name), found);
-        return found;
+        if (!names_) names_ = std::make_unique<NameIndex>(engine_->Canvas());
+        return names_->Named(Name(name));
     }
     QQuickItem* outer = Find(name.substr(0, slash));
     return outer ? Below(outer, name.substr(slash + 1)) : found;
@@ -219,11 +325,7 @@ int Driver::ShownParts(std::string_view name) {
 }
 
 QQuickItem* Driver::Find(std::string_view name) {
-    std::vector<QQuickItem*> found = Named(name);
-    std::erase_if(found, [](QQuickItem* item) { return !item->isVisible(); });
-    if (found.empty()) return nullptr;
-    return *std::max_element(found.begin(), found.end(),
-                             [](QQuickItem* a, QQuickItem* b) { return ScreenLevel(a) < ScreenLevel(b); });
+    return TopShown(Named(name));
 }
 
 std::string Driver::WhyNotTappable(std::string_view name) {
@@ -233,8 +335,9 @@ std::string Driver::WhyNotTappable(std::string_view name) {
 }
 
 std::string Driver::Refusal(std::string_view name) {
-    if (Named(name).empty()) return "there is no widget " + std::string(name);
-    QQuickItem* item = Find(name);
+    const std::vector<QQuickItem*> named = Named(name);
+    if (named.empty()) return "there is no widget " + std::string(name);
+    QQuickItem* item = TopShown(named);
     if (!item) return std::string(name) + " is hidden";
     QQuickItem& canvas = engine_->Canvas();
     const QPointF centre = item->mapToItem(&canvas, QPointF(item->width() / 2, item->height() / 2));
@@ -353,15 +456,13 @@ void Driver::Scroll(std::string_view name, int notches) {
 }
 
 std::string Driver::TextOf(std::string_view name) {
-    QQuickItem* item = Find(name);
-    if (!item) {
-        const std::vector<QQuickItem*> all = Named(name);
-        if (all.empty()) {
-            Fail("there is no widget " + std::string(name));
-            return {};
-        }
-        item = all.front();
+    const std::vector<QQuickItem*> all = Named(name);
+    if (all.empty()) {
+        Fail("there is no widget " + std::string(name));
+        return {};
     }
+    QQuickItem* item = TopShown(all);
+    if (!item) item = all.front();
     const QVariant source = item->property("dtSource");
     if (source.isValid()) return WithoutColorTags(source.toString().toStdString());
     return item->property("text").toString().toStdString();
@@ -372,7 +473,17 @@ bool Driver::IsShown(std::string_view name) {
 }
 
 void Driver::SetDrawing(bool drawing) {
-    engine_->Window().setVisible(drawing);
+    QQuickWindow& window = engine_->Window();
+    // Pictures are made at the size that the window shows them: while nothing is drawn, a small
+    // window keeps them small and cheap. The canvas keeps its size, scaled to the window, so the
+    // layout, the taps and what they find stay the same.
+    if (!drawing && window.isVisible()) {
+        shownSize_ = window.size();
+        window.resize(kHiddenSize);
+    } else if (drawing && !window.isVisible() && shownSize_.isValid()) {
+        window.resize(shownSize_);
+    }
+    window.setVisible(drawing);
     QCoreApplication::processEvents();
 }
 

@@ -13,6 +13,7 @@
 // named part of that child.
 
 #include <QImage>
+#include <QSize>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -98,6 +99,8 @@ public:
 
     // Hides the window (false) so that frames draw nothing, or shows it again; Grab() and the
     // taps still lay out and draw a hidden window when they need to. Long runs draw only then.
+    // A hidden window is small, so the pictures it would show are made small (and Grab() gives
+    // a small picture); shown again, it takes back its size.
     void SetDrawing(bool drawing);
 
     QImage Grab();
@@ -117,10 +120,17 @@ private:
     // Every widget that the name or path stands for, shown or not.
     std::vector<QQuickItem*> Named(std::string_view name);
 
+    class NameIndex;
+
     std::unique_ptr<QTemporaryDir> folder_;
     std::string dataFolder_;
     std::unique_ptr<Engine> engine_;
+    // The widgets below the canvas by name; made at the first look.
+    std::unique_ptr<NameIndex> names_;
     std::vector<std::string> warnings_;
+    // The size of a hidden window, and the size it had when shown.
+    static constexpr QSize kHiddenSize{320, 180};
+    QSize shownSize_;
     FrameHook onFrame_;
     float frameSeconds_ = 0.02f;
     double seconds_ = 0;
