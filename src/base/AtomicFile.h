@@ -28,7 +28,7 @@ bool ReplaceFileContent(const std::filesystem::path& path, std::string_view byte
 enum class WriteStep { TempWritten, Renamed, FolderSynced, Moved, Removed };
 using WriteWatcher = void (*)(WriteStep step, const std::filesystem::path& path);
 // Sets the watcher (null for none) and returns the one before.
-WriteWatcher WatchWrites(WriteWatcher watcher);
+WriteWatcher WatchWrites(WriteWatcher next);
 // Tells the watcher, if any, of a step done outside ReplaceFileContent.
 void TellWriteStep(WriteStep step, const std::filesystem::path& path);
 

@@ -19,8 +19,10 @@ std::uint64_t NextMask();
 template <typename T>
 requires(std::is_arithmetic_v<T>) class Masked {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the constructor it delegates to sets mask_
     Masked() : Masked(T{}) {}
     Masked(T value) : mask_(detail::NextMask()) { Set(value); }  // NOLINT(google-explicit-constructor)
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): as above
     Masked(const Masked& other) : Masked(other.Get()) {}
     Masked& operator=(const Masked& other) {
         Set(other.Get());

@@ -26,7 +26,7 @@ std::int64_t AddSaturated(std::int64_t a, std::int64_t b);
 // Length in UTF-16 code units, as the player sees a name's length.
 std::size_t Utf16Length(std::string_view utf8);
 // The Unicode code points of a UTF-8 text; invalid bytes become U+FFFD.
-std::vector<char32_t> CodePoints(std::string_view utf8);
+std::vector<char32_t> CodePoints(std::string_view s);
 
 // Byte offsets at which each character of a UTF-8 text ends, in order: a typed line shows
 // text.substr(0, ends[n]) after n + 1 characters.

@@ -34,7 +34,7 @@ std::string RunCipher(std::string_view input, std::string_view key, bool encrypt
     if (EVP_CipherUpdate(context.get(), out, &written, Bytes(input), static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), out + written, &last) != 1)
         throw CryptoError(encrypt ? "AES encryption failed" : "not a cipher text of this key");
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

@@ -431,7 +431,7 @@ void Server::Impl::Download(const httplib::Request& req, httplib::Response& res)
         LogError("stand-in server: cannot read an archive: {}", e.what());
     }
     if (!bytes) return Plain(res, 404, "no such archive");
-    res.set_content(std::move(*bytes), "application/octet-stream");
+    res.set_content(*bytes, "application/octet-stream");
 }
 
 Server::Server(const std::filesystem::path& dataFolder, std::string key, std::string_view dataText,
