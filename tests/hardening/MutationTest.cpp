@@ -49,7 +49,7 @@ std::map<std::string, std::string> Listing(const fs::path& folder, const fs::pat
 fs::path PrivateTemp() {
     static const fs::path root = [] {
         std::string pattern = (fs::temp_directory_path() / "dt-mutations-XXXXXX").string();
-        const fs::path made = ::mkdtemp(pattern.data());
+        fs::path made = ::mkdtemp(pattern.data());
         ::setenv("TMPDIR", made.c_str(), 1);
         return made;
     }();
@@ -67,9 +67,10 @@ public:
     std::string Bytes(std::string bytes) {
         switch (Below(4)) {
             case 0:
-                for (int flips = 1 + Below(4); flips > 0 && !bytes.empty(); --flips)
-                    bytes[static_cast<std::size_t>(Below(static_cast<int>(bytes.size())))] ^=
-                        static_cast<char>(1 << Below(8));
+                for (int flips = 1 + Below(4); flips > 0 && !bytes.empty(); --flips) {
+                    char& byte = bytes[static_cast<std::size_t>(Below(static_cast<int>(bytes.size())))];
+                    byte = static_cast<char>(byte ^ (1 << Below(8)));
+                }
                 return bytes;
             case 1:
                 return bytes.substr(0, static_cast<std::size_t>(Below(static_cast<int>(bytes.size()) + 1)));

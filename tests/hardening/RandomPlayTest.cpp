@@ -2,8 +2,8 @@
 // back key and waits, in a new game, a middle one and a late one. No QML warning, no currency
 // below zero, and the back key always leads home again.
 //
-// DREAMTRAIL_RANDOM_STEPS sets the number of steps of each game (default 3000), played in two
-// halves; the sanitized run in CI plays 100002.
+// DREAMTRAIL_RANDOM_STEPS sets the number of steps of each game (default 3000), played in eight
+// parts; the sanitized run in CI plays 100008.
 
 #include <gtest/gtest.h>
 
@@ -204,7 +204,12 @@ protected:
             } else if (roll < 97) {
                 player->Frames(1 + static_cast<int>(dice() % 25));
             } else {
+                // A player who looks away: the game runs on, frame by frame, and the window draws
+                // again when they look back. Drawing every frame of the wait would cost most of a
+                // long run's time for pictures that nobody reads.
+                player->SetDrawing(false);
                 player->Wait(static_cast<float>(1 + dice() % 20));
+                player->SetDrawing(true);
             }
             ExpectNoNegativeCurrency(step);
             if (step % 10000 == 0 || step == steps) {
@@ -250,16 +255,16 @@ protected:
     std::unique_ptr<Player> player;
 };
 
-// Each game is played in two halves of its steps from two seeds, each half a test of its own, so
-// that the sanitized runs of CI spread over the cores.
+// Each game is played in eight parts of its steps from eight seeds, each part a test of its own,
+// so that the sanitized runs of CI spread evenly over the cores.
 enum class Stage { New, Middle, Late };
-constexpr int kHalves = 2;
+constexpr int kParts = 8;
 
-class RandomPlayHalf : public RandomPlay, public ::testing::WithParamInterface<std::tuple<Stage, int>> {};
+class RandomPlayPart : public RandomPlay, public ::testing::WithParamInterface<std::tuple<Stage, int>> {};
 
-TEST_P(RandomPlayHalf, EndsWithAWayHomeAndNoNegativeCurrency) {
-    const auto [stage, half] = GetParam();
-    seed = 101 * (static_cast<std::uint64_t>(stage) + 1) + static_cast<std::uint64_t>(half);
+TEST_P(RandomPlayPart, EndsWithAWayHomeAndNoNegativeCurrency) {
+    const auto [stage, part] = GetParam();
+    seed = 101 * (static_cast<std::uint64_t>(stage) + 1) + static_cast<std::uint64_t>(part);
     if (stage == Stage::Middle)
         WriteSave(folder.str(),
                   Progress{.level = 60,
@@ -287,19 +292,19 @@ TEST_P(RandomPlayHalf, EndsWithAWayHomeAndNoNegativeCurrency) {
                            .props = {{1, 9999}, {2, 50}, {3, 50}, {901, 300}, {905, 300}}},
                   clock);
     Begin(stage == Stage::New ? std::string() : folder.str());
-    Play((Steps() + kHalves - 1) / kHalves);
+    Play((Steps() + kParts - 1) / kParts);
 }
 
-std::string HalfName(const ::testing::TestParamInfo<std::tuple<Stage, int>>& info) {
+std::string PartName(const ::testing::TestParamInfo<std::tuple<Stage, int>>& info) {
     constexpr std::array<const char*, 3> kNames{"New", "Middle", "Late"};
     return std::string(kNames.at(static_cast<std::size_t>(std::get<0>(info.param)))) + "Game" +
            std::to_string(std::get<1>(info.param) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RandomPlayHalf,
+INSTANTIATE_TEST_SUITE_P(Games, RandomPlayPart,
                          ::testing::Combine(::testing::Values(Stage::New, Stage::Middle, Stage::Late),
-                                            ::testing::Range(0, kHalves)),
-                         HalfName);
+                                            ::testing::Range(0, kParts)),
+                         PartName);
 
 }  // namespace
 }  // namespace dt

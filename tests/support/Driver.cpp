@@ -15,6 +15,7 @@
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/Widgets.h"
@@ -94,14 +95,20 @@ std::vector<QQuickItem*> Below(QQuickItem* from, std::string_view path) {
     return further;
 }
 
-// The root screen holder that an item lies in, and its place from the bottom.
-int ScreenLevel(QQuickItem* item) {
-    for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem())
-        if (up->property("dtHost").toBool()) {
-            const auto siblings = up->parentItem()->childItems();
-            return static_cast<int>(up->z() * 10000) + static_cast<int>(siblings.indexOf(up));
-        }
-    return -1;
+// Where the screen that an item lies in is drawn: first the place of the root screen holder, from
+// the bottom; then, for a screen or panel shown within another one (a panel opened from it), its
+// place among its siblings, outermost first, so that it ranks above the one it lies in.
+std::vector<int> ScreenLevel(QQuickItem* item) {
+    std::vector<int> order;
+    for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
+        const bool host = up->property("dtHost").toBool();
+        if (!host && !up->property("full").isValid()) continue;
+        const auto siblings = up->parentItem()->childItems();
+        order.insert(order.begin(),
+                     static_cast<int>(up->z() * 10000) + static_cast<int>(siblings.indexOf(up)));
+        if (host) return order;
+    }
+    return {-1};
 }
 
 // Of the widgets found, the one that a player sees: with several, the one on the top screen.
@@ -112,30 +119,72 @@ QQuickItem* TopShown(std::vector<QQuickItem*> found) {
                              [](QQuickItem* a, QQuickItem* b) { return ScreenLevel(a) < ScreenLevel(b); });
 }
 
-bool Within(QQuickItem* item, QQuickItem* ancestor) {
-    for (QQuickItem* up = item; up; up = up->parentItem())
+bool Within(QQuickItem* inner, QQuickItem* ancestor) {
+    for (QQuickItem* up = inner; up; up = up->parentItem())
         if (up == ancestor) return true;
     return false;
 }
 
-// The item that a press at this window point goes to, as Qt Quick picks it: the top-most
-// visible, enabled item that takes mouse presses.
-QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
-    if (!item->isVisible() || !item->isEnabled()) return nullptr;
-    // Where the point lies in the item, for an item that needs it: mapping through every item
-    // above it costs, and most items neither clip nor take presses.
-    const bool takesPresses = (item->acceptedMouseButtons() & Qt::LeftButton) != 0;
-    const QPointF local = item->clip() || takesPresses ? item->mapFromScene(scenePoint) : QPointF();
-    if (item->clip() && !item->contains(local)) return nullptr;
-    QList<QQuickItem*> children = item->childItems();
-    const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
-    // Siblings mostly share one z, and are then in order already: sorting would copy the list.
-    if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
-        std::stable_sort(children.begin(), children.end(), byZ);
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (QQuickItem* hit = ItemAt(*child, scenePoint)) return hit;
-    if (takesPresses && item->contains(local)) return item;
-    return nullptr;
+// The items that take mouse presses in a window, in the order Qt Quick tries them for a press:
+// the top-most first. A press goes to the first that holds the point and lies within each of its
+// clipping ancestors; one walk of the tree then answers every point, which the long runs ask for
+// every button on the screen at each step.
+class PressTargets {
+public:
+    explicit PressTargets(QQuickItem* root) { Walk(root, kNone); }
+
+    // The visible, enabled item that a press at this window point goes to, or null.
+    QQuickItem* At(QPointF scenePoint) const {
+        for (const Target& target : targets_)
+            if (Holds(target.item, scenePoint) && WithinClips(target.clip, scenePoint)) return target.item;
+        return nullptr;
+    }
+
+private:
+    static constexpr int kNone = -1;
+    struct Target {
+        QQuickItem* item;
+        int clip;  // the innermost clipping item around it (itself included), or kNone
+    };
+    struct Clip {
+        QQuickItem* item;
+        int outer;
+    };
+
+    static bool Holds(QQuickItem* item, QPointF scenePoint) {
+        return item->contains(item->mapFromScene(scenePoint));
+    }
+
+    bool WithinClips(int clip, QPointF scenePoint) const {
+        for (; clip != kNone; clip = clips_[static_cast<std::size_t>(clip)].outer)
+            if (!Holds(clips_[static_cast<std::size_t>(clip)].item, scenePoint)) return false;
+        return true;
+    }
+
+    // An item's subtree: hidden or disabled takes nothing; children above the item itself, the
+    // highest z first and, at equal z, the last made first.
+    void Walk(QQuickItem* item, int clip) {
+        if (!item->isVisible() || !item->isEnabled()) return;
+        if (item->clip()) {
+            clips_.push_back({item, clip});
+            clip = static_cast<int>(clips_.size()) - 1;
+        }
+        QList<QQuickItem*> children = item->childItems();
+        const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
+        // Siblings mostly share one z, and are then in order already: sorting would copy the list.
+        if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
+            std::stable_sort(children.begin(), children.end(), byZ);
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            Walk(*child, clip);
+        if (item->acceptedMouseButtons() & Qt::LeftButton) targets_.push_back({item, clip});
+    }
+
+    std::vector<Target> targets_;
+    std::vector<Clip> clips_;
+};
+
+QQuickItem* ItemAt(QQuickItem* root, QPointF scenePoint) {
+    return PressTargets(root).At(scenePoint);
 }
 
 // A widget by its name, or the screen whose ground it is.
@@ -324,6 +373,15 @@ int Driver::ShownParts(std::string_view name) {
     return item ? static_cast<int>(ShownChildren(item).size()) : 0;
 }
 
+QRectF Driver::Bounds(std::string_view name) {
+    QQuickItem* item = Find(name);
+    if (!item) {
+        Fail(std::string(name) + " is not shown");
+        return {};
+    }
+    return item->mapRectToItem(&engine_->Canvas(), QRectF(0, 0, item->width(), item->height()));
+}
+
 QQuickItem* Driver::Find(std::string_view name) {
     return TopShown(Named(name));
 }
@@ -377,6 +435,7 @@ std::vector<QQuickItem*> Driver::PressableItems() {
     std::vector<QQuickItem*> found;
     QQuickItem& canvas = engine_->Canvas();
     const QRectF bounds(0, 0, canvas.width(), canvas.height());
+    const PressTargets targets(engine_->Window().contentItem());
     const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         for (QQuickItem* child : item->childItems()) {
             if (!child->isVisible() || !child->isEnabled()) continue;
@@ -384,7 +443,7 @@ std::vector<QQuickItem*> Driver::PressableItems() {
                                    child->inherits("QQuickMouseArea") || child->inherits("QQuickSlider");
             if (takesTaps && child->width() > 0 && child->height() > 0) {
                 const QPointF middle(child->width() / 2, child->height() / 2);
-                QQuickItem* hit = ItemAt(engine_->Window().contentItem(), child->mapToScene(middle));
+                QQuickItem* hit = targets.At(child->mapToScene(middle));
                 if (bounds.contains(child->mapToItem(&canvas, middle)) && hit && Within(hit, child))
                     found.push_back(child);
             }

@@ -13,6 +13,7 @@
 // named part of that child.
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QTemporaryDir>
 #include <functional>
@@ -96,6 +97,8 @@ public:
     int ShownParts(std::string_view name);
     // The widget of that name that a player sees; with several, the one on the top screen.
     QQuickItem* Find(std::string_view name);
+    // Where that widget lies on the canvas, in canvas units; fails when it is not shown.
+    QRectF Bounds(std::string_view name);
 
     // Hides the window (false) so that frames draw nothing, or shows it again; Grab() and the
     // taps still lay out and draw a hidden window when they need to. Long runs draw only then.
