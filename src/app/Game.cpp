@@ -25,6 +25,7 @@
 #include "growth/TitlePanel.h"
 #include "items/BagPanel.h"
 #include "items/EquipRules.h"
+#include "items/ItemCells.h"
 #include "items/ItemInfoPanel.h"
 #include "items/MakePanel.h"
 #include "items/PlayerPanel.h"
@@ -121,10 +122,9 @@ struct BagSale : EquipSale {
 
 // The rewarded-video card of the game scene, which also owns the growth services once the game
 // has loaded: they go before the card does. Until then the video is not ready.
-class VideoCard : public RewardedVideo, public VideoPlayer, public RewardVideo {
+class VideoCard : public RewardedVideo, public RewardVideo {
 public:
     ~VideoCard() override { services.reset(); }
-    bool isReady() override { return services && services->video.isReady(); }
     bool isReady() const override { return services && services->video.isReady(); }
     void showVideo() override {
         if (services) services->video.showVideo();
@@ -217,6 +217,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         menu.Register(MenuEntry::Boss, stages.bosses);
         auto& itemInfo = scene.Add<ItemInfoPanel>(game);
         battle.victory.taskOffered.Connect([&hidden](const std::string& text) { hidden.Offer(text); });
+        game.openEquipDescPanel.Connect([&itemInfo] { itemInfo.Show(); });
         battle.victory.showItem.Connect(
             [&itemInfo](const ItemEntity& item) { itemInfo.ShowEquipInfo(item); });
         battle.defeat.playPanel = &player;
@@ -246,6 +247,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
                 card.services = std::make_unique<GrowthServices>(engine, game, card, build::kAdPlacementId);
                 shell.menu.Register(MenuEntry::Bonus, scene.Add<BonusPanel>(card.services->bonuses));
                 shell.Start(game);
+                DrawItemIconsAhead();
             });
     });
 }

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "engine/PictureStore.h"
 #include "engine/Platform.h"
 #include "engine/QtBridge.h"
 #include "engine/Routine.h"
@@ -52,6 +53,8 @@ Scene::~Scene() {
 struct Engine::Impl {
     std::string dataFolder;
     QQmlEngine qml;
+    // Owned by the QML engine, which deletes it last.
+    PictureStore* pictures = nullptr;
     std::unique_ptr<QQuickView> view;
     QQuickItem* canvas = nullptr;
     QTimer timer;
@@ -99,6 +102,8 @@ Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()) {
     QDir().mkpath(ToQt(impl_->dataFolder));
 
     LoadTypeFace();
+    impl_->pictures = new PictureStore;
+    impl_->qml.addImageProvider(QString::fromLatin1(PictureStore::kName), impl_->pictures);
     impl_->view = std::make_unique<QQuickView>(&impl_->qml, nullptr);
     impl_->view->setResizeMode(QQuickView::SizeRootObjectToView);
     impl_->view->setTitle(QStringLiteral("踏梦录"));
@@ -262,6 +267,9 @@ QQuickWindow& Engine::Window() {
 }
 QQuickItem& Engine::Canvas() {
     return *impl_->canvas;
+}
+PictureStore& Engine::Pictures() {
+    return *impl_->pictures;
 }
 
 QQmlComponent& Engine::Component(const std::string& path) {

@@ -17,6 +17,7 @@ class QQuickWindow;
 
 namespace dt {
 
+class PictureStore;
 class RoutineOwner;
 class Scene;
 struct TweenState;
@@ -123,6 +124,8 @@ public:
     QQmlEngine& Qml();
     QQuickWindow& Window();
     QQuickItem& Canvas();
+    // Draws the pictures that image widgets show, and those drawn ahead of need.
+    PictureStore& Pictures();
     // A compiled layout or template by resource path, kept for reuse.
     QQmlComponent& Component(const std::string& path);
     void RememberScreen(Screen* screen);

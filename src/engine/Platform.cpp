@@ -64,7 +64,7 @@ std::string DeviceId(const std::string& dataFolder) {
 
 namespace {
 QString ResourceFile(std::string_view path) {
-    const QString base = QStringLiteral(":/assets/") + ToQt(path);
+    QString base = QStringLiteral(":/assets/") + ToQt(path);
     if (QFile::exists(base)) return base;
     for (const char* extension : {".txt", ".json"})
         if (QFile::exists(base + QLatin1String(extension))) return base + QLatin1String(extension);
@@ -82,6 +82,15 @@ std::optional<std::string> LoadResourceText(std::string_view path) {
 
 bool ResourceExists(std::string_view path) {
     return !ResourceFile(path).isEmpty();
+}
+
+std::vector<std::string> ResourceFolder(std::string_view path) {
+    const std::string folder(path);
+    std::vector<std::string> files;
+    for (const QString& name :
+         QDir(QStringLiteral(":/assets/") + ToQt(folder)).entryList(QDir::Files, QDir::Name))
+        files.push_back(folder + "/" + FromQt(name));
+    return files;
 }
 
 void SetAppIcon(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dt {
 
@@ -25,6 +26,9 @@ std::string DeviceId(const std::string& dataFolder);
 // without an extension also finds the file with ".txt" or ".json". Nullopt when there is none.
 std::optional<std::string> LoadResourceText(std::string_view path);
 bool ResourceExists(std::string_view path);
+// The files of a packed folder under assets/ ("pictures/icons/items"), as paths under assets/ in
+// name order; none when there is no such folder.
+std::vector<std::string> ResourceFolder(std::string_view path);
 
 // Gives every window of the program the picture packed at the resource path as its icon.
 void SetAppIcon(std::string_view path);

@@ -4,11 +4,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/PictureStore.h"
 #include "engine/QtBridge.h"
 
 namespace dt {
@@ -168,10 +170,28 @@ std::string Text::Get() const {
     return FromQt(source.isValid() ? source.toString() : item_->property("text").toString());
 }
 
-void Image::SetSource(std::string_view path) {
-    std::string file(path);
+namespace {
+// The packed file of a picture path: "icons/sword" is assets/icons/sword.svg.
+std::string PictureFile(std::string_view path) {
+    std::string file = "assets/" + std::string(path);
     if (file.find('.') == std::string::npos) file += ".svg";
-    Checked()->setProperty("source", QUrl(ToQt("qrc:/assets/" + file)));
+    return file;
+}
+}  // namespace
+
+void Image::SetSource(std::string_view path) {
+    Checked()->setProperty("source", QUrl(ToQt("qrc:/" + PictureFile(path))));
+}
+
+void Image::DrawAhead(const std::vector<std::string>& paths) const {
+    QQuickItem* item = Checked();
+    // The size the widget asks its pictures to be drawn at, in the window's device pixels.
+    QSize size = item->property("drawnSize").toSize();
+    if (!size.isValid()) throw std::logic_error("image " + Name() + " has no drawn size");
+    if (item->window()) size *= item->window()->effectiveDevicePixelRatio();
+    PictureStore& store = Engine::Current()->Pictures();
+    for (const std::string& path : paths)
+        store.DrawAhead(ToQt(":/" + PictureFile(path)), size);
 }
 
 std::string Image::Source() const {
@@ -201,6 +221,12 @@ void Toggle::SetOn(bool on) {
 void Toggle::OnChanged(std::function<void(bool)> handler) const {
     QQuickItem* item = Checked();
     Connect(item, "checkedChanged", [item, handler] { handler(item->property("checked").toBool()); });
+}
+
+void Slider::SetRange(float minimum, float maximum) {
+    QQuickItem* item = Checked();
+    item->setProperty("from", minimum);
+    item->setProperty("to", std::max(minimum, maximum));
 }
 
 float Slider::Value() const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QQuickItem;
 class QQmlComponent;
@@ -88,6 +89,9 @@ public:
     using Widget::Widget;
     void SetSource(std::string_view path);
     std::string Source() const;
+    // Draws these pictures (paths as SetSource takes them) on worker threads at the size this
+    // widget draws its own, so that a widget of that size finds them drawn when it shows one.
+    void DrawAhead(const std::vector<std::string>& paths) const;
 };
 
 class Button : public Widget {
@@ -117,6 +121,8 @@ public:
     static constexpr const char* kKind = "slider";
     static constexpr const char* kMember = "moved";
     using Widget::Widget;
+    // The knob's first and last positions.
+    void SetRange(float minimum, float maximum);
     float Value() const;
     void SetValue(float value);
     // Runs when the player moves the knob.

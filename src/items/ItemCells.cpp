@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/Engine.h"
+#include "engine/Platform.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -17,16 +19,14 @@ std::string ItemIconPath(const ItemEntity& item) {
     return ItemIconPath(item.itemImagePath.Str());
 }
 
-std::string QualityName(const std::string& text, int quality) {
-    const Colour colour = GameData::SetItemEntityColorByLevel(quality);
-    const auto hex = [](float part) {
-        static const char* digits = "0123456789abcdef";
-        const int value = std::clamp(static_cast<int>(part * 255 + 0.5F), 0, 255);
-        return std::string{digits[value / 16], digits[value % 16]};
-    };
-    // White reads poorly on the paper cards: plain pieces keep the card's ink.
-    if (quality != 2 && quality != 3 && quality != 4) return text;
-    return "<color=#" + hex(colour.r) + hex(colour.g) + hex(colour.b) + ">" + text + "</color>";
+void DrawItemIconsAhead() {
+    Engine& engine = *Engine::Current();
+    // A cell made for a moment, hidden, tells the size its picture is drawn at.
+    Widget cell =
+        Template(&engine.Component("items/ItemSlot"), "ItemSlot").Instantiate(Widget(&engine.Canvas()));
+    cell.Hide();
+    Image(cell.Find("slotImage").Item()).DrawAhead(ResourceFolder("pictures/icons/items"));
+    cell.Destroy();
 }
 
 void ItemGrid::Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality,

@@ -19,8 +19,9 @@ namespace dt {
 // The packed picture of an item's image path ("ItemPics/Item101" is icons/items/item101).
 std::string ItemIconPath(const std::string& itemImagePath);
 std::string ItemIconPath(const ItemEntity& item);
-// The item's name line, coloured by its quality.
-std::string QualityName(const std::string& text, int quality);
+// Draws every item's picture on worker threads at the size an item cell shows it, so that the
+// first showing of a grid of items finds its pictures drawn.
+void DrawItemIconsAhead();
 
 class ItemGrid {
 public:

@@ -191,7 +191,7 @@ TEST(Canvas, ScalesToAnyWindowKeepingItsShape) {
     EXPECT_EQ(canvas.size(), QSizeF(960, 540));
     const struct {
         QSize window;
-        double scale;
+        double scale = 0;
     } sizes[] = {
         {{1280, 720}, 1280.0 / 960}, {{1920, 1080}, 2}, {{800, 800}, 800.0 / 960}, {{2340, 1080}, 2}};
     for (const auto& size : sizes) {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Probes.h"
+#include "engine/PictureStore.h"
 #include "engine/Platform.h"
 
 namespace dt::test {
@@ -33,11 +34,49 @@ TEST(ImageWidget, ShowsAPackedPictureAndAMissingOneFailsTheTest) {
     const auto warnings = game.driver.TakeQmlWarnings();
     ASSERT_FALSE(warnings.empty());
     for (const std::string& warning : warnings)
-        EXPECT_NE(warning.find("Cannot open: qrc:/assets/test/no-such-picture.svg"), std::string::npos);
+        EXPECT_NE(warning.find("assets/test/no-such-picture.svg"), std::string::npos);
     // The image tries again as it is laid out; a good picture ends that.
     icon.SetSource("test/star");
     game.driver.Grab();
     game.driver.TakeQmlWarnings();
+}
+
+TEST(ImageWidget, PicturesDrawnAheadAreHandedOverAtTheWidgetsOwnSize) {
+    ProbeGame game;
+    Image icon = game.probe->Find<Image>("icon");
+    PictureStore& store = Engine::Current()->Pictures();
+    icon.DrawAhead({"test/star"});
+    store.WaitForDrawing();
+    ASSERT_EQ(store.WaitingCount(), 1);
+
+    icon.SetSource("test/star");
+    EXPECT_EQ(icon.Item()->property("status").toInt(), 1);  // ready
+    EXPECT_EQ(store.WaitingCount(), 0);
+    EXPECT_EQ(store.DrawnOnRequest(":/assets/test/"), 0);
+    // Shown: the star's gold fills its middle.
+    const QImage window = game.driver.Grab();
+    const QPointF middle = icon.Item()->mapToScene(QPointF(icon.Width() / 2, icon.Height() / 2));
+    EXPECT_EQ(window.pixelColor(middle.toPoint()).name(), QColor("#ecc97c").name());
+}
+
+TEST(PictureStore, ARequestGetsThePictureWhateverItsDrawingAheadHasReached) {
+    ProbeGame game;
+    PictureStore& store = Engine::Current()->Pictures();
+    const QString star = QStringLiteral(":/assets/test/star.svg");
+    // Asked for at once, the pictures are met queued, being drawn or drawn; far too large to be
+    // kept waiting, the last is drawn and let go.
+    for (const QSize size :
+         {QSize(40, 40), QSize(64, 32), QSize(96, 96), QSize(120, 60), QSize(3200, 3200)}) {
+        store.DrawAhead(star, size);
+        QSize drawn;
+        const QImage image = store.requestImage(QStringLiteral("assets/test/star.svg"), &drawn, size);
+        const int side = std::min(size.width(), size.height());
+        EXPECT_EQ(drawn, QSize(side, side));
+        EXPECT_EQ(image, PictureStore::Draw(star, size));
+    }
+    store.DrawAhead(star, QSize(3200, 3200));
+    store.WaitForDrawing();
+    EXPECT_EQ(store.WaitingCount(), 0);
 }
 
 TEST(InputFieldWidget, TakesChineseTextAndSubmitsOnEnter) {
@@ -142,6 +181,9 @@ TEST(Widgets, BarKeepsItsValueInRangeAndTogglesAndSlidersReport) {
     Slider slider = game.probe->Find<Slider>("slider");
     slider.SetValue(0.25f);
     EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+    slider.SetRange(1, 5);
+    slider.SetValue(9);
+    EXPECT_FLOAT_EQ(slider.Value(), 5);
 }
 
 TEST(Widgets, SiblingOrderTagsAndRemoval) {

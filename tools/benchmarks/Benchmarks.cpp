@@ -23,6 +23,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Every button of home that opens a screen.
+constexpr const char* kHomeButtons[] = {"TaskBtn", "BagBtn",  "PlayerBtn",  "SkillBtn",
+                                        "MakeBtn", "shopBtn", "ConvertBtn", "RedBtn",
+                                        "bossBtn", "HelpBtn", "MoreBtn",    "HomeBtn"};
+
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -129,13 +134,13 @@ void FightFrame(benchmark::State& state) {
     Play play;
     play.ReachHome();
     play.OpenSweep(GameData::Instance->AutoEnemyCountByLevel());
-    play.Driver().Press("sweep1");
+    play.StartSweep();
     play.Driver().Wait(1);
     for (auto _ : state) {
         if (!GameData::Instance->isAttacked) {
             state.PauseTiming();
             play.CloseVictory();
-            play.Driver().Press("sweep1");
+            play.StartSweep();
             state.ResumeTiming();
         }
         play.DrawnFrame();
@@ -151,7 +156,7 @@ void CpuShare(benchmark::State& state, bool fighting) {
     play.ReachHome();
     if (fighting) {
         play.OpenSweep(GameData::Instance->AutoEnemyCountByLevel());
-        play.Driver().Press("sweep1");
+        play.StartSweep();
         play.Driver().Wait(1);
     }
     for (auto _ : state) {
@@ -160,7 +165,7 @@ void CpuShare(benchmark::State& state, bool fighting) {
         for (auto next = start + kFrame; SecondsSince(start) < kSeconds; next += kFrame) {
             if (fighting && !GameData::Instance->isAttacked) {
                 play.CloseVictory();
-                play.Driver().Press("sweep1");
+                play.StartSweep();
             }
             // The window draws what changed by itself, as the program's does.
             play.Driver().Frames(1);
@@ -175,8 +180,7 @@ void EveryScreen(benchmark::State& state) {
     for (auto _ : state) {
         Play play;
         play.ReachHome();
-        for (const char* button : {"TaskBtn", "BagBtn", "PlayerBtn", "SkillBtn", "MakeBtn", "shopBtn",
-                                   "ConvertBtn", "RedBtn", "bossBtn", "HelpBtn", "MoreBtn", "HomeBtn"}) {
+        for (const char* button : kHomeButtons) {
             play.PressAndDraw(button);
             play.Driver().Wait(0.5f);
             play.Back();
@@ -237,15 +241,15 @@ void Register() {
         ->Unit(kMillisecond)
         ->UseRealTime()
         ->Iterations(5);
-    for (const char* button : {"BagBtn", "PlayerBtn"}) {
+    for (const char* button : kHomeButtons)
         benchmark::RegisterBenchmark((std::string("FirstOpening/") + button).c_str(), FirstOpening, button)
             ->Unit(kMillisecond)
             ->UseRealTime()
             ->Iterations(5);
+    for (const char* button : {"BagBtn", "PlayerBtn"})
         benchmark::RegisterBenchmark((std::string("LaterOpening/") + button).c_str(), LaterOpening, button)
             ->Unit(kMillisecond)
             ->UseRealTime();
-    }
     benchmark::RegisterBenchmark("LaterOpening/HelpBtn", LaterOpening, "HelpBtn")
         ->Unit(kMillisecond)
         ->UseRealTime();

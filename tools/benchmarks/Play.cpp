@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGameScene = 2;
+// The sweep screen's button of its first stage, by the path of names that leads to it.
+constexpr const char* kFirstSweep = "stages/sweep1";
 
 fs::path Kept() {
     return SaveFolder() / "largest";
@@ -44,7 +46,7 @@ void PrepareLargestSave() {
 }
 
 fs::path FreshCopy() {
-    const fs::path folder = SaveFolder() / "playing";
+    fs::path folder = SaveFolder() / "playing";
     fs::remove_all(folder);
     fs::copy(Kept(), folder, fs::copy_options::recursive);
     return folder;
@@ -113,14 +115,18 @@ void Play::OpenSweep(int enemies) {
     driver_->Press("autoBtn");
     DrawnFrame();
     Slider(driver_->Find("enemyCountSlider")).SetValue(static_cast<float>(enemies));
-    if (!driver_->WhyNotPressable("stages/sweep1").empty())
+    if (!driver_->WhyNotPressable(kFirstSweep).empty())
         throw std::runtime_error("the sweep screen has no first stage");
     driver_->Grab();
 }
 
+void Play::StartSweep() {
+    driver_->Press(kFirstSweep);
+}
+
 double Play::SweepToVictory() {
     GameData& game = *GameData::Instance;
-    driver_->Press("stages/sweep1");
+    StartSweep();
     if (!game.isAttacked) throw std::runtime_error("the sweep did not start");
     using Clock = std::chrono::steady_clock;
     Clock::duration last{};

@@ -47,10 +47,11 @@ public:
     // The back key, and two frames.
     void Back();
 
-    // The sweep screen of the map, with a sweep of `enemies` enemies chosen; its first stage's
-    // button is named "sweep1".
+    // The sweep screen of the map, with a sweep of `enemies` enemies chosen.
     void OpenSweep(int enemies);
-    // Presses "sweep1" and plays the sweep through; the real time, in seconds, of the frame that
+    // Presses the sweep screen's first stage, which starts the sweep.
+    void StartSweep();
+    // Starts the sweep and plays it through; the real time, in seconds, of the frame that
     // ran the payout and drew the victory screen. Throws when the hero lost.
     double SweepToVictory();
     // Closes the victory screen back to the sweep screen.

@@ -8,6 +8,8 @@ Item {
     // A layout gives its own pictures as Qt.resolvedUrl("name.svg"); the code gives resource paths.
     property url source
     readonly property alias status: picture.status
+    // The size, in pixels, that its pictures are drawn at.
+    readonly property alias drawnSize: picture.sourceSize
     property bool framed: false
     readonly property real pixelScale: (Window.window ? Math.min(Window.window.width / Theme.canvasWidth,
                                                                   Window.window.height / Theme.canvasHeight) : 1)
@@ -15,6 +17,33 @@ Item {
 
     implicitWidth: Theme.icon
     implicitHeight: Theme.icon
+
+    // Every size asked for is a drawing of its own, so the picture is asked for only once the
+    // layout around it is complete and in the window: while a layout is built its anchors settle
+    // one level at a time, and while it is torn down it leaves the window. The size is set before
+    // the picture, and the picture let go before anything else changes.
+    property bool complete: false
+    function request() {
+        const inset = icon.framed ? 2 * Theme.spacingSmall : 0
+        if (!complete || Window.window === null || width <= inset || height <= inset) {
+            picture.source = ""
+            return
+        }
+        picture.sourceSize = Qt.size(Math.ceil((width - inset) * pixelScale), Math.ceil((height - inset) * pixelScale))
+        const address = source.toString()
+        // Packed pictures come from the engine's picture store, which hands over those drawn
+        // ahead of need.
+        picture.source = address.startsWith("qrc:/") ? "image://pictures/" + address.substring(5) : source
+    }
+    Component.onCompleted: {
+        complete = true
+        request()
+    }
+    onSourceChanged: request()
+    onWidthChanged: request()
+    onHeightChanged: request()
+    onFramedChanged: request()
+    onPixelScaleChanged: request()
 
     Rectangle {
         anchors.fill: parent
@@ -27,12 +56,9 @@ Item {
 
     Image {
         id: picture
-        source: icon.source
         anchors.fill: parent
         anchors.margins: icon.framed ? Theme.spacingSmall : 0
         fillMode: Image.PreserveAspectFit
-        sourceSize.width: Math.ceil(width * icon.pixelScale)
-        sourceSize.height: Math.ceil(height * icon.pixelScale)
         smooth: true
         asynchronous: false
     }
