@@ -31,6 +31,9 @@ public:
 // reward comes later, through GameData::AddReward, for what the caller chose in `clickType`.
 class RewardVideo {
 public:
+    // What a screen shows when the video it offers is not ready.
+    static constexpr const char* kNotReady = "广告未准备好 , 请稍后再试!";
+
     virtual ~RewardVideo() = default;
     virtual bool isReady() const = 0;
     virtual void showVideo() = 0;

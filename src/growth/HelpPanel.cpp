@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Video.h"
 #include "growth/VoidManager.h"
 #include "records/Content.h"
 #include "state/GameData.h"
@@ -16,7 +17,7 @@ constexpr std::array<int, 5> kSmallFragments = {901, 904, 907, 911, 914};
 
 }  // namespace
 
-HelpPanel::HelpPanel(GameData& game, Gift gift, VideoPlayer& video, Lookup lookup)
+HelpPanel::HelpPanel(GameData& game, Gift gift, RewardVideo& video, Lookup lookup)
     : Screen("growth/HelpPanel"), game_(game), gift_(gift), video_(video), lookup_(std::move(lookup)) {}
 
 void HelpPanel::Created() {

@@ -12,7 +12,7 @@
 namespace dt {
 
 class GameData;
-class VideoPlayer;
+class RewardVideo;
 
 class HelpPanel : public Screen {
 public:
@@ -20,7 +20,7 @@ public:
     // The text of a key of the localisation table.
     using Lookup = std::function<std::string(std::string_view key)>;
 
-    HelpPanel(GameData& game, Gift gift, VideoPlayer& video, Lookup lookup);
+    HelpPanel(GameData& game, Gift gift, RewardVideo& video, Lookup lookup);
 
 protected:
     void Created() override;
@@ -31,7 +31,7 @@ private:
 
     GameData& game_;
     Gift gift_;
-    VideoPlayer& video_;
+    RewardVideo& video_;
     Lookup lookup_;
 };
 

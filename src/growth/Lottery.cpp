@@ -1,5 +1,7 @@
 #include "growth/Lottery.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -108,8 +110,8 @@ void LotteryWheel::RunRoutine(float dt) {
         phaseTiming_ = 0;
         return true;
     };
-    const int speedUpSteps = static_cast<int>(kStepTime / kTick + 0.5F) - 1;
-    const int slowDownSteps = static_cast<int>(kStepTime / kTick + 0.5F) - 4;
+    const int speedUpSteps = static_cast<int>(std::lround(kStepTime / kTick)) - 1;
+    const int slowDownSteps = static_cast<int>(std::lround(kStepTime / kTick)) - 4;
     switch (phase_) {
         case Phase::SpeedUp:
             if (!waited(kTick)) return;

@@ -47,7 +47,7 @@ Screen {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     color: Theme.moonlight
-                    font.pixelSize: Theme.textSmall - 1
+                    font.pixelSize: Theme.textLeast
                 }
             }
         }

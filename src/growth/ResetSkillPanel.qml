@@ -14,8 +14,8 @@ Panel {
         Paragraph {
             width: parent.width
             darkText: true
+            objectName: "resetNoteTxt"
             horizontalAlignment: Text.AlignHCenter
-            text: "重置需要 100 金币。已用的技能碎片全部返还, 属性星保持激活。"
         }
         GameButton {
             objectName: "resetOkBtn"

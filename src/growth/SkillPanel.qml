@@ -93,7 +93,8 @@ Screen {
 
         Grid {
             columns: 4
-            spacing: Theme.spacing
+            rowSpacing: Theme.spacing
+            columnSpacing: Theme.spacingSmall
 
             Repeater {
                 model: 8
@@ -102,7 +103,9 @@ Screen {
                     required property int index
                     objectName: "skillImage" + (index + 1)
                     property string dtTag: ""
-                    width: 96
+                    // As wide as the column allows, so that a name with its level keeps
+                    // clear of the next one.
+                    width: 106
                     height: 150
 
                     Rectangle {
@@ -147,22 +150,25 @@ Screen {
                         }
                     }
 
+                    // A name too long for the tile takes a second line rather than run into
+                    // its neighbour's.
                     Text {
+                        id: name
                         objectName: "skLevel" + (tile.index + 1)
                         anchors.top: frame.bottom
                         anchors.topMargin: 4
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: parent.width + Theme.spacing
+                        width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideMiddle
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                         color: Theme.goldBright
                         font.pixelSize: Theme.textSmall
                     }
 
                     Text {
                         objectName: "skpLevel" + (tile.index + 1)
-                        anchors.top: frame.bottom
-                        anchors.topMargin: 24
+                        anchors.top: name.bottom
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.moonlightMuted

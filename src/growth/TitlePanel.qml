@@ -29,7 +29,7 @@ Screen {
                 elide: Text.ElideRight
                 font.pixelSize: Theme.textBody
                 font.bold: true
-                color: line.dtTag === "q4" ? Theme.cinnabarLight : line.dtTag === "q2" ? "#7fd39a" : Theme.moonlight
+                color: line.dtTag === "q4" ? Theme.cinnabarLight : line.dtTag === "q2" ? Theme.qualityGreenText : Theme.moonlight
             }
             Text {
                 objectName: "attrTxt"

@@ -20,7 +20,7 @@ void VidoeScenes::loadVideo() {
     video_.Load(placement_, {{"UserId", "test_user_id"}, {"UserExtraData", "test_user_extra_daa"}});
 }
 
-bool VidoeScenes::isReady() {
+bool VidoeScenes::isReady() const {
     (void)video_.Status(placement_);
     return video_.IsReady(placement_);
 }
@@ -36,7 +36,7 @@ void VidoeScenes::OnVideoLoaded() {
 
 void VidoeScenes::OnVideoLoadFailed(int code, const std::string& message) {
     LogInfo("广告加载失败 code:{} msg:{}", code, message);
-    game_.toast("广告未准备好 , 请稍后再试!");
+    game_.toast(kNotReady);
 }
 
 void VidoeScenes::OnPlayStarted() {

@@ -12,7 +12,7 @@ namespace dt {
 
 class GameData;
 
-class VidoeScenes : public VideoPlayer, public VideoListener {
+class VidoeScenes : public RewardVideo, public VideoListener {
 public:
     static constexpr const char* kShowingScenario = "aabbcc";
 
@@ -22,7 +22,7 @@ public:
     VidoeScenes& operator=(const VidoeScenes&) = delete;
 
     void loadVideo();
-    bool isReady() override;
+    bool isReady() const override;
     void showVideo() override;
 
     void OnVideoLoaded() override;

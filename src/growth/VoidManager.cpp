@@ -4,6 +4,7 @@
 
 #include "base/Countdown.h"
 #include "base/Text.h"
+#include "engine/Video.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -38,7 +39,7 @@ std::size_t Index(BonusKind kind) {
 
 VoidManager* VoidManager::vm = nullptr;
 
-VoidManager::VoidManager(GameData& game, VideoPlayer& video) : game_(game), video_(video) {
+VoidManager::VoidManager(GameData& game, RewardVideo& video) : game_(game), video_(video) {
     if (vm == nullptr) vm = this;
 }
 
@@ -85,8 +86,8 @@ void VoidManager::OnClickBonus(BonusKind kind) {
     const CountManager& counts = game_.cmEntity;
     if (counts.*row.used >= counts.*row.allowance) return game_.toast("今日次数已用完!");
     game_.clickType = static_cast<int>(row.reward);
-    if (game_.player.vipLevel >= 3) return game_.AddReward();
-    if (!video_.isReady()) return game_.toast("广告未准备好 , 请稍后再试!");
+    if (game_.SkipsVideos()) return game_.AddReward();
+    if (!video_.isReady()) return game_.toast(RewardVideo::kNotReady);
     video_.showVideo();
 }
 

@@ -17,14 +17,7 @@
 namespace dt {
 
 class GameData;
-
-// The rewarded video as its callers see it.
-class VideoPlayer {
-public:
-    virtual ~VideoPlayer() = default;
-    virtual bool isReady() = 0;
-    virtual void showVideo() = 0;
-};
+class RewardVideo;
 
 class VoidManager : public BonusTimers {
 public:
@@ -34,7 +27,7 @@ public:
     // The live bonuses of the screens; set by the first made and cleared with it.
     static VoidManager* vm;
 
-    VoidManager(GameData& game, VideoPlayer& video);
+    VoidManager(GameData& game, RewardVideo& video);
     ~VoidManager() override;
     VoidManager(const VoidManager&) = delete;
     VoidManager& operator=(const VoidManager&) = delete;
@@ -63,7 +56,7 @@ private:
     void TakeBack(BonusKind kind, Timer& timer);
 
     GameData& game_;
-    VideoPlayer& video_;
+    RewardVideo& video_;
     mutable std::array<Timer, kBonusCount> timers_;
 };
 

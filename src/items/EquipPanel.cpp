@@ -12,7 +12,7 @@ namespace {
 std::string PieceLabel(const ItemEntity& piece) {
     if (piece.itemType != static_cast<int>(ItemKind::Equipment)) return "";
     std::string label = (piece.itemResolve == 1 ? "锁 +" : "+") + std::to_string(piece.itemPowerLevel.Get());
-    return piece.itemEquipLevel >= 110 ? "套" + label : label;
+    return IsSetPiece(piece) ? "套" + label : label;
 }
 
 }  // namespace

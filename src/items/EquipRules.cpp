@@ -15,15 +15,10 @@
 namespace dt {
 namespace {
 
-constexpr int kSetLevel = 110;
 constexpr int kWingId = 700;
 constexpr int kRedQuality = 4;
 constexpr std::int64_t kRebirthMap = 68;
 constexpr int kRebirthLevel = 100;
-
-bool IsSetPiece(const ItemEntity& item) {
-    return item.itemEquipLevel >= kSetLevel;
-}
 
 // The order in which a loadout switch visits the slots: arms, clothes, the three extra slots,
 // head, neck, shield, shoes.

@@ -24,6 +24,12 @@ bool IsUpgradeSlot(int equipType);
 MFloat* MainStat(ItemEntity& item, int equipType);
 MFloat* PlayerMainStat(PlayerDataEntity& player, int equipType);
 
+// A piece of a named set: one worn at level 110 or above.
+inline constexpr int kSetLevel = 110;
+inline bool IsSetPiece(const ItemEntity& item) {
+    return item.itemEquipLevel >= kSetLevel;
+}
+
 // The cost of one upgrade step of a piece.
 struct UpgradeCost {
     std::int64_t gold;

@@ -34,6 +34,8 @@ void ItemInfoPanel::Shown() {
 void ItemInfoPanel::Fill(const ItemEntity& item, const std::string& name, const std::string& desc) {
     Find<Image>("infoImage").SetSource(ItemIconPath(item));
     Find<Text>("infoNameTxt").Set(name);
+    // Only equipment has a level to wear it at.
+    Find<Widget>("infoLevelRow").SetActive(item.itemType == static_cast<int>(ItemKind::Equipment));
     Find<Text>("infoLevelTxt").Set(std::to_string(item.itemEquipLevel.Get()));
     Find<Text>("infoTypesTxt").Set(GameData::ShowTypes(item));
     Find<Text>("infoDescTxt").Set(desc);

@@ -17,9 +17,12 @@ Panel {
             Heading { objectName: "infoNameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
             Row {
                 spacing: Theme.spacing
-                // Only equipment has a level to wear it at; props and fragments show 0.
-                Paragraph { text: "装备等级:"; visible: level.visible }
-                Paragraph { id: level; objectName: "infoLevelTxt"; visible: text !== "0" && text !== "" }
+                Row {
+                    objectName: "infoLevelRow"
+                    spacing: Theme.spacing
+                    Paragraph { text: "装备等级:" }
+                    Paragraph { objectName: "infoLevelTxt" }
+                }
                 Paragraph { objectName: "infoTypesTxt"; color: Theme.goldBright }
             }
             Paragraph { objectName: "infoDescTxt"; width: parent.width; font.pixelSize: Theme.textSmall; lineHeight: 1.05 }

@@ -7,8 +7,8 @@ import "../engine/ui"
 T.AbstractButton {
     id: cell
     property string dtTag: "1"
-    readonly property color tint: dtTag === "2" ? "#2f7d4a" : dtTag === "3" ? "#b08a1e"
-                                  : dtTag === "4" ? "#a3322a" : "#1d1f2e"
+    readonly property color tint: dtTag === "2" ? Theme.qualityGreen : dtTag === "3" ? Theme.qualityYellow
+                                  : dtTag === "4" ? Theme.qualityRed : Theme.qualityWhite
 
     width: Theme.cell
     height: Theme.cell
@@ -44,7 +44,7 @@ T.AbstractButton {
         anchors.margins: 4
         width: parent.width - 8
         elide: Text.ElideRight
-        font.pixelSize: Theme.textSmall - 1
+        font.pixelSize: Theme.textLeast
         font.bold: true
         color: Theme.goldBright
         style: Text.Outline
@@ -56,7 +56,7 @@ T.AbstractButton {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 4
-        font.pixelSize: Theme.textSmall - 1
+        font.pixelSize: Theme.textLeast
         color: Theme.moonlight
         style: Text.Outline
         styleColor: Theme.night

@@ -7,7 +7,7 @@ namespace dt {
 CountManager CountManagerUtils::InitADEnemy(const Clock& clock) {
     CountManager counts;
     counts.taskDate = NullableText(clock.Today());
-    counts.taskCount = 10;
+    counts.taskCount = kDailyKillTasks;
     counts.ztaskCount = 3;
     counts.btaskCount = 3;
     return counts;

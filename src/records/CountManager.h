@@ -60,8 +60,11 @@ class Clock;
 
 DT_RECORD(CountManagerForms, CountManagerCom, CountManager, DT_COUNTS_MEMORY_ORDER, DT_COUNTS_FILE_ORDER)
 
+// Kill tasks a day, from the first run on.
+inline constexpr std::int32_t kDailyKillTasks = 10;
+
 struct CountManagerUtils {
-    // The first-run counters: today's date, 10 kill tasks, 3 chained tasks and 3 lottery draws;
+    // The first-run counters: today's date, the day's kill tasks, 3 chained tasks and 3 lottery draws;
     // every other allowance waits for the first new day. (The name is the game's own.)
     static CountManager InitADEnemy(const Clock& clock);
 };

@@ -84,11 +84,15 @@ FileUtils::FileUtils(std::string dataFolder, std::string key)
 }
 
 bool FileUtils::IsNewGame() const {
+    return IsNewGameAt(persistDataPath);
+}
+
+bool FileUtils::IsNewGameAt(const std::string& dataFolder) {
     // Only a player file that is plainly absent makes a new game. One that is there but is no
     // file, or that cannot be looked at, belongs to a damaged game, whose files the first run
     // must not overwrite; reading it then names it.
     std::error_code ec;
-    return fs::symlink_status(playerPath + "/Player.json", ec).type() == fs::file_type::not_found;
+    return fs::symlink_status(dataFolder + "/Player/Player.json", ec).type() == fs::file_type::not_found;
 }
 
 // ---- Files ----

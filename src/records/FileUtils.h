@@ -68,6 +68,7 @@ public:
     // A new game is a data folder without "Player.json". A player file that cannot even be
     // looked at does not make one.
     bool IsNewGame() const;
+    static bool IsNewGameAt(const std::string& dataFolder);
     // When this is a new game, writes every folder and file of a new player and returns true
     // (GameData's `isFirst`). "Player.json" is written last, so a set-up that stops half-way
     // is run again at the next start. Throws when a template is missing or a file cannot be

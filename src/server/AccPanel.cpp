@@ -10,6 +10,7 @@
 #include "engine/Platform.h"
 #include "records/FileUtils.h"
 #include "records/Utils.h"
+#include "server/AccountRules.h"
 #include "server/CloudSave.h"
 #include "server/NewWork.h"
 #include "state/GameData.h"
@@ -19,8 +20,6 @@ namespace dt {
 AccPanel* AccPanel::ap = nullptr;
 
 namespace {
-constexpr const char* kReservedNames[] = {"神秘人", "神秘组织", "小花"};
-
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -58,6 +57,9 @@ void AccPanel::Created() {
     saveTxt_.Set(player.phone.Str());
     loadTxt_.Set(player.phone.Str());
     slider_.SetRange(0, 1);
+    Find<Text>("renameNoteTxt").Set(account::RenameNote());
+    Find<Text>("cloudNoteTxt")
+        .Set(fmt::format("以手机号码为名 , 把整个存档放到云端 ; 两次读档至少相隔{}天。", kRestoreInterval));
 
     Find<Button>("copyBtn").OnClick([this] { OnCopy(); });
     Find<Button>("renameBtn").OnClick([this] { ReName(); });
@@ -78,6 +80,7 @@ void AccPanel::Shown() {
     // Once granted in this run they stay.
     if (game_.isWrite == 1) writeBtn_.Show();
     if (game_.isRead == 1) readBtn_.Show();
+    Find("cloudClosedTxt").SetActive(!writeBtn_.IsActive() && !readBtn_.IsActive());
 }
 
 void AccPanel::Toast(const std::string& text) const {
@@ -110,22 +113,8 @@ void AccPanel::OnConfirm1() {
 // ---- Rename and referral ----
 
 void AccPanel::ReName() {
-    const std::string name = nameTxt_.Get();
-    if (Utf16Length(name) > 5) return Toast("昵称长度不能超过5个字");
-    for (const char* reserved : kReservedNames)
-        if (name == reserved) return Toast("昵称不可用,请更换");
-    PlayerDataEntity& player = game_.player;
-    // The first two renames are free.
-    if (player.currSkillsNo >= 2) {
-        if (player.glod < 100) return Toast("金币不足 , 修改失败!");
-        player.glod = player.glod - 100;
-        player.name8 = AddSaturated(player.name8.Get(), 100);
-        game_.AddName8Count();
-        game_.topBarChanged();
-    }
-    player.objName = name;
-    player.currSkillsNo = player.currSkillsNo + 1;
-    game_.SavePlayerData();
+    if (std::string refusal = account::Rename(game_, nameTxt_.Get()); !refusal.empty()) return Toast(refusal);
+    const PlayerDataEntity& player = game_.player;
     try {
         server_.ReName({{"UserID", std::to_string(player.id.Get())}, {"UserName", player.objName.Str()}});
     } catch (const std::exception& error) {

@@ -80,7 +80,7 @@ Screen {
                 width: parent.width
                 font.pixelSize: Theme.textSmall
                 color: Theme.inkMuted
-                text: "前两次改名免费 , 之后每次 100 金币"
+                objectName: "renameNoteTxt"
             }
             GameButton {
                 objectName: "refereeBtn"
@@ -100,7 +100,7 @@ Screen {
                 width: parent.width
                 font.pixelSize: Theme.textSmall
                 color: Theme.inkMuted
-                text: "以手机号码为名 , 把整个存档放到云端 ; 两次读档至少相隔30天。"
+                objectName: "cloudNoteTxt"
             }
             Row {
                 spacing: Theme.spacingSmall
@@ -131,7 +131,7 @@ Screen {
                     darkText: true
                     color: Theme.inkMuted
                     font.pixelSize: Theme.textSmall
-                    visible: !writeBtn.visible && !readBtn.visible
+                    objectName: "cloudClosedTxt"
                     text: "云端存档尚未开放"
                 }
                 Row {
@@ -139,14 +139,12 @@ Screen {
                     spacing: Theme.spacing
 
                     GameButton {
-                        id: writeBtn
                         objectName: "writeBtn"
                         visible: false
                         primary: true
                         text: "存档"
                     }
                     GameButton {
-                        id: readBtn
                         objectName: "readBtn"
                         visible: false
                         text: "读档"

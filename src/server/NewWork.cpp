@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "records/Content.h"
 #include "records/SecurityHelper.h"
+#include "state/DayRules.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -35,17 +36,6 @@ std::string PathSegment(std::string_view text) {
     return encoded;
 }
 }  // namespace
-
-std::int64_t LadderGold(std::int32_t rank, bool myRank) {
-    if (rank == 1) return myRank ? 300 : 200;
-    if (rank == 2) return myRank ? 248 : 180;
-    if (rank == 3) return myRank ? 200 : 160;
-    if (rank <= 5) return myRank ? 160 : 120;
-    if (rank <= 10) return 100;
-    if (rank <= 50) return 60;
-    if (rank <= 100) return myRank ? 40 : 30;
-    return 0;
-}
 
 NewWork::NewWork(std::string key) : key_(std::move(key)) {
     if (Instance == nullptr) Instance = this;
@@ -180,22 +170,13 @@ void NewWork::OnNewNotice(const std::string& text, const ServerBody&) {
     GameData& game = Need();
     if (reply.Has("vipReward")) {
         const Reply reward = reply.Object("vipReward");
-        CountManager day;
-        day.taskCount = 10;
-        day.staskCount = 10;
-        day.btaskCount = reward.Int32("luckDrawCount");
-        day.ztaskCount = reward.Int32("ringTaskCount");
-        day.adxCount = reward.Int32("skyCount");
-        day.clickCount = reward.Int32("clickCount");
-        day.bossCount = reward.Int32("bossCount");
-        day.clickDoubleCount = 20;
-        day.boss1Count = 2;
-        day.boss2Count = 300;
-        day.boss3Count = 6;
-        day.attrCount = Content::ATTR_DROPDAY_COUNT;
-        day.spianCount = 50;
-        for (MInt* buff : {&day.buff1, &day.buff2, &day.buff3, &day.buff4, &day.buff5})
-            *buff = 15;
+        const CountManager day = NewDayCounts({
+            .luckDraws = reward.Int32("luckDrawCount"),
+            .ringTasks = reward.Int32("ringTaskCount"),
+            .ladderFights = reward.Int32("skyCount"),
+            .goldVideos = reward.Int32("clickCount"),
+            .bossEntries = reward.Int32("bossCount"),
+        });
         if (game.player.def4.IsNull()) game.player.def4 = "0";
         const auto bonus = reward.Text("enemyExpPrce");
         if (!bonus) throw ReplyError("\"enemyExpPrce\" is missing");

@@ -24,7 +24,7 @@ class Reply;
 
 class NewWork : public RoutineOwner, public ServerRequests {
 public:
-    static constexpr char kWaitingNotice[] = "正在获取最新通知...";
+    static constexpr const char* kWaitingNotice = dt::kWaitingNotice;
     static constexpr char kRequestFailed[] = "请求错误,请稍后再试...";
     static constexpr char kInfoFailed[] = "获取信息失败,请稍后再试...";
     // An answer or a download above this size is a transport failure.
@@ -118,8 +118,5 @@ private:
     GameData* game_ = nullptr;
     bool closed_ = false;
 };
-
-// The ladder gold of a rank; 0 above 100. `myRank` picks the table of the rank fetch.
-std::int64_t LadderGold(std::int32_t rank, bool myRank);
 
 }  // namespace dt

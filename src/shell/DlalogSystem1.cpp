@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "records/FileUtils.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SceneLoading.h"
 
@@ -44,7 +45,7 @@ void DlalogSystem1::Created() {
     Find<Button>("dlalogPanel").OnClick([this] { OnClickShowNext(); });
     Find<Button>("skipBtn").OnClick([this] { Back(); });
 
-    returning_ = IsReturningPlayer(Engine::Current()->DataFolder());
+    returning_ = !FileUtils::IsNewGameAt(Engine::Current()->DataFolder());
     if (returning_) {
         const char* faces[] = {face01, face02, face03, face04};
         player_.SetSource(faces[random_.Range(0, 4)]);

@@ -129,38 +129,8 @@ Screen {
         height: 240
     }
 
-    Rectangle {
+    LoadingOverlay {
         objectName: "imageObj"
-        visible: false
-        anchors.fill: parent
-        anchors.margins: -Theme.frameInset - Theme.spacing
-        color: Theme.dim
-
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 90
-            spacing: Theme.spacing
-
-            Heading {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "梦境展开中"
-                color: Theme.goldBright
-            }
-            Bar {
-                objectName: "objProcessBar"
-                width: 480
-                fill: Theme.cinnabar
-            }
-            Paragraph {
-                objectName: "processTxt"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "0%"
-            }
-        }
+        low: true
     }
 }

@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "engine/Platform.h"
 #include "records/Content.h"
+#include "records/FileUtils.h"
 #include "shell/AutoClosePanel.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SceneLoading.h"
@@ -51,6 +52,7 @@ void SceneControl::Created() {
     uiPanel_ = Find("uiPanel");
     namePanel_ = Find("namePanel");
     image_ = Find("image");
+    titlePicture_ = Find<Image>("titlePicture");
     objProcessBar_ = Find<Bar>("objProcessBar");
     processTxt_ = Find<Text>("processTxt");
 
@@ -80,7 +82,7 @@ void SceneControl::GoScene() {
         errTxt_.Set(Tr("start.sc.t8"));
         return;
     }
-    if (!IsReturningPlayer(Engine::Current()->DataFolder())) {
+    if (FileUtils::IsNewGameAt(Engine::Current()->DataFolder())) {
         uiPanel_.Hide();
         namePanel_.Show();
         return;
@@ -122,6 +124,9 @@ void SceneControl::GoNext() {
 void SceneControl::ShowLoading(Text message) {
     try {
         image_.Show();
+        // The story's first painting and home's village fill the screen as the title does; drawn
+        // while the next scenes load, they are ready when those scenes first show them.
+        titlePicture_.DrawAhead({"pictures/scenes/story1", "pictures/scenes/home"});
         StartRoutine(StartLoading(objProcessBar_, processTxt_));
     } catch (const std::exception& error) {
         LogError("starting the game failed: {}", error.what());

@@ -59,6 +59,7 @@ private:
     InputField nameTxt_, idTxt_;
     Text errTxt_, errorTxt_, processTxt_;
     Widget uiPanel_, namePanel_, image_;
+    Image titlePicture_;
     Bar objProcessBar_;
 };
 

@@ -8,6 +8,7 @@ Screen {
 
     // The painting fills the whole screen, to its edges.
     IconImage {
+        objectName: "titlePicture"
         anchors.fill: parent
         anchors.margins: -Theme.frameInset - Theme.spacing
         source: "qrc:/assets/pictures/scenes/title.svg"
@@ -139,36 +140,7 @@ Screen {
     }
 
     // The loading overlay: it covers the panel, so nothing can be pressed twice.
-    Rectangle {
+    LoadingOverlay {
         objectName: "image"
-        visible: false
-        anchors.fill: parent
-        anchors.margins: -Theme.frameInset - Theme.spacing
-        color: Theme.dim
-
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.spacing
-
-            Heading {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "梦境展开中"
-                color: Theme.goldBright
-            }
-            Bar {
-                objectName: "objProcessBar"
-                width: 480
-                fill: Theme.cinnabar
-            }
-            Paragraph {
-                objectName: "processTxt"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "0%"
-            }
-        }
     }
 }

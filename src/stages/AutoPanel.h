@@ -30,8 +30,8 @@ protected:
 private:
     struct StageButton {
         Widget img;
-        int orderno;
-        SweepRange range;
+        int orderno = 0;
+        SweepRange range{};
         MapEntity* en = nullptr;
     };
     void ShowCount(float value);

@@ -38,7 +38,7 @@ Screen {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.inkMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textLeast
                 }
             }
         }

@@ -57,6 +57,7 @@ void BossPanel::Created() {
         Button(button.Item()).OnClick([this, &boss] { OnClickBoss(boss); });
     }
     Slider slider = Find<Slider>("enemyLevelSlider");
+    slider.SetRange(1, kBossLevels);
     slider.SetValue(static_cast<float>((game_.*row_.difficulty).Get()));
     Find<Text>("levelTxt").Set(BossLevelName(game_.*row_.difficulty));
     slider.OnChanged([this](float value) { OnLevelChanged(value); });

@@ -65,8 +65,6 @@ Screen {
             objectName: "enemyLevelSlider"
             anchors.verticalCenter: parent.verticalCenter
             width: 200
-            from: 1
-            to: 3
             stepSize: 1
             snapMode: T.Slider.SnapAlways
         }

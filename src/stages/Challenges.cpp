@@ -137,8 +137,8 @@ std::string BossAttemptsText(const GameData& game, BossKind kind) {
 }
 
 std::string BossLevelName(int level) {
-    static const char* const kNames[] = {"普通", "困难", "地狱"};
-    return level >= 1 && level <= 3 ? kNames[level - 1] : "";
+    static const char* const kNames[kBossLevels] = {"普通", "困难", "地狱"};
+    return level >= 1 && level <= kBossLevels ? kNames[level - 1] : "";
 }
 
 // ---- Sweep ----

@@ -38,7 +38,8 @@ bool EnterBoss(GameData& game, const Boss& boss);
 int BossGate(BossKind kind);
 // "挑战次数: " with the day's used entries and allowance of that kind.
 std::string BossAttemptsText(const GameData& game, BossKind kind);
-// The name of a boss difficulty 1..3; empty for any other value.
+inline constexpr int kBossLevels = 3;
+// The name of a boss difficulty 1..kBossLevels; empty for any other value.
 std::string BossLevelName(int level);
 
 // ---- Sweep ----

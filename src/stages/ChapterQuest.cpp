@@ -47,7 +47,7 @@ void GrantItems(GameData& game, int kind, int count) {
 }
 
 void GrantPiece(GameData& game, const Piece& piece) {
-    const int n = ParseInt(piece.amount).value_or(0);
+    const int n = static_cast<int>(ParseInt(piece.amount).value_or(0));
     PlayerDataEntity& hero = game.player;
     if (piece.kind == "0") {
         hero.glod += n;

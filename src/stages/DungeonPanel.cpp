@@ -15,7 +15,7 @@ void DungeonPanel::Created() {
     const Template cell = FindTemplate("dungeon");
     for (const Dungeon& dungeon : kDungeons) {
         Widget button = grid.Add(cell);
-        const int id = ParseInt(std::string_view(dungeon.enemy).substr(5)).value_or(0);
+        const int id = static_cast<int>(ParseInt(std::string_view(dungeon.enemy).substr(5)).value_or(0));
         button.SetTag(dungeon.enemy);
         Image(button.Find("enemyImage").Item()).SetSource(EnemyPicturePath(id));
         const auto elite = game_.EnemyTemplate(dungeon.enemy);

@@ -37,6 +37,7 @@ void MapPanel::Created() {
         icons_.push_back({icon, stage});
     }
     enemyLevelSlider_ = Find<Slider>("enemyLevelSlider");
+    enemyLevelSlider_.SetRange(1, kTiers);
     levelTxt_ = Find<Text>("levelTxt");
     // The start value is set before the handler, so that it saves nothing.
     enemyLevelSlider_.SetValue(static_cast<float>(game_.enemyLevel.Get()));

@@ -29,7 +29,7 @@ protected:
 private:
     struct ClickImage000 {
         Widget img;
-        int orderno;
+        int orderno = 0;
         MapEntity* en = nullptr;
     };
     void InitMap(ClickImage000& icon);

@@ -45,7 +45,7 @@ Screen {
                     objectName: "stageName"
                     anchors.centerIn: parent
                     color: Theme.moonlight
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textLeast
                 }
             }
         }
@@ -92,8 +92,6 @@ Screen {
                 objectName: "enemyLevelSlider"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 220
-                from: 1
-                to: 5
                 stepSize: 1
                 snapMode: T.Slider.SnapAlways
             }

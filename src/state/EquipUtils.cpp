@@ -210,8 +210,9 @@ std::string EquipUtils::ShowItemAttr(const ItemEntity& item, const ItemEntity* c
     for (const auto& [member, colour] : kShown) {
         const float value = item.*member;
         if (value <= 0) continue;
-        const EquipStat& stat = *std::find_if(kEquipStats.begin(), kEquipStats.end(),
-                                              [member](const EquipStat& s) { return s.item == member; });
+        const EquipStat& stat =
+            *std::find_if(kEquipStats.begin(), kEquipStats.end(),
+                          [field = member](const EquipStat& s) { return s.item == field; });
         std::string shown;
         if (member == &ItemEntity::itemEquipHP)
             shown = GetItemMainAttr(item, "hp", catalogue);

@@ -92,6 +92,11 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
+// An item's name in its quality's colour tag, for text on a paper card or the night. A quality
+// other than 2..4 leaves the text plain: white reads poorly on paper and black on the night, so
+// the widget keeps its own colour.
+std::string QualityName(const std::string& text, int quality);
+
 class GameData {
 public:
     // The live game of the screens; set by the first game made and cleared with it.
@@ -110,8 +115,9 @@ public:
     // written and the file is named in the result.
     std::optional<StartFailure> Start();
 
-    // Reread after a cloud restore; adjusts and saves the player. Throws RecordFileError when
-    // the file cannot be read.
+    // Rereads the player file, then adjusts and saves the player. Throws RecordFileError when
+    // the file cannot be read. A cloud restore does not need it: the restored folders take the
+    // save's place at the next start, which reads them as usual.
     void LoadPlayerData();
     // Reread after a loadout switch: the file of `equipingNum` 0 or 1.
     void LoadEquipingData();
@@ -240,6 +246,9 @@ public:
     // Whole seconds, rounded up, before another video may be offered: a minute after the last
     // video reward (`inClick`); 0 once it has passed.
     std::int64_t VideoWaitSeconds() const;
+    // From VIP 3 a video's reward is granted at once, without the video.
+    static constexpr int kNoVideoVip = 3;
+    bool SkipsVideos() const { return player.vipLevel >= kNoVideoVip; }
     void ClickDoubleReward();
     void AddPlayVExp();
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);

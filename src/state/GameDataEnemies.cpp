@@ -16,8 +16,6 @@ namespace dt {
 
 namespace {
 
-constexpr const char* kWaitingNotice = "正在获取最新通知...";
-
 // The tier's name prefix and the bonus to double hits, triple hits and dodging, tiers 2..5.
 struct Tier {
     const char* prefix;

@@ -1,6 +1,7 @@
 // Items made from the catalogue by each creation path, the bag queries, the texts and colours
 // of items, and the drop rolls of beaten enemies and opened chests.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -181,17 +182,9 @@ std::string GameData::GetItemEntityDesc(const ItemEntity& item) {
            QualityWord(item.itemLevel) + "]";
 }
 
+// As GetColorByLevel, but white for a plain item: text in its black would vanish on the night.
 Colour GameData::SetItemEntityColorByLevel(int level) {
-    switch (level) {
-        case 2:
-            return {0, 1, 0, 1};
-        case 3:
-            return {1, 1, 0, 1};
-        case 4:
-            return {1, 0, 0, 1};
-        default:
-            return {1, 1, 1, 1};
-    }
+    return level == 1 ? Colour{1, 1, 1, 1} : GetColorByLevel(level);
 }
 
 Colour GameData::GetColorByLevel(int level, float alpha) {
@@ -207,6 +200,13 @@ Colour GameData::GetColorByLevel(int level, float alpha) {
         default:
             return {1, 1, 1, alpha};
     }
+}
+
+std::string QualityName(const std::string& text, int quality) {
+    if (quality < 2 || quality > 4) return text;
+    const Colour c = GameData::GetColorByLevel(quality);
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255)); };
+    return fmt::format("<color=#{:02x}{:02x}{:02x}>{}</color>", byte(c.r), byte(c.g), byte(c.b), text);
 }
 
 float GameData::GetItemBaseAttr(const ItemEntity& item) const {

@@ -249,7 +249,7 @@ float GameData::AddAttackAttr(const std::string& key) {
 
 void GameData::AttackAttrAdd(ItemEntity& companion) {
     const std::string kind = companion.itemUseAttr.Str();
-    const float steps = static_cast<float>(companion.itemLevel / 10 + 1);
+    const int steps = companion.itemLevel / 10 + 1;
     if (kind == "ak" || kind == "bk" || kind == "hp" || kind == "exp" || kind == "ak,bk,hp")
         companion.itemUseAttrPer = steps * 0.03F;
     else if (kind == "miss" || kind == "bob" || kind == "zoz" || kind == "hpx" || kind == "bob,zoz,miss" ||

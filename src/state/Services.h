@@ -9,6 +9,9 @@
 
 namespace dt {
 
+// The notice text until the server's notice arrives.
+inline constexpr char kWaitingNotice[] = "正在获取最新通知...";
+
 // A flat request body: text keys with text values, in insertion order.
 using RequestBody = std::vector<std::pair<std::string, std::string>>;
 

@@ -1,12 +1,13 @@
+#include "engine/Video.h"
 #include "growth/GrowthFixture.h"
 #include "growth/VoidManager.h"
 
 namespace dt::testing {
 namespace {
 
-class FakeVideo : public VideoPlayer {
+class FakeVideo : public RewardVideo {
 public:
-    bool isReady() override { return ready; }
+    bool isReady() const override { return ready; }
     void showVideo() override { ++shown; }
     bool ready = true;
     int shown = 0;

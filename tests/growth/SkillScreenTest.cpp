@@ -1,3 +1,6 @@
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "battle/AttackUtils.h"
 #include "battle/ComboEntity.h"
 #include "growth/ScreenFixture.h"
@@ -103,6 +106,32 @@ TEST_F(SkillScreenTest, TheToolsNeedASelectedCustomSkill) {
     driver->Tap("skillImage3");
     EXPECT_EQ(LastToast(), "角色等级未达到 17 级");
     EXPECT_EQ(driver->TextOf("skillNo1"), "1");
+}
+
+TEST_F(SkillScreenTest, EachTilesLabelShowsWholeAndKeepsApartFromItsNeighbours) {
+    OpenSkills();
+    // The smallest window, where the type is largest against the canvas.
+    driver->Game().Window().resize(800, 450);
+    driver->Grab();
+    // The painted extent of a tile's label on the canvas: its text is centred in its box.
+    const auto painted = [this](int tile) {
+        const std::string name = "skLevel" + std::to_string(tile);
+        QQuickItem* label = driver->Find(name);
+        EXPECT_FALSE(label->property("truncated").toBool()) << driver->TextOf(name);
+        const QRectF box = driver->Bounds(name);
+        const double margin = (box.width() - label->property("contentWidth").toDouble()) / 2;
+        return std::pair{box.left() + margin, box.right() - margin};
+    };
+    // The custom skills' default names are the longest labels of a new game.
+    EXPECT_EQ(driver->TextOf("skLevel7"), "自创技能2 Lv.1");
+    // They keep at least as far apart as the tiles themselves, and above the line below them.
+    for (int tile = 5; tile < 8; ++tile)
+        EXPECT_GE(painted(tile + 1).first - painted(tile).second, 12) << tile;
+    for (int tile = 1; tile <= 8; ++tile) {
+        const std::string below = "skpLevel" + std::to_string(tile);
+        const QRectF above = driver->Bounds("skLevel" + std::to_string(tile));
+        EXPECT_LE(above.bottom(), driver->Bounds(below).top() + 0.5) << tile;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST_F(InfoScreenTest, ADropShowsAsRolledAndAPreviewShowsTheTemplate) {
     driver->Frames(1);
     EXPECT_EQ(TextOf("infoNameTxt"), "紫电剑");
     EXPECT_EQ(TextOf("infoLevelTxt"), "55");
+    EXPECT_TRUE(driver->IsShown("infoLevelTxt"));
     EXPECT_EQ(TextOf("infoTypesTxt"), GameData::ShowTypes(*drop));
     Tap("closeBtn");
 

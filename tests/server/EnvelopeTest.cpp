@@ -4,6 +4,7 @@
 #include "records/SecurityHelper.h"
 #include "server/Envelope.h"
 #include "server/NewWork.h"
+#include "state/DayRules.h"
 
 namespace dt {
 namespace {

@@ -50,6 +50,7 @@ TEST_F(ScreensTest, TheAccountScreenShowsTheIdentityAndTheGrantedButtons) {
     EXPECT_EQ(driver->TextOf("loadTxt"), "13800001111");
     EXPECT_TRUE(driver->IsShown("readBtn"));
     EXPECT_FALSE(driver->IsShown("writeBtn"));
+    EXPECT_FALSE(driver->IsShown("cloudClosedTxt"));
     Picture("account-restore-only.png");
 
     driver->Tap("copyBtn");
@@ -74,6 +75,7 @@ TEST_F(ScreensTest, ARenameIsFreeTwiceThenCostsGold) {
     http.Reply("/Qmt/ReName", {{"isSuccess", true}});
     Screens();
     Show(*acc);
+    EXPECT_TRUE(driver->IsShown("cloudClosedTxt")) << "neither save nor restore granted";
     struct Case {
         const char* name;
         int renames;

@@ -18,6 +18,7 @@
 
 namespace dt::testing {
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): deleted through ::testing::Test
 class ServerFixture : public GameFixture {
 protected:
     using Screens = std::function<void(Scene&)>;

@@ -41,6 +41,7 @@ public:
     std::vector<RequestBody> uploads;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): deleted through ::testing::Test
 class ScreensFixture : public StagesFixture {
 protected:
     ScreensFixture() {

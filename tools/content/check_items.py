@@ -10,21 +10,18 @@ Prints a summary and every problem found; exits with 1 when there is an error. W
 import json
 import os
 import re
-import shutil
-import subprocess
 import sys
 from collections import Counter, defaultdict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import checks  # noqa: E402
+from checks import error, errors, font_charset  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets", "data")
 ENEMIES = sys.argv[2] if len(sys.argv) > 2 else os.path.join(DATA, "enemies.json")
 
-errors = []
 warnings = []
-
-
-def error(msg):
-    errors.append(msg)
 
 
 def warn(msg):
@@ -32,17 +29,7 @@ def warn(msg):
 
 
 def load(name, required=True):
-    path = os.path.join(DATA, name)
-    if not os.path.exists(path):
-        if required:
-            error("%s is missing" % name)
-        return None
-    with open(path, encoding="utf-8") as f:
-        try:
-            return json.load(f)
-        except json.JSONDecodeError as e:
-            error("%s is not valid JSON: %s" % (name, e))
-            return None
+    return checks.load(DATA, name, required)
 
 
 # ------------------------------------------------------------------ the item template
@@ -98,21 +85,6 @@ def ranged(rows):
     for a, b in rows:
         out.extend(range(a, b + 1))
     return out
-
-
-FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf"
-
-
-def font_charset():
-    """Code points of the game's type face, or None when the face or fc-query is not installed."""
-    if not (os.path.exists(FONT) and shutil.which("fc-query")):
-        return None
-    out = subprocess.run(["fc-query", "--format=%{charset}", FONT], capture_output=True, text=True).stdout
-    chars = set()
-    for part in out.split():
-        a, _, b = part.partition("-")
-        chars.update(range(int(a, 16), int(b or a, 16) + 1))
-    return chars or None
 
 
 CHARSET = font_charset()

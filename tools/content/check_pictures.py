@@ -9,11 +9,14 @@ SVG file whose root element is <svg> with a view box, made of shapes, groups and
 reaches for no file outside itself. Whether it renders is the picture test's part. Prints every problem found;
 exits with 1 when there is one.
 """
-import json
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import checks  # noqa: E402
+from checks import error, errors  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets", "data")
@@ -36,16 +39,8 @@ ELEMENTS = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "po
             "linearGradient", "radialGradient", "stop", "title", "desc"}
 OUTSIDE_REF = re.compile(r'(?:xlink:)?href\s*=\s*"(?!#)[^"]*"')
 
-errors = []
-
-
-def error(msg):
-    errors.append(msg)
-
-
 def load(name):
-    with open(os.path.join(DATA, name), encoding="utf-8") as f:
-        return json.load(f)
+    return checks.load(DATA, name)
 
 
 def enemy_picture(template_name):

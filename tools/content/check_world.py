@@ -6,30 +6,21 @@ Run from the repository root:
   python3 tools/content/check_world.py --balance  # also prints fight simulations
 """
 
-import json
 import os
 import random
 import re
-import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import checks  # noqa: E402
 import curves  # noqa: E402
+from checks import error as err, errors, font_charset  # noqa: E402
 
 DATA = os.path.join("assets", "data")
-FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf"
-
-errors = []
-
-
-def err(msg):
-    errors.append(msg)
 
 
 def load_json(name):
-    with open(os.path.join(DATA, name), encoding="utf-8") as f:
-        return json.load(f)
+    return checks.load(DATA, name)
 
 
 def read_text(name):
@@ -289,18 +280,6 @@ def check_stages_and_chapters():
         if len(text.strip()) < 40:
             err(f"{page}: too short")
         check_name(page, text)
-
-
-def font_charset():
-    if not (os.path.exists(FONT) and shutil.which("fc-query")):
-        return None
-    out = subprocess.run(["fc-query", "--format=%{charset}", FONT], capture_output=True, text=True).stdout
-    chars = set()
-    for part in out.split():
-        a, _, b = part.partition("-")
-        for c in range(int(a, 16), int(b or a, 16) + 1):
-            chars.add(c)
-    return chars
 
 
 def check_font():
