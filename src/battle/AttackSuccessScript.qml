@@ -53,7 +53,7 @@ Panel {
                 y: Theme.cell + 2
                 width: Theme.cell + Theme.spacingSmall
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 13
+                font.pixelSize: Theme.textLeast
                 lineHeight: 0.9
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -17,8 +17,13 @@ namespace {
 
 // Canvas units to one unit of the fight's own positions, in which a strike stops 70 short.
 constexpr float kCanvasPerUnit = 2;
-// How much higher every other flying text over a fighter starts.
-constexpr float kFlyStagger = 46;
+// A flying number rises this far as it appears, and this much more as it fades.
+constexpr float kFlyRiseIn = 8;
+constexpr float kFlyRiseOut = 6;
+// Where a number over a fighter holds when nothing else flies there, above the fighter's top.
+constexpr float kFlyAbove = 12;
+// The least room between two numbers over the same fighter.
+constexpr float kFlyGap = 2;
 
 Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
     co_await Seconds{0.2F};
@@ -28,8 +33,7 @@ Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
 
 }  // namespace
 
-MainScript::MainScript(GameData& game, BattleServices& services)
-    : Screen("battle/MainScript"), game_(game), services_(services) {
+MainScript::MainScript(GameData& game) : Screen("battle/MainScript"), game_(game) {
     LogInfo("Start");
     // The next enemy of a wave: the between-waves screen gives way to this one 0.2 s later.
     reopenConnection_ = game_.reopenBattle.Connect([this] { StartRoutine(Reopen(*this, nextWave_)); });
@@ -59,6 +63,7 @@ void MainScript::Created() {
     hero_ = Find("hero");
     enemy_ = Find("enemy");
     effects_ = Find("effects");
+    heroPlate_ = Find("heroPlate");
     time_ = Find<Text>("time");
     currTxt_ = Find<Text>("CurrTxt");
     playInfoTxt_ = Find<Text>("playInfoTxt");
@@ -97,8 +102,8 @@ void MainScript::SetUp() {
     hero_.Show();
     enemy_.Show();
     desEnemy = Widget{};
-    for (auto& slots : flySlots_)
-        slots[0] = slots[1] = 0;
+    for (auto& bands : flying_)
+        bands.clear();
     currTxt_.Hide();
     playerPauseImage_.Hide();
     enemyPauseImage_.Hide();
@@ -241,20 +246,36 @@ void MainScript::EndStep(FightEnd end) {
     }
 }
 
-void MainScript::FlyTo(Widget text, float y, bool skill) {
+TweenHandle MainScript::FlyTo(Widget text, float from, float hold, float to, float in,
+                              std::function<void()> done) {
     text.SetOpacity(0);
-    // Numbers rise and fade out; a skill's name drops onto its caster.
-    const float dir = skill ? 1.0F : -1.0F;
-    const float first = skill ? 90.0F : 50.0F;
-    const float second = 100.0F;
-    const float in = skill ? 0.3F : 0.5F;
-    Play(Sequence()
-             .Append(MoveY(text, y + dir * first, in))
-             .Join(Fade(text, 1, in))
-             .AppendInterval(1)
-             .Append(MoveY(text, y + dir * second, in))
-             .Join(Fade(text, 0, in))
-             .OnComplete([text]() mutable { text.Destroy(); }));
+    text.SetPosition(text.X(), from);
+    return Play(Sequence()
+                    .Append(MoveY(text, hold, in))
+                    .Join(Fade(text, 1, in))
+                    .AppendInterval(1)
+                    .Append(MoveY(text, to, 0.5F))
+                    .Join(Fade(text, 0, 0.5F))
+                    .OnComplete([text, done = std::move(done)]() mutable {
+                        text.Destroy();
+                        if (done) done();
+                    }));
+}
+
+float MainScript::FreeFlyTop(Side over, float top, float height) const {
+    // Each number keeps the band that it passes through from its rising to its fading, and a new
+    // one is lifted over every band that it would touch until it fits in a gap or above them all.
+    bool lifted = true;
+    while (lifted) {
+        lifted = false;
+        for (const FlyBand& band : flying_[static_cast<int>(over)]) {
+            if (top - kFlyRiseOut < band.bottom + kFlyGap && top + height + kFlyRiseIn + kFlyGap > band.top) {
+                top = band.top - kFlyGap - kFlyRiseIn - height;
+                lifted = true;
+            }
+        }
+    }
+    return top;
 }
 
 void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
@@ -264,18 +285,28 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
     Text label(made.Item());
     label.Set(text);
     const Widget fighter = FighterWidget(over);
-    // Heals stand beside the damage so that both can be read.
-    const bool heal = kind == FlyKind::Heal || kind == FlyKind::Regen;
-    const float shift = heal ? (over == Side::Hero ? -60.0F : 60.0F) : 0.0F;
-    const float x = fighter.X() + fighter.Width() / 2 - made.Width() / 2 + shift;
-    // A text holds its place for a second after it has risen, when the next round's text over the
-    // same fighter rises: every other one starts higher, so that the two stay apart. Heals, which
-    // stand beside the damage, alternate among themselves.
-    int& slot = flySlots_[over == Side::Hero ? 0 : 1][heal ? 1 : 0];
-    const float y = fighter.Y() - 10 - (slot % 2 == 1 ? kFlyStagger : 0.0F);
-    slot = (slot + 1) % 2;
-    made.SetPosition(x, y);
-    FlyTo(made, y, false);
+    // Damage, heals and misses over one fighter stand in one column, each clear of those still
+    // shown, so that every one of them can be read while it lasts.
+    std::vector<FlyBand>& bands = flying_[static_cast<int>(over)];
+    const float height = made.Height();
+    const float lowest = fighter.Y() - kFlyAbove - height / 2;
+    float top = FreeFlyTop(over, lowest, height);
+    // The column stays below the fighters' plates: a number that would rise over them takes the
+    // oldest one's place, which goes at once.
+    const float plateBottom = heroPlate_.Y() + heroPlate_.Height();
+    while (top - kFlyRiseOut < plateBottom && !bands.empty()) {
+        FlyBand& oldest = bands.front();
+        oldest.tween.Kill();
+        oldest.text.Destroy();
+        bands.erase(bands.begin());
+        top = FreeFlyTop(over, lowest, height);
+    }
+    const int id = nextFlyId_++;
+    made.SetPosition(fighter.X() + fighter.Width() / 2 - made.Width() / 2, top);
+    const TweenHandle tween = FlyTo(made, top + kFlyRiseIn, top, top - kFlyRiseOut, 0.5F, [&bands, id] {
+        std::erase_if(bands, [id](const FlyBand& band) { return band.id == id; });
+    });
+    bands.push_back({id, top - kFlyRiseOut, top + height + kFlyRiseIn, made, tween});
 }
 
 void MainScript::SkillName(Side caster, const std::string& name) {
@@ -286,7 +317,8 @@ void MainScript::SkillName(Side caster, const std::string& name) {
     // The name settles at the caster's feet, clear of the numbers over its head.
     const float y = fighter.Y() + fighter.Height() - 100 - made.Height() / 2;
     made.SetPosition(fighter.X() + fighter.Width() / 2 - made.Width() / 2, y);
-    FlyTo(made, y, true);
+    // It drops onto its caster.
+    FlyTo(made, y, y + 90, y + 100, 0.3F, {});
 }
 
 }  // namespace dt

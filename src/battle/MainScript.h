@@ -8,12 +8,14 @@
 // wave in `currADEnemyData` with `adEnemyIndex` 0, and `currEnemyType`) and then calling Begin
 // with itself, through whatever app/ connects to its own request.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "battle/BattleServices.h"
 #include "battle/Fight.h"
 #include "engine/Screen.h"
+#include "engine/Tween.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -34,7 +36,7 @@ struct BattleHandOff {
 
 class MainScript : public Screen, public FightEvents {
 public:
-    MainScript(GameData& game, BattleServices& services);
+    explicit MainScript(GameData& game);
     ~MainScript() override;
 
     // Starts the fight that `from` has handed over in GameData: hides `from` and shows the battle.
@@ -63,11 +65,14 @@ private:
     void SetUp();
     void Render();
     void EndStep(FightEnd end);
-    void FlyTo(Widget text, float y, bool skill);
+    // Moves `text` from `from` to `hold` as it appears, holds it for a second, and moves it on to
+    // `to` as it fades; then destroys it and calls `done`.
+    TweenHandle FlyTo(Widget text, float from, float hold, float to, float in, std::function<void()> done);
+    // The nearest top, at `top` or higher up, where a number of `height` touches none over `over`.
+    float FreeFlyTop(Side over, float top, float height) const;
     Widget FighterWidget(Side side) const { return side == Side::Hero ? hero_ : enemy_; }
 
     GameData& game_;
-    BattleServices& services_;
     AttackSuccessScript* victory_ = nullptr;
     AttackSuccessScript1* nextWave_ = nullptr;
     AttackFailedScript* defeat_ = nullptr;
@@ -76,9 +81,20 @@ private:
     int reopenConnection_ = 0;
     bool heroPlaced_ = false;
     Point playerPos_;
-    // Which of two heights the next flying damage, resp. heal, over the hero, resp. the enemy,
-    // starts from.
-    int flySlots_[2][2] = {};
+    // The flying numbers still shown over the hero, resp. the enemy, oldest first, with the
+    // heights that each passes through.
+    struct FlyBand {
+        int id = 0;
+        float top = 0;
+        float bottom = 0;
+        Widget text;
+        TweenHandle tween;
+    };
+    std::vector<FlyBand> flying_[2];
+    // The hero's plate, as tall as the enemy's: no number rises over the plates. Its height
+    // follows its lines' type size, so it is read where a number is placed.
+    Widget heroPlate_;
+    int nextFlyId_ = 0;
 
     Widget hero_;
     Widget enemy_;

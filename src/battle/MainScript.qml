@@ -10,9 +10,9 @@ Screen {
     property Component hitNumber: Component { FlyNumber { font.pixelSize: 28 } }
     property Component doubleNumber: Component { FlyNumber { tint: Theme.goldBright; font.pixelSize: 36 } }
     property Component tripleNumber: Component { FlyNumber { tint: Theme.cinnabarLight; font.pixelSize: 46 } }
-    property Component healNumber: Component { FlyNumber { tint: "#8ef0b4"; font.pixelSize: 24 } }
-    property Component regenNumber: Component { FlyNumber { tint: "#8ef0b4"; font.pixelSize: Theme.textLarge } }
-    property Component missText: Component { FlyNumber { tint: "#bcd8ff"; font.pixelSize: 26; font.italic: true } }
+    property Component healNumber: Component { FlyNumber { tint: Theme.heal; font.pixelSize: 24 } }
+    property Component regenNumber: Component { FlyNumber { tint: Theme.heal; font.pixelSize: Theme.textLarge } }
+    property Component missText: Component { FlyNumber { tint: Theme.miss; font.pixelSize: 26; font.italic: true } }
     property Component skillName: Component {
         Rectangle {
             width: label.implicitWidth + 2 * Theme.padding
@@ -46,9 +46,9 @@ Screen {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0; color: "#66161a36" }
-                GradientStop { position: 0.35; color: "#00161a36" }
-                GradientStop { position: 1; color: "#80161a36" }
+                GradientStop { position: 0; color: Theme.nightHaze }
+                GradientStop { position: 0.35; color: Theme.nightClear }
+                GradientStop { position: 1; color: Theme.nightVeil }
             }
         }
 
@@ -56,16 +56,20 @@ Screen {
             width: 300
             height: 104
             radius: Theme.radius
-            color: "#d9161a36"
+            color: Theme.nightGlass
             border.width: Theme.lineThin
             border.color: Theme.gold
         }
 
         Plate {
             id: heroPlate
+            objectName: "heroPlate"
             x: Theme.spacing
             y: Theme.spacing
+            // Tall enough for its four lines at any type size; the enemy's plate matches it.
+            height: heroLines.implicitHeight + 2 * heroLines.anchors.margins
             Column {
+                id: heroLines
                 anchors.fill: parent
                 anchors.margins: Theme.spacingSmall + 2
                 spacing: 5
@@ -90,7 +94,7 @@ Screen {
                 Bar {
                     objectName: "playerSlider"
                     width: 284
-                    fill: "#3fb27f"
+                    fill: Theme.heroHp
                     Text {
                         objectName: "playerHP"
                         anchors.centerIn: parent
@@ -127,6 +131,7 @@ Screen {
         Plate {
             x: arena.width - width - Theme.spacing
             y: Theme.spacing
+            height: heroPlate.height
             Column {
                 anchors.fill: parent
                 anchors.margins: Theme.spacingSmall + 2
@@ -228,7 +233,7 @@ Screen {
                     width: 52
                     height: 52
                     radius: Theme.radius
-                    color: "#b3161a36"
+                    color: Theme.nightPane
                     border.width: Theme.line
                     border.color: Theme.goldDeep
                     IconImage {

@@ -21,13 +21,6 @@ std::string ItemPicture(const ItemEntity& item) {
     return "pictures/icons/items/" + name;
 }
 
-// The colour tag of an item quality, as the game's rule gives it.
-std::string QualityColour(int level) {
-    const Colour c = GameData::GetColorByLevel(level);
-    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255)); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
-}
-
 void EndChain(GameData& game) {
     if (game.currEnemyType > 0) game.ClearAdEnemyDatas();
 }
@@ -64,13 +57,7 @@ void AttackSuccessScript::Shown() {
         const Widget cell = drops_.Add(FindTemplate("dropCell"));
         Image(cell.Find("slotImage").Item()).SetSource(ItemPicture(*item));
         Text(cell.Find("slotNumber").Item()).Set(std::to_string(item->itemCount.Get()));
-        // A plain drop keeps the layout's own light text: its quality colour is black, unreadable
-        // on the dark ground of the drops.
-        const bool plain = item->itemLevel < 2 || item->itemLevel > 4;
-        Text(cell.Find("slotName").Item())
-            .Set(plain ? item->itemName.Str()
-                       : fmt::format("<color={}>{}</color>", QualityColour(item->itemLevel),
-                                     item->itemName.Str()));
+        Text(cell.Find("slotName").Item()).Set(QualityName(item->itemName.Str(), item->itemLevel));
         Button(cell.Item()).OnClick([this, item] {
             battle_.Game().OpenEquipDescPanel();
             showItem(*item);
@@ -176,7 +163,7 @@ void AttackFailedScript::OnEquipLv() {
 }
 
 BattleScreens AddBattleScreens(Scene& scene, GameData& game, BattleServices& services) {
-    MainScript& battle = scene.Add<MainScript>(game, services);
+    MainScript& battle = scene.Add<MainScript>(game);
     AttackSuccessScript& victory = scene.Add<AttackSuccessScript>(battle, services);
     AttackSuccessScript1& nextWave = scene.Add<AttackSuccessScript1>(battle);
     AttackFailedScript& defeat = scene.Add<AttackFailedScript>(battle);

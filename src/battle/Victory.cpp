@@ -13,7 +13,6 @@ namespace dt {
 namespace {
 
 constexpr int kLadderRows = 1000;
-constexpr int kHiddenTaskId = 1000;
 
 bool IsHidden(int id) {
     return id >= 901 && id <= 903;
@@ -333,7 +332,7 @@ std::string PayWorldBoss(GameData& game) {
             tier = &t;
             break;
         }
-    const std::string text = fmt::format("总伤害: {}{}", game.dam.Get(), tier->label);
+    std::string text = fmt::format("总伤害: {}{}", game.dam.Get(), tier->label);
     game.toast(tier->toast);
     for (int i = 0; i < tier->pieces; ++i)
         GrantOneOf(game, tier->medium ? std::span<const int>(kMedium) : std::span<const int>(kSmall), 1);
@@ -381,7 +380,7 @@ DoubleReward OnClickShowVidoe(GameData& game, BattleServices& services) {
     }
     game.clickType = static_cast<int>(RewardKind::DoubleDrop);
     if (!services.video || !services.video->isReady()) {
-        game.toast("广告未准备好 , 请稍后再试!");
+        game.toast(RewardVideo::kNotReady);
         return DoubleReward::Refused;
     }
     if (const std::int64_t wait = game.VideoWaitSeconds(); wait > 0) {

@@ -7,7 +7,7 @@ namespace dt {
 
 GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string()> notice) {
     auto& menu = scene.Add<MenuBtnControl>(game);
-    auto& welcome = scene.Add<Screen>("shell/WelcomePanel");
+    auto& welcome = scene.Add<WelcomePanel>();
     auto& hint = scene.Add<DlalogSystem2>(game, menu.redPoints);
     auto& noticePanel = scene.Add<InitNotice>(game, std::move(notice));
     auto& tutorial = scene.Add<RectGuidance>();
@@ -19,6 +19,9 @@ GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string
     menu.Register(MenuEntry::TKS, scene.Add<TextPanel>("data/thanks"));
 
     ium.SetFirstRunPanels(&welcome, &hint, nullptr);
+    // The welcome asks a new player to wear the gift first and leads into the bag, where the
+    // tutorial walks through wearing a piece: nobody sets out unarmed.
+    welcome.closed.Connect([&menu] { menu.Open(MenuEntry::Bag); });
     game.toast.Connect([&ium](const std::string& text) { ium.ShowTxt(text); });
     game.topBarChanged.Connect([&ium, &menu] {
         ium.UpdateTopData();

@@ -12,6 +12,7 @@
 #include "shell/MenuBtnControl.h"
 #include "shell/MessagePanelScript.h"
 #include "shell/RectGuidance.h"
+#include "shell/WelcomePanel.h"
 
 namespace dt {
 
@@ -22,8 +23,9 @@ struct GameShell {
     MenuBtnControl& menu;
     InitNotice& notice;
     DlalogSystem2& hint;
-    Screen& welcome;
-    // The first-run tutorial's mask; the bag screen starts it on its first slot and equip button.
+    WelcomePanel& welcome;
+    // The first-run tutorial's mask; the bag screen, which closing the welcome opens, starts it on
+    // its first slot and equip button.
     RectGuidance& tutorial;
     MessagePanelScript& message;
 

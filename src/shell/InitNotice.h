@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Screen.h"
+#include "state/Services.h"
 
 namespace dt {
 
@@ -16,7 +17,7 @@ class GameData;
 
 class InitNotice : public Screen {
 public:
-    static constexpr const char* kWaitingNotice = "正在获取最新通知...";
+    static constexpr const char* kWaitingNotice = dt::kWaitingNotice;
 
     // `notice` gives the server's notice text of the moment.
     InitNotice(GameData& game, std::function<std::string()> notice);

@@ -2,8 +2,10 @@ import QtQuick
 import "../engine/ui"
 
 // The start-up notice: the server's word of the day and the player's VIP level. A tap anywhere
-// closes it; it closes by itself after four seconds.
+// closes it; it closes by itself after four seconds. The server's word can come at any time,
+// also while the first-run tutorial is on: the notice then lies above the tutorial's mask.
 Panel {
+    z: 820
     title: "公告"
     cardWidth: 640
     cardHeight: 400

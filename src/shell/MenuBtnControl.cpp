@@ -75,9 +75,8 @@ void MenuBtnControl::RefreshButtons() {
     if (!IsLoaded()) return;
     for (const Rule& rule : kRules)
         Find<Button>(rule.button).SetInteractable(Target(rule.entry) != nullptr);
-    // From VIP 3 the gold button grants its reward itself; below, it needs the video offer.
-    Find<Button>(kLookBtn).SetInteractable(game_.player.vipLevel >= 3 ||
-                                           Target(MenuEntry::VideoOffer) != nullptr);
+    // Without videos the gold button grants its reward itself; else it needs the video offer.
+    Find<Button>(kLookBtn).SetInteractable(game_.SkipsVideos() || Target(MenuEntry::VideoOffer) != nullptr);
     Find<Button>(kNpc2Btn).SetInteractable(Target(MenuEntry::Lottery) != nullptr);
 }
 
@@ -94,7 +93,7 @@ void MenuBtnControl::Open(MenuEntry entry) {
 }
 
 void MenuBtnControl::OnLook() {
-    if (game_.player.vipLevel < 3) {
+    if (!game_.SkipsVideos()) {
         if (const std::int64_t wait = game_.VideoWaitSeconds(); wait == 0) {
             Open(MenuEntry::VideoOffer);
         } else {

@@ -49,8 +49,8 @@ class MenuBtnControl : public Screen {
 public:
     // One menu button: its widget name, what it opens, and what opening asks first.
     struct Rule {
-        const char* button;
-        MenuEntry entry;
+        const char* button = nullptr;
+        MenuEntry entry{};
         // Below this level the button refuses with the text of `refusalKey`.
         int minLevel = 0;
         const char* refusalKey = nullptr;

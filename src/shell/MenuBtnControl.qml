@@ -137,18 +137,20 @@ Screen {
         }
     }
 
-    // The two characters in the square.
+    // The two characters in the square, their name plates clear of the road's buttons.
     Villager {
         objectName: "npc1Btn"
         x: 150
-        y: 140
+        anchors.bottom: roadBar.top
+        anchors.bottomMargin: Theme.spacing + 4
         picture: "zjie"
         plate: "梦灵 · 连环任务"
     }
     Villager {
         objectName: "npc2Btn"
         x: 616
-        y: 150
+        anchors.bottom: roadBar.top
+        anchors.bottomMargin: Theme.spacing
         height: 270
         picture: "xiaohua"
         plate: "小花 · 幸运转盘"
@@ -184,6 +186,8 @@ Screen {
 
     // The road's buttons along the bottom.
     Rectangle {
+        id: roadBar
+        objectName: "roadBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -Theme.spacing

@@ -74,7 +74,7 @@ void MenuPanelScript::OnClickShowVidoe() {
     const CountManager& counts = game_.cmEntity;
     if (counts.clickDoneCount >= counts.clickCount) return game_.toast(kNoVideosLeft);
     game_.clickType = static_cast<int>(RewardKind::Gold);
-    if (!video_.isReady()) return game_.toast(kNotReady);
+    if (!video_.isReady()) return game_.toast(RewardVideo::kNotReady);
     video_.showVideo();
 }
 

@@ -17,7 +17,6 @@ class RewardVideo;
 class MenuPanelScript : public Screen {
 public:
     static constexpr const char* kNoVideosLeft = "今日广告次数还剩余0次 , 请明天再来!";
-    static constexpr const char* kNotReady = "广告未准备好 , 请稍后再试!";
 
     MenuPanelScript(GameData& game, MenuBtnControl& menu, RewardVideo& video);
 

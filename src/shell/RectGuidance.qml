@@ -15,9 +15,6 @@ Item {
     Keys.onEscapePressed: mask.back()
     Keys.onBackPressed: mask.back()
 
-    component Shade: Rectangle {
-        color: Theme.dim
-    }
     component Block: MouseArea {
         acceptedButtons: Qt.AllButtons
         onWheel: (wheel) => wheel.accepted = true
@@ -47,29 +44,22 @@ Item {
         objectName: "goalEnd"
     }
 
-    Shade {
-        x: 0
-        y: 0
-        width: mask.width
-        height: Math.max(0, hole.y)
-    }
-    Shade {
-        x: 0
-        y: hole.y + hole.height
-        width: mask.width
-        height: Math.max(0, mask.height - y)
-    }
-    Shade {
-        x: 0
-        y: Math.max(0, hole.y)
-        width: Math.max(0, hole.x)
-        height: Math.max(0, hole.height)
-    }
-    Shade {
-        x: hole.x + hole.width
-        y: Math.max(0, hole.y)
-        width: Math.max(0, mask.width - x)
-        height: Math.max(0, hole.height)
+    // The dim is one frame around the hole, its border as wide as the screen: four rectangles
+    // side by side would show their seams as lines across the screen.
+    Item {
+        anchors.fill: parent
+        clip: true
+
+        Rectangle {
+            readonly property real reach: mask.width + mask.height
+            x: hole.x - reach
+            y: hole.y - reach
+            width: hole.width + 2 * reach
+            height: hole.height + 2 * reach
+            color: "transparent"
+            border.width: reach
+            border.color: Theme.dim
+        }
     }
 
     Block {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 #include "engine/Engine.h"
 
 namespace dt {
@@ -21,11 +19,6 @@ Routine StartLoading(Bar bar, Text percent) {
 
 std::string ProgressText(float progress) {
     return fmt::format("{}%", progress * 100);
-}
-
-bool IsReturningPlayer(const std::string& dataFolder) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(dataFolder) / "Player" / "Player.json", error);
 }
 
 }  // namespace dt

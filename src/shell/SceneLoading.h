@@ -1,7 +1,7 @@
 #pragma once
 // The scene chain: each scene hands over to the one whose build index follows its own, loaded in
-// the background behind a progress bar, and a save folder with a player file means a returning
-// player.
+// the background behind a progress bar. A returning player is one whose start is no new game
+// (FileUtils::IsNewGameAt).
 
 #include <string>
 
@@ -16,8 +16,5 @@ Routine StartLoading(Bar bar, Text percent);
 
 // The percentage text of a progress from 0 to 1.
 std::string ProgressText(float progress);
-
-// True once the game scene has written "Player.json" in the data folder's "Player" folder.
-bool IsReturningPlayer(const std::string& dataFolder);
 
 }  // namespace dt

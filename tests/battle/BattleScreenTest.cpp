@@ -290,5 +290,50 @@ TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {
     EXPECT_TRUE(driver->IsShown("playerSlider"));
 }
 
+// A hero who heals each turn, steals life, strikes hard and dodges, so that damage, heals and
+// misses fly over both fighters at once: none that can be read may cover another, nor the plates
+// with the fighters' bars.
+TEST_F(BattleScreen, FlyingNumbersNeverCoverOneAnother) {
+    auto driver = Drive([&](GameData& game) {
+        game.player.hp = 40000;
+        game.player.ak = 1500;
+        game.player.bk = 300;
+        game.player.retHp = 120;
+        game.player.akrun = 0.2F;
+        game.player.miss = 0.4F;
+        game.player.bob = 0.4F;
+        game.player.zoz = 0.3F;
+        game.BeginMapFight("enemy031");
+    });
+    driver->Tap("fightBtn");
+    QQuickItem* effects = driver->Find("effects");
+    QQuickItem* plate = driver->Find("heroPlate");
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(plate, nullptr);
+    const qreal plateBottom = plate->y() + plate->height();
+    int mostAtOnce = 0;
+    for (int frame = 0; frame < 400 && driver->IsShown("hero"); ++frame) {
+        driver->Wait(0.05F);
+        std::vector<QRectF> shown;
+        for (QQuickItem* text : effects->childItems()) {
+            if (!text->isVisible() || text->opacity() < 0.3 || !text->property("contentWidth").isValid())
+                continue;
+            const qreal width = text->property("contentWidth").toReal();
+            const qreal height = text->property("contentHeight").toReal();
+            shown.emplace_back(text->x() + (text->width() - width) / 2, text->y(), width, height);
+        }
+        mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
+        for (const QRectF& rect : shown)
+            ASSERT_GE(rect.top(), plateBottom) << "frame " << frame;
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                ASSERT_FALSE(shown[a].intersects(shown[b]))
+                    << "frame " << frame << ": " << shown[a].x() << "," << shown[a].y() << " "
+                    << shown[a].width() << "x" << shown[a].height() << " and " << shown[b].x() << ","
+                    << shown[b].y() << " " << shown[b].width() << "x" << shown[b].height();
+    }
+    EXPECT_GE(mostAtOnce, 3);
+}
+
 }  // namespace
 }  // namespace dt

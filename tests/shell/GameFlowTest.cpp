@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 
 #include "app/Game.h"
+#include "engine/PictureStore.h"
 #include "engine/Platform.h"
 #include "engine/Video.h"
 #include "records/Content.h"
@@ -20,7 +21,9 @@
 #include "shell/InitNotice.h"
 #include "shell/LocalizationManager.h"
 #include "standin/Server.h"
+#include "state/GameData.h"
 #include "support/GameDriver.h"
+#include "support/LargestSave.h"
 
 namespace dt {
 namespace {
@@ -65,6 +68,19 @@ std::unique_ptr<GameDriver> StartAgain(const QTemporaryDir& kept) {
     return again;
 }
 
+// Closes a new player's welcome, which leads into the bag under the guide, and comes home again:
+// the back key ends the guide, then closes the bag, and that first closing opens the first hint,
+// which it closes too.
+void CloseTheWelcomeAndTheFirstBag(GameDriver& game) {
+    game.Tap("closeBtn");
+    game.Wait(1);
+    EXPECT_TRUE(game.IsShown("hole"));
+    for (int key = 0; key < 3; ++key) {
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+    }
+}
+
 TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
     QTemporaryDir kept;
     {
@@ -94,7 +110,7 @@ TEST(GameFlow, ANewPlayerReachesHomeByTapsAndComesBackToTheSameHero) {
         game.Wait(4.1f);
         EXPECT_FALSE(game.IsShown("noticeTxt"));
         EXPECT_TRUE(game.IsShown("welcomeText"));
-        game.Tap("closeBtn");
+        CloseTheWelcomeAndTheFirstBag(game);
         // The screens that stand so far open from home, and their back buttons lead home again.
         for (const char* button : {"HelpBtn", "AboutBtn", "TKSBtn"}) {
             game.Tap(button);
@@ -151,12 +167,21 @@ void NewGameInTheGameScene(GameDriver& game) {
     ASSERT_TRUE(WaitForScene(game, 2));
 }
 
-// A new player's game, at home with the welcome closed.
-void NewGameAtHome(GameDriver& game) {
+// A new player's game with the welcome closed, which leads into the bag under the guide.
+void NewGameInTheBag(GameDriver& game) {
     NewGameInTheGameScene(game);
     game.Frames(2);
     game.Wait(4.1f);
     game.Tap("closeBtn");
+    game.Wait(1);
+}
+
+// The same, back home.
+void NewGameAtHome(GameDriver& game) {
+    NewGameInTheGameScene(game);
+    game.Frames(2);
+    game.Wait(4.1f);
+    CloseTheWelcomeAndTheFirstBag(game);
 }
 
 TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
@@ -171,14 +196,7 @@ TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
         game.Frames(2);
         EXPECT_NE(game.WhyNotTappable("PlayerBtn"), "") << button;
         // Z姐's lines go on with each tap (and the back key) until the last one closes them.
-        // A new player's bag opens under the guide; Escape ends the guide, then closes the bag,
-        // and that first closing opens the first hint.
-        if (std::string_view(button) == "BagBtn")
-            for (int key = 0; key < 3; ++key) {
-                game.PressKey(Qt::Key_Escape);
-                game.Frames(2);
-            }
-        else if (std::string_view(button) == "npc1Btn")
+        if (std::string_view(button) == "npc1Btn")
             for (int tap = 0; tap < 100 && game.IsShown("dialogBtn"); ++tap) {
                 game.Tap("dialogBtn");
                 game.Wait(0.12f);
@@ -203,6 +221,31 @@ TEST(GameFlow, TheMoreScreenLeadsToTheTitles) {
     game.PressKey(Qt::Key_Escape);
     game.Frames(2);
     EXPECT_EQ(game.WhyNotTappable("link0"), "");
+}
+
+TEST(GameFlow, AReturningPlayersPaintingsAndItemPicturesAreDrawnBeforeTheirScreensShowThem) {
+    GameDriver game([](Engine& engine) {
+        test::WriteLargestSave(engine.DataFolder());
+        StartGame(engine);
+    });
+    PressStart(game);
+    ASSERT_TRUE(WaitForScene(game, 2));
+    game.Frames(2);
+    PictureStore& pictures = game.Game().Pictures();
+    // The loading screen over the first story painting, then home's village: both drawn while
+    // the scenes loaded.
+    for (const char* painting : {"story1", "home"})
+        EXPECT_EQ(pictures.DrawnOnRequest(QStringLiteral(":/assets/pictures/scenes/") + painting), 0)
+            << painting;
+
+    game.Wait(4.1f);
+    pictures.WaitForDrawing();
+    const int waiting = pictures.WaitingCount();
+    game.Tap("BagBtn");
+    game.Frames(1);
+    // The bag's 158 pieces, of more than a hundred kinds, take their pictures ready.
+    EXPECT_GT(waiting - pictures.WaitingCount(), 100);
+    EXPECT_EQ(pictures.DrawnOnRequest(QStringLiteral(":/assets/pictures/icons/items/")), 0);
 }
 
 TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
@@ -253,9 +296,14 @@ TEST(GameFlow, ANewPlayersFirstBagIsGuidedThroughWearingAPieceWhichStaysWorn) {
     int pieces = 0;
     {
         GameDriver game;
-        NewGameAtHome(game);
-        game.Tap("BagBtn");
-        game.Wait(1);
+        NewGameInTheBag(game);
+        // The server's notice, come late, lies above the guide and goes at a tap.
+        GameData::Instance->noticePanel();
+        game.Frames(2);
+        ASSERT_EQ(game.WhyNotTappable("noticeTap"), "");
+        game.Tap("noticeTap");
+        game.Frames(2);
+        EXPECT_FALSE(game.IsShown("noticeTxt"));
         // Only the first cell lets a tap through.
         EXPECT_NE(game.WhyNotTappable("propTab").find("covered"), std::string::npos);
         ASSERT_TRUE(NameFirstCell(game, "content", "firstCell"));
@@ -341,7 +389,7 @@ TEST(GameFlow, WithAServerTheNewAccountIsRegisteredAndTheNoticeShowsTheServersWo
         EXPECT_TRUE(game.IsShown("noticeTxt"));
         // The server's screens open from home once a server is there, and lead back home.
         game.Wait(4.1f);
-        game.Tap("closeBtn");
+        CloseTheWelcomeAndTheFirstBag(game);
         for (const std::string_view button : {"AccBtn", "BuyBtn", "codeBtn"}) {
             ASSERT_EQ(game.WhyNotTappable(button), "") << button;
             game.Tap(button);
@@ -371,7 +419,7 @@ TEST(GameFlow, TheGoldVideosAndHomesPanelTellTheDayAndTheTimedBonusesRunToTheirE
         GameDriver game;
         NewGameWithServerNotice(game);
         game.Wait(4.1f);
-        game.Tap("closeBtn");
+        CloseTheWelcomeAndTheFirstBag(game);
 
         // The gold button offers its video on a floating button, then waits a minute.
         std::string gold = game.TextOf("glod");

@@ -70,10 +70,12 @@ public:
     }};
 
     PlayerDataEntity& Player() { return game->player; }
-    // Past the notice and the welcome panel, to the village itself.
+    // Past the notice and the welcome panel, and back from the bag that closing the welcome
+    // opens where a screen stands for it, to the village itself.
     void CloseStartPanels() {
         driver.Tap("noticeTap");
         driver.Tap("closeBtn");
+        if (probe->IsActive()) driver.PressKey(Qt::Key_Escape);
     }
 };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
 #include <initializer_list>
 
 #include "HomeFixture.h"
@@ -67,6 +70,39 @@ TEST(TopBar, ShowsThePlayerAndFollowsTheGamesChanges) {
     home.shell->ium.UpdateTopData();
     EXPECT_EQ(Toast(home), Tr("m.m.i.t3"));
     EXPECT_EQ(home.driver.TextOf("level"), Tr("m.m.i.t1") + "12");
+}
+
+TEST(Home, TheVillagersAndTheirPlatesStandClearOfTheRoadsButtons) {
+    Home home;
+    home.CloseStartPanels();
+    const QRectF road = home.driver.Bounds("roadBar");
+    for (const char* villager : {"npc1Btn", "npc2Btn"})
+        EXPECT_LT(home.driver.Bounds(villager).bottom(), road.top()) << villager;
+}
+
+// The canvas shrinks with the window; the type may shrink with it only so far.
+TEST(Home, EveryTextDrawsAtLeastTwelvePixelsHighInASmallWindow) {
+    Home home;
+    home.CloseStartPanels();
+    for (const QSize size : {QSize(800, 450), QSize(1280, 720)}) {
+        home.driver.Game().Window().resize(size);
+        home.driver.Grab();
+        QQuickItem& canvas = home.driver.Game().Canvas();
+        int texts = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickText")) {
+                ++texts;
+                const double pixels = item->property("font").value<QFont>().pixelSize() * canvas.scale();
+                EXPECT_GE(pixels, 12) << size.width() << "x" << size.height() << " "
+                                      << item->property("text").toString().toStdString();
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(&canvas);
+        EXPECT_GT(texts, 20);
+    }
 }
 
 TEST(Menu, ButtonsOpenTheirRegisteredScreensAndTheirBackButtonsHideThem) {
@@ -232,11 +268,14 @@ TEST(LevelHint, SaysWhatTheLevelOpenedAndLightsItsDot) {
 }
 
 TEST(FirstRun, TheWelcomeIsOnlyForANewPlayerAndTheBagHintOpensOnce) {
-    Home home;
+    Home home({MenuEntry::Bag});
     EXPECT_TRUE(home.game->isFirst);
     home.driver.Tap("noticeTap");
     EXPECT_TRUE(home.driver.IsShown("welcomeText"));
+    // Closing the welcome leads into the bag.
     home.driver.Tap("closeBtn");
+    EXPECT_TRUE(home.probe->IsShown());
+    home.driver.PressKey(Qt::Key_Escape);
     home.shell->ium.OnCloseBagPanel();
     EXPECT_TRUE(home.driver.IsShown("showText"));
     home.driver.Tap("closeBtn");
@@ -294,7 +333,7 @@ TEST(HomePanel, VideoButtonRefusesWithItsOwnTextsAndStartsTheGoldVideoQuietly) {
     const Case cases[] = {
         {3, 3, true, MenuPanelScript::kNoVideosLeft},
         {0, 0, true, MenuPanelScript::kNoVideosLeft},
-        {3, 1, false, MenuPanelScript::kNotReady},
+        {3, 1, false, RewardVideo::kNotReady},
         {3, 1, true, ""},
     };
     for (const Case& c : cases) {

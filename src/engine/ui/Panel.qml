@@ -6,6 +6,8 @@ FocusScope {
     id: panel
     property string title: ""
     property bool showClose: true
+    // The close button's word, where closing leads somewhere.
+    property string closeText: "关闭"
     // Whether Escape and the back key reach the screen's Back(): by default only where there is
     // a close button to press; a dialog without one may still go on by the back key.
     property bool takesBack: showClose
@@ -54,7 +56,7 @@ FocusScope {
             GameButton {
                 objectName: "closeBtn"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "关闭"
+                text: panel.closeText
                 onClicked: panel.back()
             }
         }

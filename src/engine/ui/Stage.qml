@@ -15,4 +15,9 @@ Rectangle {
         scale: Math.min(stage.width / width, stage.height / height)
         clip: true
     }
+    Binding {
+        target: Theme
+        property: "canvasScale"
+        value: canvas.scale
+    }
 }

@@ -16,6 +16,13 @@ QtObject {
     readonly property color letterbox: "#0b0d1f"
     readonly property color dim: "#b30b0d1f"
 
+    // Night laid over a picture, from faint to nearly whole.
+    readonly property color nightClear: "#00161a36"
+    readonly property color nightHaze: "#66161a36"
+    readonly property color nightVeil: "#80161a36"
+    readonly property color nightPane: "#b3161a36"
+    readonly property color nightGlass: "#d9161a36"
+
     // Paper cards.
     readonly property color paper: "#f3e6c9"
     readonly property color paperLight: "#fbf4e4"
@@ -39,8 +46,25 @@ QtObject {
     readonly property color moonlightMuted: "#b8b3a3"
     readonly property color warning: "#ff9b7d"
 
-    // Type sizes: never below 13.
-    readonly property int textSmall: 14
+    // Item qualities 1 to 4: a cell's ground, and the light green of a green name on night.
+    readonly property color qualityWhite: "#1d1f2e"
+    readonly property color qualityGreen: "#2f7d4a"
+    readonly property color qualityYellow: "#b08a1e"
+    readonly property color qualityRed: "#a3322a"
+    readonly property color qualityGreenText: "#7fd39a"
+
+    // Battle: the hero's HP, healing numbers and a miss.
+    readonly property color heroHp: "#3fb27f"
+    readonly property color heal: "#8ef0b4"
+    readonly property color miss: "#bcd8ff"
+
+    // How many window pixels a canvas unit takes; the stage keeps it.
+    property real canvasScale: 1
+
+    // Type sizes: never below 13 units, nor, in a window smaller than the canvas, below what
+    // draws 12 pixels high at four fifths of the canvas.
+    readonly property int textLeast: Math.max(13, Math.ceil(12 / Math.max(canvasScale, 0.8)))
+    readonly property int textSmall: Math.max(14, textLeast)
     readonly property int textBody: 17
     readonly property int textLarge: 20
     readonly property int textHeading: 24

@@ -1,0 +1,10 @@
+#include "shell/WelcomePanel.h"
+
+namespace dt {
+
+void WelcomePanel::Back() {
+    Hide();
+    closed();
+}
+
+}  // namespace dt
