@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -48,7 +49,7 @@ TEST(Autoplay, GrowsTheHeroBySkillsDrawsVideosAndTasks) {
     const QRegularExpression summary(QStringLiteral("^reached stage 10: .*; (.*)$"),
                                      QRegularExpression::MultilineOption);
     const QString tally = summary.match(run.out).captured(1);
-    for (const char* counted : {"bonuses 5", "draws 3", "gold videos", "skill orders", "tasks"})
+    for (const char* counted : {"bonuses 5", "draws 3", "gold videos", "skill orders", "task kills", "tasks"})
         EXPECT_TRUE(tally.contains(QString::fromUtf8(counted)))
             << counted << " in: " << run.out.toStdString();
 
@@ -59,7 +60,8 @@ TEST(Autoplay, GrowsTheHeroBySkillsDrawsVideosAndTasks) {
     for (const int done :
          {counts.buff1Done, counts.buff2Done, counts.buff3Done, counts.buff4Done, counts.buff5Done})
         EXPECT_EQ(done, 1) << "each bonus bought once with a video";
-    EXPECT_GT(counts.taskDoneCount, 0) << "a daily task handed in";
+    // The tasks want the enemies of the stages behind the quest's: sought there, not met by chance.
+    EXPECT_GE(counts.taskDoneCount * 2, counts.taskCount) << "half the daily tasks handed in at least";
     EXPECT_EQ(counts.clickDoneCount, counts.clickCount) << "the day's gold videos are all watched";
 
     // The best three skills the level opens, in their turn: the defence breaker, the stun, the
@@ -119,6 +121,35 @@ TEST(Autoplay, PlaysTheChallengeModesOnEachOfTwoDays) {
     EXPECT_EQ(counts.adxCount, 5);
     EXPECT_EQ(counts.adxDoneCount, 5);
     EXPECT_GT(saved.ReadADXEntity().maxLevel, 0) << "the ladder was climbed";
+}
+
+// A long run stopped from outside (a time-out's signal) ends at its next outing and says what it
+// did until then.
+TEST(Autoplay, AnInterruptedRunStopsSayingWhatItDid) {
+    const CoreApp core;
+    QTemporaryDir root;
+    QProcess run;
+    run.setProcessEnvironment(dt::test::OffscreenEnvironment());
+    run.start(QStringLiteral(AUTOPLAY_PROGRAM),
+              {QStringLiteral("--data-dir"), root.filePath(QStringLiteral("save")), QStringLiteral("--stage"),
+               QStringLiteral("170")});
+    ASSERT_TRUE(run.waitForStarted());
+    // Until the first stage is claimed, so that the run is well into its outings.
+    QString out;
+    while (!out.contains(QStringLiteral("stage   1")) && run.waitForReadyRead(60000))
+        out += QString::fromUtf8(run.readAllStandardOutput());
+    ASSERT_TRUE(out.contains(QStringLiteral("stage   1")));
+    run.terminate();
+    ASSERT_TRUE(run.waitForFinished(60000));
+    out += QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 1);
+    const QRegularExpression stopped(QStringLiteral("^stopped: (\\d+) fights, \\d+ lost, 1 days, .*; .*sold"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = stopped.match(out);
+    ASSERT_TRUE(found.hasMatch()) << out.toStdString();
+    EXPECT_GT(found.captured(1).toInt(), 0);
+    EXPECT_TRUE(run.readAllStandardError().contains("interrupted"));
 }
 
 TEST(Autoplay, AStartThatIsNoTimeOfDayIsAWrongCommandLine) {

@@ -1,14 +1,18 @@
 // The autoplay player's gear, read back from the save by the game's own store: what a new game
 // wears and upgrades, and that pieces are chosen by the stats their card lists, not by their
-// equipment level, and which companions it carries.
+// equipment level, which companions it carries and ranks up, how it refines, dresses the second
+// loadout, trades in the exchanges and builds the custom skill; and a hero who keeps the first
+// outfit.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "records/Catalogue.h"
 #include "records/ConvertEntity.h"
@@ -26,7 +30,7 @@ using dt::test::Tallied;
 // Each test plays in a folder of its own.
 class AutoplayGear : public ::testing::Test {
 protected:
-    const CoreApp core;
+    const CoreApp core{};
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("save"));
 };
@@ -38,6 +42,18 @@ std::shared_ptr<dt::ItemEntity> CatalogueItem(int id) {
     if (!text) return nullptr;
     return std::make_shared<dt::ItemEntity>(
         dt::ConvertEntity::Convert2ItemEntity(dt::FromJson<dt::Item>(*text)));
+}
+
+// The pieces of a save, worn in the first loadout or in the bag.
+std::vector<std::shared_ptr<dt::ItemEntity>> Pieces(dt::FileUtils& store) {
+    std::vector<std::shared_ptr<dt::ItemEntity>> pieces;
+    const dt::EquipingEntity worn = store.ReadEquiping();
+    for (const auto slot : dt::kEquipSlots)
+        if (worn.*slot) pieces.push_back(worn.*slot);
+    if (const std::optional<dt::BagEntity> bag = store.ReadBag("Equip"); bag && bag->bagDic)
+        for (const auto& [code, piece] : *bag->bagDic)
+            pieces.push_back(piece);
+    return pieces;
 }
 
 TEST_F(AutoplayGear, ANewGameWearsAndUpgradesItsPiecesAndSellsTheCheapOnesByItself) {
@@ -54,6 +70,34 @@ TEST_F(AutoplayGear, ANewGameWearsAndUpgradesItsPiecesAndSellsTheCheapOnesByItse
     EXPECT_GT(levels, 0) << "the upgrades are on the worn pieces";
     const dt::PlayerDataEntity player = store.ReadPlayerData();
     EXPECT_TRUE(player.autoW && player.autoG) << "white and green pieces sell after each fight";
+}
+
+// A hero who tends the gear claims stage 12 within about an hour and a half of game time and loses
+// a fight now and then; one who keeps the first outfit loses fight after fight from the fifth stage
+// on and is still far from stage 12 after two hours.
+TEST_F(AutoplayGear, AHeroWhoKeepsTheFirstOutfitIsStoppedBeforeStageTwelve) {
+    const Finished run =
+        Autoplay(folder, 12, {QStringLiteral("--no-gear"), QStringLiteral("--hours"), QStringLiteral("2")});
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("autoplay stopped"))) << run.err.toStdString();
+    const QRegularExpression line(QStringLiteral("^stage +(\\d+) .* losses +(\\d+) "),
+                                  QRegularExpression::MultilineOption);
+    int last = 0, losses = 0;
+    for (auto match = line.globalMatch(run.out); match.hasNext();) {
+        const auto found = match.next();
+        last = found.captured(1).toInt();
+        losses += found.captured(2).toInt();
+    }
+    EXPECT_GE(last, 4) << "the first outfit wins the first stages: " << run.err.toStdString();
+    EXPECT_LT(last, 11) << run.out.toStdString();
+    EXPECT_GE(losses, 20) << run.out.toStdString();
+
+    // Worn: the four pieces of the first outfit as the new game made them, and nothing else.
+    const dt::EquipingEntity worn = dt::FileUtils(folder.toStdString()).ReadEquiping();
+    std::map<int, int> pieces;
+    for (const auto slot : dt::kEquipSlots)
+        if (const auto& piece = worn.*slot) pieces[piece->itemID] = piece->itemPowerLevel;
+    EXPECT_EQ(pieces, (std::map<int, int>{{100, 12}, {200, 12}, {300, 12}, {400, 12}}));
 }
 
 TEST_F(AutoplayGear, WearsThePieceWithTheBetterStatsWhateverItsEquipmentLevel) {
@@ -151,11 +195,13 @@ TEST_F(AutoplayGear, GrowsAndGodForgesAWornRedPieceAboveLevelHundredWhenTheCosts
 TEST_F(AutoplayGear, TakesTheRebirthOnceEveryNeedIsMet) {
     ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
 
-    // Level 100, the silver, the ladder's floor, the second tier's last map and the pill.
+    // Level 100, the silver, the ladder's floor and the second tier's last map; the pill is
+    // not held, but the gold that the shop asks for it is.
     dt::FileUtils store(folder.toStdString());
     dt::PlayerDataEntity player = store.ReadPlayerData();
     player.level = 100;
     player.silver = dt::Content::RESET_PLAYER_SER;
+    player.glod = 100;
     ASSERT_TRUE(store.WritePlayerData(player));
     dt::ADXEntity ladder = store.ReadADXEntity();
     ladder.maxLevel = dt::Content::RESET_PLAYER_SKY;
@@ -164,18 +210,188 @@ TEST_F(AutoplayGear, TakesTheRebirthOnceEveryNeedIsMet) {
     ASSERT_TRUE(maps.Find(68));
     maps.Find(68)->isDone = 1;
     ASSERT_TRUE(store.WriteMaps(maps));
-    ASSERT_TRUE(store.ReadBag("Prop"));
-    const auto pill = CatalogueItem(32);
-    ASSERT_TRUE(pill);
-    ASSERT_TRUE(store.WriteItem(pill));
 
     // Stage 1 is claimed: the run tends the gear as the day starts, and ends.
     const Finished run = Autoplay(folder, 1);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const dt::PlayerDataEntity after = dt::FileUtils(folder.toStdString()).ReadPlayerData();
-    EXPECT_EQ(after.isRest.Get(), 1);
+    EXPECT_EQ(after.isRest.Get(), 1) << run.err.toStdString();
     EXPECT_EQ(after.silver.Get() < dt::Content::RESET_PLAYER_SER, true) << "the rebirth is paid";
     EXPECT_EQ(Tallied(run.out, QStringLiteral("rebirths")), 1) << run.out.toStdString();
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("bought")), 1);
+}
+
+TEST_F(AutoplayGear, RefinesRanksUpAndDressesTheSecondLoadoutOnceTheHeroCanAffordIt) {
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // A hero of level 30 with silver and gold to spare, the refining's materials, worn clothes
+    // of an affix other than the weapon's, a spare weapon in the bag (locked, so that no sale
+    // takes it) and two companions of the third band, which no early fight drops: the stronger
+    // ranks up on the weaker.
+    dt::FileUtils store(folder.toStdString());
+    dt::PlayerDataEntity player = store.ReadPlayerData();
+    player.level = 30;
+    player.glod = 100000;
+    player.silver = 1000000000;
+    ASSERT_TRUE(store.WritePlayerData(player));
+    dt::EquipingEntity worn = store.ReadEquiping();
+    ASSERT_TRUE(worn.armsItem);
+    worn.clotItem = CatalogueItem(100);
+    ASSERT_TRUE(worn.clotItem);
+    worn.clotItem->itemCode = dt::FileUtils::CreateEquipCode();
+    worn.armsItem->itemEquipTypes = 1;
+    worn.clotItem->itemEquipTypes = 2;
+    ASSERT_TRUE(store.WriteEquipingData(worn));
+    ASSERT_TRUE(store.ReadBag("Equip"));
+    const auto spare = std::make_shared<dt::ItemEntity>(*worn.armsItem);
+    spare->itemCode = dt::FileUtils::CreateEquipCode();
+    spare->itemPowerLevel = 0;
+    spare->itemResolve = 1;
+    ASSERT_TRUE(store.WriteItem(spare));
+    ASSERT_TRUE(store.ReadBag("Prop"));
+    for (const auto& [id, count] : {std::pair{1, 1000000}, {17, 2}, {18, 1}}) {
+        const auto prop = CatalogueItem(id);
+        ASSERT_TRUE(prop);
+        prop->itemCount = count;
+        ASSERT_TRUE(store.WriteItem(prop));
+    }
+    ASSERT_TRUE(store.ReadBag("Attack"));
+    std::map<int, std::int64_t> codes;
+    for (const auto& [id, level] : {std::pair{830, 90}, {831, 1}}) {
+        const auto companion = CatalogueItem(id);
+        ASSERT_TRUE(companion);
+        companion->itemLevel = level;
+        companion->itemCount = 1;
+        companion->itemCode = codes[id] = dt::FileUtils::CreateEquipCode();
+        ASSERT_TRUE(store.WriteItem(companion));
+    }
+
+    // The run to the stage already claimed tends the gear as the day starts, then plays the
+    // modes that level 30 opens and ends: what they drop comes after the gear's turn.
+    const Finished run = Autoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    dt::FileUtils after(folder.toStdString());
+    // The helmet has no affix; the weapon is refined towards the clothes' affix once, the only
+    // refining that the materials allow.
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("refined")), 1) << run.out.toStdString();
+    const dt::EquipingEntity first = after.ReadEquiping();
+    ASSERT_TRUE(first.clotItem && first.armsItem);
+    EXPECT_EQ(first.armsItem->itemEquipTypesCount.Get(), 1);
+    EXPECT_EQ(first.clotItem->itemEquipTypesCount.Get(), 0) << "the affix wanted is not refined";
+
+    // The companion of the higher level ate the other, and is carried.
+    const std::optional<dt::BagEntity> companions = after.ReadBag("Attack");
+    ASSERT_TRUE(companions && companions->bagDic);
+    EXPECT_FALSE(companions->bagDic->Contains(codes[831]));
+    ASSERT_TRUE(companions->bagDic->Contains(codes[830]));
+    EXPECT_EQ((*companions->bagDic->Find(codes[830]))->itemPowerLevel.Get(), 1);
+    const dt::PlayerDataEntity end = after.ReadPlayerData();
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("companions ranked up")), 1) << run.out.toStdString();
+    EXPECT_TRUE(
+        (std::set<std::string>{end.a1.Str(), end.a2.Str(), end.a3.Str()}).count(std::to_string(codes[830])));
+
+    // The second loadout wore the spare weapon, upgraded in the bag first, and took it off
+    // again; the first loadout is worn again.
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("loadout switches")), 2) << run.out.toStdString();
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("taken off")), 1);
+    EXPECT_GT(Tallied(run.out, QStringLiteral("upgrades in the bag")), 0);
+    EXPECT_EQ(end.equipingNum.Get(), 0);
+    EXPECT_FALSE(after.ReadEquiping1().armsItem);
+    EXPECT_EQ(first.armsItem->itemCode.Get(), worn.armsItem->itemCode.Get());
+}
+
+TEST_F(AutoplayGear, SpendsTheTaskPointsAndTakesARedPieceNearTheHerosLevel) {
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // A hero of level 95 with task points for two skill stars and a gold chest, and gold enough
+    // to pay a red piece of its level in gold; the pieces of level 95 are the dearest it may wear.
+    dt::FileUtils store(folder.toStdString());
+    dt::PlayerDataEntity player = store.ReadPlayerData();
+    player.level = 95;
+    player.taskMark = 51;
+    player.glod = 10000;
+    ASSERT_TRUE(store.WritePlayerData(player));
+
+    const Finished run = Autoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    dt::FileUtils after(folder.toStdString());
+    EXPECT_LT(after.ReadPlayerData().taskMark.Get(), 10) << "nothing worth the points left";
+    EXPECT_GE(Tallied(run.out, QStringLiteral("task-point exchanges")), 3) << run.out.toStdString();
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("red-soul exchanges")), 1);
+    // The red piece is in the bag or worn, in red.
+    const std::vector<std::shared_ptr<dt::ItemEntity>> pieces = Pieces(after);
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const auto& piece) {
+        return piece->itemEquipLevel == 95 && piece->itemLevel == 4;
+    }));
+}
+
+TEST_F(AutoplayGear, CraftsARecipeFromTheEndOfTheListThatTheGridShowsOnlyOnceDragged) {
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // A hero of level 110 with the silver, gold and materials of one piece of that level; its
+    // recipe lies near the end of the list, far below what the crafting grid shows at first.
+    dt::FileUtils store(folder.toStdString());
+    dt::PlayerDataEntity player = store.ReadPlayerData();
+    player.level = 110;
+    player.silver = 60000000;
+    player.glod = 100;
+    ASSERT_TRUE(store.WritePlayerData(player));
+    ASSERT_TRUE(store.ReadBag("Prop"));
+    for (const int id : {14, 17, 18}) {
+        const auto material = CatalogueItem(id);
+        ASSERT_TRUE(material);
+        material->itemCount = 10;
+        ASSERT_TRUE(store.WriteItem(material));
+    }
+
+    const Finished run = Autoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    dt::FileUtils after(folder.toStdString());
+    const std::vector<std::shared_ptr<dt::ItemEntity>> pieces = Pieces(after);
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const auto& piece) {
+        return piece->itemEquipLevel == 110;
+    })) << run.out.toStdString();
+}
+
+TEST_F(AutoplayGear, BuildsTheCustomSkillStarByStarAndDecomposesTheFragmentsNoStarWants) {
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // A new game's custom skill has its first star full. One skill star, fragments for the
+    // first three stars' families and of one that no star takes; the run to the stage already
+    // claimed only tends the hero as the day starts, and fights nothing that drops more.
+    dt::FileUtils store(folder.toStdString());
+    ASSERT_TRUE(store.ReadBag("Ring"));
+    for (const auto& [id, count] : {std::pair{999, 1}, {901, 3}, {905, 2}, {907, 1}, {912, 3}}) {
+        const auto fragment = CatalogueItem(id);
+        ASSERT_TRUE(fragment);
+        fragment->itemCount = count;
+        ASSERT_TRUE(store.WriteItem(fragment));
+    }
+
+    const Finished run = Autoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("stars lit")), 1) << run.out.toStdString();
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("fragments used")), 2);
+    dt::FileUtils after(folder.toStdString());
+    const dt::SkillEntity custom = after.ReadDIYSkillByNO("1");
+    ASSERT_TRUE(custom.skillUseCount && custom.skillactions);
+    ASSERT_EQ(custom.skillUseCount->size(), 3U);
+    std::vector<int> pieces, lit;
+    for (std::size_t star = 0; star < 3; ++star) {
+        pieces.push_back((*custom.skillUseCount)[star].skillCount);
+        lit.push_back((*custom.skillactions)[star].isAct ? 1 : 0);
+    }
+    EXPECT_EQ(pieces, (std::vector<int>{20, 2, 0}));
+    EXPECT_EQ(lit, (std::vector<int>{1, 1, 0}));
+
+    // The full star's and the other family's fragments are gone; the unlit star's kept.
+    const std::optional<dt::BagEntity> bag = after.ReadBag("Ring");
+    ASSERT_TRUE(bag && bag->bagDic);
+    std::map<int, std::int64_t> held;
+    for (const auto& [key, item] : *bag->bagDic)
+        held[item->itemID] += item->itemCount;
+    EXPECT_EQ(held, (std::map<int, std::int64_t>{{907, 1}}));
+    EXPECT_GE(Tallied(run.out, QStringLiteral("fragments decomposed")), 6) << run.err.toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // player does first thing in a day belongs here; the day's challenge modes follow at the day's
 // first moment at home.
 
+#include <cstdio>
+#include <exception>
+
 #include "autoplay/Strategy.h"
 
 namespace dt::autoplay {
@@ -40,6 +43,13 @@ void PlayDays(Run& run) {
             PlayStages(run);
             return;
         } catch (const DayOver&) {
+        } catch (const std::exception&) {
+            // A run that stops says what it did until then, as a finished one does.
+            const std::string counts = run.Counts();
+            std::printf("stopped: %d fights, %d lost, %d days, %.2f game hours%s%s\n", run.Total().fights,
+                        run.Total().losses, run.Days(), run.GameHours(), counts.empty() ? "" : "; ",
+                        counts.c_str());
+            throw;
         }
     }
 }

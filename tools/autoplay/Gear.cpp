@@ -6,6 +6,11 @@
 // chests opened; white and green pieces sell by themselves after each fight, and yellow ones
 // once the bag fills up. At the day's start and after a loss the hero crafts what pieces its
 // materials allow, and the strongest companions are carried. The rebirth is taken once offered.
+// The worn pieces are refined towards one set affix; spare companions of a band rank up the
+// strongest of it; and once a run the second loadout is dressed from what the bag holds, each
+// piece upgraded in the bag before it goes on, one of them taken off again. At each look at the
+// gear the task points buy skill stars and gold chests, and a red piece near the hero's level is
+// taken from the red-soul exchange, paid in gold when it is plentiful.
 
 #include <fmt/format.h>
 
@@ -31,9 +36,6 @@ constexpr int kMostUses = 100;
 // only while its cost is at most this share of the gold held: gold also buys other things.
 constexpr int kLeastRiskyRate = 60;
 constexpr int kGoldShareForRiskySteps = 10;
-// The crafting grid is looked through a few wheel notches at a time, so many times at most.
-constexpr int kScrollNotches = 3;
-constexpr int kMostScrolls = 12;
 // The crafting is looked through again once the hero has gained so many levels.
 constexpr int kLevelsBetweenCrafts = 5;
 // Pieces more than so many levels below the hero's are not worth their materials any more.
@@ -42,10 +44,28 @@ constexpr int kCraftedLevelsBelowHero = 10;
 constexpr int kCompanionPlaces = 3;
 // The rebirth asks for this level at least (and more that its panel lists).
 constexpr int kRebirthLevel = 100;
+// The rebirth pill, as the shop's cell pictures it.
+constexpr int kRebirthPill = 32;
 // So many growth steps for one piece in one visit at most.
 constexpr int kMostGrowthSteps = 20;
 // The bag holds 158 pieces; at this many, the yellow pieces left unworn are sold too.
 constexpr int kFullBag = 120;
+// Refining is done only while so many times its gold and silver are held, since the rebirth and
+// the rank-ups want silver too.
+constexpr int kSpareShareForRefining = 20;
+// A companion rank-up costs so much silver, taken only while ten times that is held, once a visit.
+constexpr std::int64_t kRankUpSilver = 10'000'000;
+constexpr int kSpareShareForRankUps = 10;
+// On setting out, the gear is looked at again once the hero has gained so many levels.
+constexpr int kLevelsBetweenTending = 5;
+// What the task points buy, best first: skill stars for the custom skill, then gold chests;
+// so many purchases a visit at most.
+constexpr std::array<int, 2> kTaskPointGoods = {999, 29};
+constexpr int kMostExchanges = 20;
+// The red-soul exchange's pieces start at equipment level 60: it is looked at from a little below.
+constexpr int kRedExchangeLevel = 50;
+// The second loadout is dressed once the hero has this level.
+constexpr int kSecondLoadoutLevel = 30;
 // The upgradable worn slots on the character screen (helmet, clothes, weapon, shield).
 constexpr std::array<std::string_view, 4> kUpgradeSlots = {"handImage", "clotImage", "armsImage",
                                                            "ringImage"};
@@ -123,12 +143,27 @@ int PlusLevel(const std::string& caption) {
     return plus == std::string::npos ? 0 : static_cast<int>(FirstDecimal(caption.substr(plus)));
 }
 
+// What the gear concern remembers over the run beside the crafting: when it last looked, and
+// whether the second loadout has been dressed. One run plays in the process.
+struct Memory {
+    bool secondLoadoutDressed = false;
+    std::set<int> redTaken;  // the red-soul exchange's goods already taken, by picture
+    int tendedAtLevel = 0;   // the hero's level when the gear was last looked at
+};
+
+Memory& Remembered() {
+    static Memory memory;
+    return memory;
+}
+
 class Outfitter {
 public:
     explicit Outfitter(Run& run) : run_(run), game_(run.Game()) {}
 
     void Tend(Moment moment) {
         ReadHero();
+        ExchangeTaskPoints();
+        if (hero_.level >= kRedExchangeLevel) ExchangeRedSouls();
         // Recipes open by level, and materials gather slowly: a look every few levels is enough.
         if (moment != Moment::SettingOut &&
             hero_.level >= run_.Gear().craftedAtLevel + kLevelsBetweenCrafts) {
@@ -138,7 +173,16 @@ public:
         WearBetterPieces();
         UpgradeWornPieces();
         UseProps();
+        RankUpCompanion();
         CarryCompanions();
+        if (!Remembered().secondLoadoutDressed && hero_.level >= kSecondLoadoutLevel) DressSecondLoadout();
+    }
+
+    // The first outfit, from the bag into the empty slots, and nothing else.
+    void WearFirstOutfit() {
+        ReadHero();
+        emptySlotsOnly_ = true;
+        WearBetterPieces();
     }
 
 private:
@@ -179,24 +223,138 @@ private:
         GoHome();
     }
 
-    // On the character screen: the rebirth, once every need that its panel lists is met.
+    // On the character screen: the rebirth, once every need that its panel lists is met. When the
+    // pill is all that is missing, it is bought in the shop first.
     void Rebirth() {
-        run_.Press("resBtn");
-        run_.Expect(10, "the rebirth", [&] { return game_.IsShown("needTxt"); });
-        game_.Frames(1);
-        // "等级: 100 (当前 L)", then silver, the ladder and the pill as "need (拥有 held)", a line
-        // each, and whether every map of the second tier is open.
-        const std::string needs = game_.TextOf("needTxt");
-        const std::vector<std::int64_t> n = AmountsIn(needs);
-        const bool met = n.size() >= 8 && n[0] <= n[1] && n[2] <= n[3] && n[4] <= n[5] && n[6] <= n[7] &&
-                         needs.find("已全部解锁") != std::string::npos;
-        if (met) {
-            run_.Press("resetBtn");
+        for (bool bought = false;;) {
+            run_.Press("resBtn");
+            run_.Expect(10, "the rebirth", [&] { return game_.IsShown("needTxt"); });
             game_.Frames(1);
-            if (game_.TextOf("needTxt").find("已经进行了转生") != std::string::npos) run_.Count("rebirths");
+            // "等级: 100 (当前 L)", then silver, the ladder and the pill as "need (拥有 held)", a
+            // line each, and whether every map of the second tier is open.
+            const std::string needs = game_.TextOf("needTxt");
+            const std::vector<std::int64_t> n = AmountsIn(needs);
+            const bool others = n.size() >= 8 && n[0] <= n[1] && n[2] <= n[3] && n[4] <= n[5] &&
+                                needs.find("已全部解锁") != std::string::npos;
+            if (others && n[6] <= n[7]) {
+                run_.Press("resetBtn");
+                game_.Frames(1);
+                if (game_.TextOf("needTxt").find("已经进行了转生") != std::string::npos)
+                    run_.Count("rebirths");
+            }
+            run_.Press("closeBtn");
+            game_.Frames(1);
+            if (!others || n[6] <= n[7] || bought) return;
+            GoHome();
+            bought = Buy(kRebirthPill);
+            OpenCharacter();
+            if (!bought) return;
         }
-        run_.Press("closeBtn");
+    }
+
+    // In the shop, from home: one purchase of the offer whose goods show the item's picture;
+    // false when the shop refused it (the money short). Back home after.
+    bool Buy(int item) {
+        OpenExchange("shopBtn");
+        bool bought = false;
+        if (ChooseOffer(item)) {
+            const std::string held = game_.TextOf("markTxt");
+            run_.Press("buyBtn");
+            game_.Frames(1);
+            bought = game_.TextOf("markTxt") != held;
+            if (bought) run_.Count("bought");
+        }
+        GoHome();
+        return bought;
+    }
+
+    // Opens the shop or an exchange from home by its button, its offers laid out.
+    void OpenExchange(const char* button) {
+        run_.Press(button);
+        run_.Expect(10, "the exchange",
+                    [&] { return game_.IsShown("buyBtn") && game_.ShownParts("content") > 0; });
         game_.Frames(1);
+        game_.Grab();
+    }
+
+    // The offer whose goods show the item's picture, chosen; false when there is none in view.
+    bool ChooseOffer(int item) {
+        for (int place = 0; place < game_.ShownParts("content"); ++place) {
+            const std::string cell = "content/" + std::to_string(place);
+            if (PictureNumber(game_, cell) != item) continue;
+            run_.Reveal(cell, "content");
+            return Choose(place);
+        }
+        return false;
+    }
+
+    // The task points, "拥有任务积分: N", spent on the goods worth them while they last.
+    void ExchangeTaskPoints() {
+        OpenExchange("ConvertBtn");
+        int exchanges = 0;
+        for (const int item : kTaskPointGoods) {
+            if (!ChooseOffer(item)) continue;
+            // "...商品兑换: price 任务积分"
+            const std::vector<std::int64_t> price = AmountsIn(game_.TextOf("descTxt"));
+            const auto held = [&] { return AmountsIn(game_.TextOf("markTxt")); };
+            while (exchanges < kMostExchanges && !price.empty() && !held().empty() &&
+                   price.back() <= held().front()) {
+                const std::string before = game_.TextOf("markTxt");
+                run_.Press("buyBtn");
+                game_.Frames(1);
+                if (game_.TextOf("markTxt") == before) break;
+                ++exchanges;
+                run_.Count("task-point exchanges");
+            }
+        }
+        GoHome();
+    }
+
+    // One red piece a look, the one of the highest equipment level that the hero may wear, and not
+    // more than the crafting's levels below it, not taken before; paid in gold when its price is a
+    // small share of the gold held, else in red souls when they suffice.
+    void ExchangeRedSouls() {
+        OpenExchange("RedBtn");
+        int best = -1, bestLevel = 0;
+        for (int place = 0; place < game_.ShownParts("content"); ++place) {
+            const int item = PictureNumber(game_, "content/" + std::to_string(place));
+            if (Remembered().redTaken.count(item) > 0) continue;
+            run_.Reveal("content/" + std::to_string(place), "content");
+            if (!Choose(place)) continue;
+            // "装备等级:level ... 商品售卖:gold金币 商品兑换: souls 红魂"
+            const std::vector<std::int64_t> n = AmountsIn(game_.TextOf("descTxt"));
+            if (n.size() < 3) continue;
+            const int level = static_cast<int>(n.front());
+            if (level > hero_.level || level + kCraftedLevelsBelowHero < hero_.level || level <= bestLevel)
+                continue;
+            best = place;
+            bestLevel = level;
+        }
+        if (best >= 0) {
+            const std::string cell = "content/" + std::to_string(best);
+            const int item = PictureNumber(game_, cell);
+            run_.Reveal(cell, "content");
+            if (Choose(best)) {
+                const std::vector<std::int64_t> n = AmountsIn(game_.TextOf("descTxt"));
+                // "拥有: 红魂 souls / 金币 gold"
+                const std::vector<std::int64_t> held = AmountsIn(game_.TextOf("markTxt"));
+                const std::int64_t gold = n[n.size() - 2], souls = n.back();
+                const char* button = nullptr;
+                if (held.size() >= 2 && gold * kGoldShareForRiskySteps <= held[1])
+                    button = "glodBtn";
+                else if (!held.empty() && souls <= held[0])
+                    button = "buyBtn";
+                const std::string before = game_.TextOf("markTxt");
+                // An offer refused for another reason (the VIP level) is not tried again.
+                if (button != nullptr) {
+                    Remembered().redTaken.insert(item);
+                    run_.Press(button);
+                    game_.Frames(1);
+                }
+                if (game_.TextOf("markTxt") != before) run_.Count("red-soul exchanges");
+            }
+        }
+        GoHome();
     }
 
     // With a piece chosen in the bag: whether it is worth wearing.
@@ -205,6 +363,7 @@ private:
         if (FirstNumber(game_, "equipLevelTxt") > hero_.level) return false;
         // The piece worn in the same slot shows over the bag; none there, and any piece is better.
         if (!game_.IsShown("showEquipPanel")) return true;
+        if (emptySlotsOnly_) return false;
         return Worth(game_.TextOf("itemDescTxt"), hero_) >
                Worth(game_.TextOf("showEquipPanel/showAttrTxt"), hero_);
     }
@@ -221,6 +380,8 @@ private:
             const bool better = Better();
             if (game_.IsShown("showEquipPanel")) run_.Press("closeShowBtn");
             if (!better) continue;
+            // The second loadout is dressed once a run, its pieces upgraded before they go on.
+            if (suffix_ == "1") UpgradeInBag();
             run_.Press("equipBtn");
             game_.Frames(1);
             game_.Grab();
@@ -229,8 +390,21 @@ private:
             // The bag is laid out again without the piece: look again from the start.
             place = -1;
         }
-        SellSurplus();
+        if (!emptySlotsOnly_) SellSurplus();
         GoHome();
+    }
+
+    // With a piece chosen in the bag: the bag's own upgrade panel, for the four upgradable slots
+    // (the game refuses the others with a toast, and no panel opens).
+    void UpgradeInBag() {
+        // The first days' guidance points elsewhere and covers it.
+        if (!game_.WhyNotTappable("powerBtn").empty()) return;
+        run_.Press("powerBtn");
+        game_.Frames(1);
+        if (!game_.IsShown("closeUpgradeBtn")) return;
+        UpgradeShownPiece("upgrades in the bag");
+        run_.Press("closeUpgradeBtn");
+        game_.Frames(1);
     }
 
     void SellSurplus() {
@@ -260,21 +434,31 @@ private:
         run_.Count("sold", std::max(0, before - game_.ShownParts("content")));
     }
 
+    // On the character screen: the detail of the piece worn in the slot of the loadout worn now;
+    // false when the slot is empty.
+    bool OpenWornPiece(std::string_view slot) {
+        const std::string name = std::string(slot) + suffix_;
+        const QQuickItem* tile = game_.Find(name);
+        if (tile == nullptr || tile->property("dtTag").toString() == "empty") return false;
+        run_.Press(name);
+        run_.Expect(10, "the worn piece", [&] { return game_.IsShown("unloadBtn"); });
+        game_.Frames(1);
+        return true;
+    }
+
     void UpgradeWornPieces() {
         OpenCharacter();
+        // The set affix that the pieces are refined towards: the first worn piece's.
+        std::string wantedAffix;
         for (const std::string_view slot : kUpgradeSlots) {
-            const std::string name = std::string(slot) + suffix_;
-            const QQuickItem* tile = game_.Find(name);
-            if (tile == nullptr || tile->property("dtTag").toString() == "empty") continue;
-            run_.Press(name);
-            run_.Expect(10, "the worn piece", [&] { return game_.IsShown("upBtn"); });
-            game_.Frames(1);
+            if (!OpenWornPiece(slot)) continue;
             run_.Press("upBtn");
             run_.Expect(10, "the upgrade", [&] { return game_.IsShown("glodBtn"); });
             game_.Frames(1);
-            UpgradeShownPiece();
+            UpgradeShownPiece("upgrades");
             run_.Press("closeUpgradeBtn");
             game_.Frames(1);
+            RefineShownPiece(wantedAffix);
             GodForgeShownPiece();
             GrowShownPiece();
             run_.Press("closeBtn");
@@ -285,7 +469,7 @@ private:
 
     // On the upgrade panel: steps while one is sure and affordable, stones first, then gold;
     // a risky step only with gold to spare and a good rate.
-    void UpgradeShownPiece() {
+    void UpgradeShownPiece(const char* tally) {
         for (int step = 0; step < kMostSteps; ++step) {
             const std::string rate = game_.TextOf("roseTxt");
             if (rate.find('%') == std::string::npos) return;  // "已满级"
@@ -304,7 +488,7 @@ private:
             const int before = PlusLevel(game_.TextOf("titleTxt"));
             run_.Press(button);
             game_.Frames(1);
-            if (PlusLevel(game_.TextOf("titleTxt")) > before) run_.Count("upgrades");
+            if (PlusLevel(game_.TextOf("titleTxt")) > before) run_.Count(tally);
         }
     }
 
@@ -316,26 +500,17 @@ private:
         run_.Expect(10, "the crafting", [&] { return game_.IsShown("makeBtn"); });
         game_.Frames(1);
         game_.Grab();
-        std::vector<bool> seen;
-        for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
-            const int cells = game_.ShownParts("content");
-            seen.resize(static_cast<std::size_t>(cells));
-            bool fresh = false;
-            for (int place = 0; place < cells; ++place) {
-                if (seen[static_cast<std::size_t>(place)] || !Choose(place)) continue;
-                seen[static_cast<std::size_t>(place)] = fresh = true;
-                // A recipe's product is the same each time: once crafted, the bag has judged it, and
-                // what was worn then is only bettered since.
-                if (Affordable() && run_.Gear().recipesMade.insert(game_.TextOf("nameTxt")).second) {
-                    run_.Press("makeBtn");
-                    game_.Frames(1);
-                    run_.Count("crafted");
-                }
+        // The grid holds more recipes than it shows: each is dragged into view before it is chosen.
+        for (int place = 0; place < game_.ShownParts("content"); ++place) {
+            run_.Reveal("content/" + std::to_string(place), "content");
+            if (!Choose(place)) continue;
+            // A recipe's product is the same each time: once crafted, the bag has judged it, and
+            // what was worn then is only bettered since.
+            if (Affordable() && run_.Gear().recipesMade.insert(game_.TextOf("nameTxt")).second) {
+                run_.Press("makeBtn");
+                game_.Frames(1);
+                run_.Count("crafted");
             }
-            if (!fresh && scrolls > 0) break;
-            game_.Scroll("content", kScrollNotches);
-            game_.Frames(2);
-            game_.Grab();
         }
         GoHome();
     }
@@ -352,6 +527,39 @@ private:
         for (const char* material : {"p1", "p2", "p3"})
             if (game_.IsShown(material) && !held(std::string(material) + "Count")) return false;
         return true;
+    }
+
+    // On the worn piece's detail: the refining gives the piece a random set affix, and three worn
+    // pieces of one affix add its set bonus. The first piece read sets the affix wanted; the
+    // others are refined while theirs differs, the refinings left allow it and every cost is
+    // held, gold and silver to spare.
+    void RefineShownPiece(std::string& wanted) {
+        if (!game_.WhyNotPressable("typesBtn").empty()) return;
+        run_.Press("typesBtn");
+        if (!run_.WaitFor(2, [&] { return game_.IsShown("closeRefineBtn"); })) return;
+        game_.Frames(1);
+        if (wanted.empty()) wanted = game_.TextOf("currTypes");
+        for (int step = 0; step < kMostSteps && game_.TextOf("currTypes") != wanted && CanRefine(); ++step) {
+            const std::string done = game_.TextOf("typesCount");
+            run_.Press("actBtn");
+            game_.Frames(1);
+            if (game_.TextOf("typesCount") == done) break;
+            run_.Count("refined");
+        }
+        run_.Press("closeRefineBtn");
+        game_.Frames(1);
+    }
+
+    bool CanRefine() {
+        // "done / allowed"
+        const std::vector<int> count = NumbersIn(game_.TextOf("typesCount"));
+        if (count.size() < 2 || count[0] >= count[1]) return false;
+        // Gold, silver, stones, scales and crystals as "need (拥有 held)", a line each.
+        const std::vector<std::int64_t> costs = AmountsIn(game_.TextOf("costTxt"));
+        if (costs.size() < 10) return false;
+        for (std::size_t cost = 0; cost < costs.size(); cost += 2)
+            if (costs[cost] > costs[cost + 1]) return false;
+        return costs[0] * kSpareShareForRefining <= costs[1] && costs[2] * kSpareShareForRefining <= costs[3];
     }
 
     // On the worn piece's detail: a red piece is god-forged once the red souls suffice; the game
@@ -456,6 +664,104 @@ private:
         GoHome();
     }
 
+    // The companion of the highest level is ranked up once a visit, before the carrying, fed the
+    // companion of the lowest level that the panel offers (one of its band and not carried),
+    // while the silver is plentiful. The game ranks up no carried companion: one is put down
+    // first, and the carrying that follows takes it up again.
+    void RankUpCompanion() {
+        // Home's top bar shows the silver held.
+        const std::vector<std::int64_t> silver = AmountsIn(game_.TextOf("silver"));
+        if (silver.empty() || silver.front() < kRankUpSilver * kSpareShareForRankUps) return;
+        OpenBag();
+        run_.Press("attackTab");
+        game_.Frames(1);
+        game_.Grab();
+        int target = -1, targetLevel = -1;
+        for (int place = 0; place < game_.ShownParts("content"); ++place) {
+            const std::string label = game_.TextOf("content/" + std::to_string(place) + "/slotPower");
+            const std::vector<int> level = NumbersIn(label);
+            if (!level.empty() && level.front() > targetLevel &&
+                game_.WhyNotPressable("content/" + std::to_string(place)).empty()) {
+                target = place;
+                targetLevel = level.front();
+            }
+        }
+        if (target >= 0 && Choose(target)) {
+            run_.Press("joinBtn");
+            game_.Frames(1);
+            // Refused while carried: the panel does not open.
+            if (!game_.IsShown("rankUpBtn")) {
+                run_.Press("unUseBtn");
+                game_.Frames(1);
+                run_.Press("joinBtn");
+                game_.Frames(1);
+            }
+            if (game_.IsShown("rankUpBtn")) {
+                RankUpShownCompanion();
+                run_.Press("closeBtn");
+                game_.Frames(1);
+            }
+        }
+        GoHome();
+    }
+
+    // On the rank-up panel: the lowest material offered, when ten rank-ups' silver is held.
+    void RankUpShownCompanion() {
+        // "花费: price 银币\n拥有: held 银币"
+        const std::vector<std::int64_t> silver = AmountsIn(game_.TextOf("priceTxt"));
+        if (silver.size() < 2 || silver[0] * kSpareShareForRankUps > silver[1]) return;
+        game_.Grab();
+        int material = -1, materialLevel = 0;
+        for (int place = 0; place < game_.ShownParts("content"); ++place) {
+            const std::string cell = "content/" + std::to_string(place);
+            const std::string label = game_.TextOf(cell + "/slotPower");
+            const std::vector<int> level = NumbersIn(label);
+            if (label.rfind("战", 0) == 0 || level.empty() || !game_.WhyNotPressable(cell).empty()) continue;
+            if (material < 0 || level.front() < materialLevel) {
+                material = place;
+                materialLevel = level.front();
+            }
+        }
+        if (material < 0 || !Choose(material)) return;
+        const std::string rank = game_.TextOf("levelTxt");
+        run_.Press("rankUpBtn");
+        game_.Frames(1);
+        if (game_.TextOf("levelTxt") != rank) run_.Count("companions ranked up");
+    }
+
+    // Once a run: the second loadout is switched to, dressed from what the bag holds (the pieces
+    // of the first are worn there, not in the bag), one of its pieces taken off again, and the
+    // first loadout switched back to. The bag's better pieces then go to the second one.
+    void DressSecondLoadout() {
+        Remembered().secondLoadoutDressed = true;
+        SwitchLoadout();
+        if (suffix_ != "1") return;
+        WearBetterPieces();
+        OpenCharacter();
+        for (const std::string_view slot : kUpgradeSlots) {
+            if (!OpenWornPiece(slot)) continue;
+            run_.Press("unloadBtn");
+            game_.Frames(1);
+            run_.Count("taken off");
+            if (game_.IsShown("closeBtn") && game_.IsShown("unloadBtn")) run_.Press("closeBtn");
+            game_.Frames(1);
+            break;
+        }
+        GoHome();
+        SwitchLoadout();
+    }
+
+    // On the character screen's switch; the page shown tells which loadout is worn.
+    void SwitchLoadout() {
+        OpenCharacter();
+        const std::string before = suffix_;
+        run_.Press("switchBtn");
+        game_.Frames(1);
+        suffix_ = game_.IsShown("equip1") ? "1" : "";
+        if (suffix_ != before) run_.Count("loadout switches");
+        GoHome();
+    }
+
     std::string Picture(const std::string& cell) {
         const QQuickItem* image = game_.Find(cell + "/slotImage");
         return image == nullptr ? "" : image->property("source").toString().toStdString();
@@ -465,12 +771,30 @@ private:
     test::Driver& game_;
     Hero hero_;
     std::string suffix_;
+    bool emptySlotsOnly_ = false;
 };
 
 }  // namespace
 
 void TendGear(Run& run, Moment moment) {
-    if (moment == Moment::DayStarts || moment == Moment::AfterDefeat) Outfitter(run).Tend(moment);
+    if (!run.Options().tendGear) {
+        // Only the outfit of a new game, which waits in the bag at the first start.
+        if (!run.Gear().firstOutfitWorn) {
+            run.Gear().firstOutfitWorn = true;
+            Outfitter(run).WearFirstOutfit();
+        }
+        return;
+    }
+    // Each day; after a loss once the hero has grown a level since the last look (what lost at
+    // this level with this gear loses again, and a stage that beats the hero often would have the
+    // whole gear looked through after every fight); on setting out once it has grown a few: the
+    // pieces that came meanwhile.
+    const int level = HeroLevel(run);
+    const int tended = Remembered().tendedAtLevel;
+    if (moment == Moment::AfterDefeat && level <= tended) return;
+    if (moment == Moment::SettingOut && level < tended + kLevelsBetweenTending) return;
+    Remembered().tendedAtLevel = level;
+    Outfitter(run).Tend(moment);
 }
 
 }  // namespace dt::autoplay

@@ -22,6 +22,7 @@ constexpr std::array<int, 5> kSkillsBestFirst = {5, 2, 4, 1, 3};
 // follows strikes harder, then the stun, then the rest.
 constexpr std::array<int, 5> kSkillsInTurn = {2, 4, 5, 1, 3};
 constexpr int kSkillsInUse = 3;
+constexpr int kStagesPerTier = 34;
 constexpr int kLevelsBetweenSkillLooks = 3;
 // The five timed bonuses as their rows name them.
 constexpr std::array<std::string_view, 5> kBonuses = {"exp", "ak", "bk", "hp", "sr"};
@@ -33,6 +34,8 @@ constexpr float kLongestVideo = 10;
 constexpr int kMostGoldVideos = 20;
 // The daily kill tasks' rows.
 constexpr int kTaskRows = 10;
+// So many outings at most, after each look at the tasks, to the stages whose enemies they want.
+constexpr int kErrandsPerLook = 2;
 // So many taps at most to read Z姐's dialog to its end.
 constexpr int kMostDialogTaps = 400;
 
@@ -69,6 +72,13 @@ void WatchVideo(Run& run) {
 // What the player remembers between visits home: when to look at the bonuses and tasks again,
 // and what the skill screen showed. One run plays in the process.
 struct Memory {
+    // The enemies that the day's unfinished kill tasks want, as the task screen read last, the
+    // quest's stage when the tasks were taken (they want the enemies of the two stages before
+    // it) and the outings to those stages left until the next look.
+    std::vector<std::string> wanted;
+    int tasksAtStage = 0;
+    int errandsLeft = 0;
+    int errands = 0;
     double nextLook = 0;
     double nextBonusLook = 0;
     int skillsSeenAt = 0;
@@ -207,19 +217,40 @@ void WearTitle(Run& run) {
     BackHome(run, "backBtn", "link0");
 }
 
-// The task screen: the first look of the day takes the day's tasks; done ones are handed in.
-void TendTasks(Run& run) {
+// The enemy that a row's task wants while it is unfinished: "任务3:击杀 4 只 (殇)山魈 (Lv.12)"
+// with "经验:… 1/4" beside it; the name without the tier's mark, as the stage's enemies show it.
+std::optional<std::string> WantedBy(test::Driver& game, int row) {
+    const std::string info = game.TextOf("taskInfo" + std::to_string(row));
+    const std::vector<int> progress = NumbersIn(game.TextOf("taskRes" + std::to_string(row)));
+    if (progress.size() < 2 || progress[progress.size() - 2] >= progress.back()) return std::nullopt;
+    const std::size_t from = info.find("只 ");
+    const std::size_t to = info.rfind(" (Lv.");
+    if (from == std::string::npos || to == std::string::npos || to <= from + 4) return std::nullopt;
+    std::string name = info.substr(from + 4, to - from - 4);
+    if (name.rfind('(', 0) == 0 && name.find(')') != std::string::npos) name.erase(0, name.find(')') + 1);
+    return name;
+}
+
+// The task screen: the first look of the day takes the day's tasks; done ones are handed in, and
+// the enemies that the others want are remembered.
+void TendTasks(Run& run, Memory& memory) {
     test::Driver& game = run.Game();
     run.Press("TaskBtn");
     run.Expect(10, "the tasks", [&] { return game.IsShown("emptyTxt") || game.IsShown("taskInfo0"); });
     game.Frames(1);
+    memory.wanted.clear();
     for (int row = 0; row < kTaskRows; ++row) {
+        if (!game.IsShown("taskInfo" + std::to_string(row))) continue;
         const std::string button = "btn" + std::to_string(row);
-        if (!game.IsShown(button) || !game.WhyNotPressable(button).empty()) continue;
-        run.Press(button);
-        game.Frames(1);
-        run.Count("tasks");
+        if (const std::optional<std::string> enemy = WantedBy(game, row)) {
+            memory.wanted.push_back(*enemy);
+        } else if (game.IsShown(button) && game.WhyNotPressable(button).empty()) {
+            run.Press(button);
+            game.Frames(1);
+            run.Count("tasks");
+        }
     }
+    memory.errandsLeft = memory.wanted.empty() ? 0 : kErrandsPerLook;
     BackHome(run, "backBtn");
 }
 
@@ -248,19 +279,30 @@ void TendGrowth(Run& run, Moment moment) {
         WearTitle(run);
         memory = {};
     }
+    BuildSkills(run, moment);
     // The skills grow with the hero's level: a look every few levels, and at the next one's.
     const int level = HeroLevel(run);
     if (moment == Moment::DayStarts || level >= memory.skillsSeenAt + kLevelsBetweenSkillLooks ||
         (memory.nextSkillLevel > 0 && level >= memory.nextSkillLevel))
         ChooseSkills(run, memory);
     if (run.GameHours() >= memory.nextLook) {
-        TendTasks(run);
+        TendTasks(run, memory);
         TalkToZ(run);
         memory.nextLook = run.GameHours() + kLookHours;
     }
     // Each bonus is bought again as soon as it has ended.
     if (run.GameHours() >= memory.nextBonusLook)
         memory.nextBonusLook = run.GameHours() + WatchRewardedVideos(run);
+}
+
+std::optional<Errand> NextErrand(int questStage) {
+    Memory& memory = Remembered();
+    if (memory.wanted.empty() || memory.errandsLeft <= 0) return std::nullopt;
+    if (memory.tasksAtStage == 0) memory.tasksAtStage = questStage;
+    --memory.errandsLeft;
+    // One stage back and two, in turn, within the tier: the first stages' tasks want their own.
+    const int first = (memory.tasksAtStage - 1) / kStagesPerTier * kStagesPerTier + 1;
+    return Errand{std::max(first, memory.tasksAtStage - 1 - memory.errands++ % 2), memory.wanted};
 }
 
 void TendVictory(Run& run) {

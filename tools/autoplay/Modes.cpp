@@ -2,7 +2,8 @@
 // them. Dungeons spend the tickets that drops bring, the highest open dungeon first; the ladder
 // uses the day's attempts and then climbs while it wins; the three bosses use their attempts
 // and tickets; after a lost outing a cleared stage is swept once, which grinds a whole wave in
-// one tap. A mode that lost is tried again, a step lower or later, once the hero has grown.
+// one tap. A mode that lost is tried again, a step lower or later, once the hero has grown, its
+// gear has changed or a new day has come.
 
 #include <QQuickItem>
 #include <algorithm>
@@ -28,12 +29,13 @@ int DungeonGate(int place) {
 }
 // At most so many dungeon runs and ladder floors at one moment, so that the stages go on.
 constexpr int kMostDungeonRuns = 4;
-constexpr int kMostFloors = 8;
+// A floor pays by the floor over the hero's level: a young hero who climbs far at once outgrows
+// the stages it has not played yet, so a climb grows with the hero, from 8 floors up to 30.
+int MostFloors(int level) {
+    return std::clamp(level / 4, 8, 30);
+}
 // The modes are played again on setting out once the hero has grown by so many levels.
 constexpr int kLevelsBetweenVisits = 5;
-// A grid is dragged so far at a time, at most so many times, to bring a cell into view.
-constexpr float kDragStep = 60;
-constexpr int kMostDrags = 20;
 // A fight longer than this in game time is a stuck run; the world boss ends by itself after
 // twenty rounds.
 constexpr float kLongestFight = 900;
@@ -45,6 +47,7 @@ constexpr const char* kWorldBossCell = "bosses/3";
 // What the player remembers of the modes over the run: what lost, at which hero level.
 struct Memory {
     int lastVisitLevel = -1;
+    int gearAtVisit = 0;  // the gear's changes counted at the last visit
     std::array<int, kDungeons> dungeonLostAt{};
     int pushLostAt = 0;
     int bossLostAt = 0;
@@ -58,9 +61,6 @@ public:
     void Play(Moment moment);
 
 private:
-    // Drags the grid until the cell is in view, as a player brings a cell below or above the
-    // grid's edge to sight.
-    void Reveal(const std::string& cell, std::string_view grid);
     // Presses a mode's button that starts a fight; false when the game refused (the toast says
     // why), else watches the fight and closes its result. `won` tells how it ended.
     bool Begin(std::string_view button, std::string_view screen, bool& won);
@@ -76,24 +76,19 @@ private:
     Memory& memory_;
 };
 
-void Modes::Reveal(const std::string& cell, std::string_view grid) {
-    for (int drag = 0; drag < kMostDrags && !game_.WhyNotPressable(cell).empty(); ++drag) {
-        const float cellY = game_.Find(cell)->mapToScene({0, 0}).y();
-        const float gridY = game_.Find(grid)->mapToScene({0, 0}).y();
-        game_.Drag(grid, 0, cellY > gridY ? -kDragStep : kDragStep);
-        game_.Frames(1);
-        game_.Grab();
-    }
-}
-
 void Modes::Play(Moment moment) {
     const int level = HeroLevel(run_);
     if (level < kDungeonLevel) return;
     // Each day starts with them; after a loss they help once the hero has grown a level since
-    // (what a lower level could not win it still cannot), and on setting out after five.
-    if (moment == Moment::AfterDefeat && level <= memory_.lastVisitLevel) return;
+    // or its gear has changed (what the same hero could not win it still cannot), and on setting
+    // out after five levels. A new day or other gear tries again what lost.
+    const int gear = run_.CountOf("worn") + run_.CountOf("upgrades");
+    const bool regeared = gear != memory_.gearAtVisit;
+    if (moment == Moment::AfterDefeat && level <= memory_.lastVisitLevel && !regeared) return;
     if (moment == Moment::SettingOut && level < memory_.lastVisitLevel + kLevelsBetweenVisits) return;
+    if (moment == Moment::DayStarts || regeared) memory_ = Memory{};
     memory_.lastVisitLevel = level;
+    memory_.gearAtVisit = gear;
     Dungeons();
     if (level >= kLadderLevel) Ladder();
     if (level >= kBonusBossLevel) Bosses();
@@ -152,7 +147,7 @@ void Modes::Dungeons() {
             --place;
         if (place < 0) break;
         const std::string cell = "dungeons/" + std::to_string(place);
-        Reveal(cell, "dungeons");
+        run_.Reveal(cell, "dungeons");
         bool won = false;
         if (!Begin(cell, "dungeons", won)) break;
         run_.Count(won ? "dungeons won" : "dungeons lost");
@@ -176,7 +171,7 @@ void Modes::Ladder() {
         run_.Count("ladder attempts");
     }
     // Then the climb, while it wins, once the hero has grown past the floor that beat it.
-    for (int floors = 0; floors < kMostFloors && memory_.pushLostAt < level; ++floors) {
+    for (int floors = 0; floors < MostFloors(level) && memory_.pushLostAt < level; ++floors) {
         bool won = false;
         if (!Begin("pushBtn", "pushBtn", won)) break;
         if (!won) {
@@ -234,16 +229,19 @@ void Modes::Sweep() {
         const std::string cell = "stages/" + std::to_string(place);
         const std::vector<int> gate = NumbersIn(game_.TextOf(cell + "/gateTxt"));
         if (gate.empty() || gate.front() > level) continue;
-        Reveal(cell, "stages");
+        run_.Reveal(cell, "stages");
         bool won = false;
         if (!Begin(cell, "stages", won)) continue;
         run_.Count(won ? "sweeps won" : "sweeps lost");
         if (!won) memory_.sweepLostAt = level;
         break;
     }
-    // Back to the map, whose own button leads home.
+    // Back to the map, whose own button leads home; a won sweep may leave a floating gift over
+    // either screen.
+    PickUpGift(run_);
     run_.Press("backBtn");
     run_.Expect(10, "the map", [&] { return game_.WhyNotTappable("autoBtn").empty(); });
+    PickUpGift(run_);
     run_.Press("closeBtn");
     run_.ExpectPressable(10, "WorldBtn");
 }

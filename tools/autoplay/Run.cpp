@@ -1,9 +1,11 @@
 #include "autoplay/Run.h"
 
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <thread>
@@ -11,6 +13,9 @@
 namespace dt::autoplay {
 
 namespace {
+
+// Set once a stop is asked for, from a signal handler too.
+volatile std::sig_atomic_t stopAsked = 0;
 // What loads in the background (layouts, the server's answers) takes wall time, seconds of it on
 // a busy machine: a wait goes on at least this long in it before it fails, however fast game
 // time runs.
@@ -94,6 +99,11 @@ bool Run::Dismiss() {
     // The day's notice opens whenever the server's word comes, over whatever is shown.
     if (driver_->WhyNotTappable("noticeTap").empty()) {
         driver_->Tap("noticeTap");
+    } else if (driver_->IsShown("btn") && driver_->TextOf("btn") == "拾取" &&
+               driver_->WhyNotTappable("btn").empty()) {
+        // A floating fragment, which any won fight may leave over the screen: picked up at once.
+        driver_->Tap("btn");
+        Count("gifts");
     } else if (driver_->WhyNotTappable("closeBtn").empty()) {
         // A hint of what a new level opened, or another panel over the button.
         driver_->Press("closeBtn");
@@ -109,7 +119,12 @@ double Run::GameHours() const {
 }
 
 void Run::CheckDay() const {
+    if (stopAsked != 0) throw Stuck("interrupted");
     if (clock_.Today() != today_) throw DayOver{};
+}
+
+void Run::AskToStop() {
+    stopAsked = 1;
 }
 
 void Run::CountFight(bool won) {
@@ -134,6 +149,11 @@ void Run::ReportStage(int stage, int level) {
     std::fflush(stdout);
     stage_ = {};
     Progressed();
+}
+
+int Run::CountOf(std::string_view what) const {
+    const auto found = counts_.find(what);
+    return found == counts_.end() ? 0 : found->second;
 }
 
 void Run::Count(std::string_view what, int by) {
@@ -173,6 +193,29 @@ std::vector<int> NumbersIn(const std::string& text) {
     for (const std::int64_t amount : AmountsIn(text))
         numbers.push_back(static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max())));
     return numbers;
+}
+
+void Run::Reveal(const std::string& cell, std::string_view grid) {
+    // So far a drag, at most so many of them.
+    constexpr float kDragStep = 60;
+    constexpr int kMostDrags = 20;
+    for (int drag = 0; drag < kMostDrags && !driver_->WhyNotPressable(cell).empty(); ++drag) {
+        const float cellY = driver_->Find(cell)->mapToScene({0, 0}).y();
+        const float gridY = driver_->Find(grid)->mapToScene({0, 0}).y();
+        driver_->Drag(grid, 0, cellY > gridY ? -kDragStep : kDragStep);
+        driver_->Frames(1);
+        driver_->Grab();
+    }
+}
+
+int PictureNumber(test::Driver& game, const std::string& cell) {
+    const QQuickItem* image = game.Find(cell + "/slotImage");
+    if (image == nullptr) return 0;
+    const std::string source = image->property("source").toString().toStdString();
+    const std::size_t name = source.rfind("item");
+    if (name == std::string::npos) return 0;
+    const std::vector<int> n = NumbersIn(source.substr(name));
+    return n.empty() ? 0 : n.front();
 }
 
 }  // namespace dt::autoplay

@@ -30,6 +30,11 @@ struct RunOptions {
     std::string dataFolder;
     int targetStage = 1;
     std::uint64_t seed = 1;
+    // False keeps the first outfit all the way: it is put on, and nothing is ever worn in its
+    // place or beside it, upgraded, crafted or used.
+    bool tendGear = true;
+    // Game hours after which a run that has not claimed the target stage is stopped; 0 for none.
+    double mostHours = 0;
 };
 
 class Run {
@@ -53,11 +58,18 @@ public:
     // drawn refuses it and tapping away what opened over it; a button that stays hidden or
     // covered is a stuck run.
     void Press(std::string_view name);
+    // Drags the grid until its cell is in view, as a player brings a cell below or above the
+    // grid's edge to sight; it may stay out of view after a bounded number of drags.
+    void Reveal(const std::string& cell, std::string_view grid);
 
     // Game time since the run began, in hours.
     double GameHours() const;
-    // Throws DayOver once the clock has passed midnight since the day began.
+    // Throws DayOver once the clock has passed midnight since the day began, and Stuck once a
+    // stop was asked for.
     void CheckDay() const;
+    // Asks every run to stop at its next check of the day, as an interrupt does; safe to call
+    // from a signal handler.
+    static void AskToStop();
 
     // What the run has counted: fights and losses since the last stage line, and in all.
     struct Tally {
@@ -75,13 +87,15 @@ public:
     // What the concerns count of their own (challenges won, days renewed, ...), by name, and
     // their tally as the summary prints it: "name n, name n".
     void Count(std::string_view what, int by = 1);
+    int CountOf(std::string_view what) const;
     std::string Counts() const;
     int Days() const { return days_; }
 
     // What the gear concern remembers over the run: the recipes already made.
     struct GearMemory {
         std::set<std::string> recipesMade;
-        int craftedAtLevel = -100;  // the hero's level at the last look through the recipes
+        int craftedAtLevel = -100;     // the hero's level at the last look through the recipes
+        bool firstOutfitWorn = false;  // without the gear concern: the one look at the bag
     };
     GearMemory& Gear() { return gear_; }
 
@@ -108,5 +122,8 @@ private:
 std::vector<int> NumbersIn(const std::string& text);
 // As NumbersIn, for amounts beyond an int (silver runs to ten digits and more).
 std::vector<std::int64_t> AmountsIn(const std::string& text);
+// The number in the picture of a grid's cell, ".../item905" gives 905: the kind of item that the
+// cell shows; 0 for none.
+int PictureNumber(test::Driver& game, const std::string& cell);
 
 }  // namespace dt::autoplay

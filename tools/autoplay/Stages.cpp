@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 #include "autoplay/Strategy.h"
@@ -52,8 +53,9 @@ private:
     Quest ReadQuest();
     void ChooseTier(int tier);
     void Enter(int tier, int chapter);
-    // Fights the stage's enemies until it is empty or a fight is lost; false on a loss.
-    bool FightStage(const Quest& quest);
+    // Fights the stage's enemies until it is empty or a fight is lost, or only those of the
+    // names wanted (by a task) until none is left; false on a loss.
+    bool FightStage(const Quest& quest, const std::vector<std::string>& wanted);
     // An enemy on the stage by its place among the standing ones.
     struct Target {
         int place = 0;
@@ -61,7 +63,7 @@ private:
     };
     // The enemy that a player would tap next: a hidden one while the quest wants one, else the
     // weakest that is not covered. Empty when none stands.
-    std::optional<Target> PickEnemy(bool wantHidden);
+    std::optional<Target> PickEnemy(bool wantHidden, const std::vector<std::string>& wanted);
     // Taps the enemy and watches the fight to its end; true when won.
     bool Fight(int enemy);
 
@@ -75,6 +77,12 @@ private:
 void Outings::Play() {
     for (;;) {
         run_.CheckDay();
+        if (const double most = run_.Options().mostHours; most > 0 && run_.GameHours() > most) {
+            char hours[32];
+            std::snprintf(hours, sizeof hours, "%g", most);
+            throw Stuck("stage " + std::to_string(run_.Options().targetStage) + " not claimed within " +
+                        hours + " game hours");
+        }
         TendGear(run_, moment_);
         TendGrowth(run_, moment_);
         PlayModes(run_, moment_);
@@ -93,11 +101,16 @@ void Outings::Play() {
             if (quest.stage >= run_.Options().targetStage) return;
             continue;
         }
-        // A stage lower while grinding, the quest's own stage otherwise.
+        // A stage lower while grinding, one before for the day's kill tasks now and then, the
+        // quest's own stage otherwise.
         int stage = quest.stage;
+        std::vector<std::string> wanted;
         if (grindLeft_ > 0) {
             --grindLeft_;
             stage = std::max(1, stage - 1);
+        } else if (const std::optional<Errand> errand = NextErrand(quest.stage)) {
+            stage = errand->stage;
+            wanted = errand->enemies;
         }
         Quest where = quest;
         where.tier = (stage - 1) / kStagesPerTier + 1;
@@ -106,7 +119,7 @@ void Outings::Play() {
         if (stage != quest.stage) where.killsNeeded = where.hiddenNeeded = 0;
         run_.CountOuting();
         Enter(where.tier, where.chapter);
-        const bool won = FightStage(where);
+        const bool won = FightStage(where, wanted);
         run_.Press("leaveBtn");
         game_.Frames(2);
         BackHome();
@@ -190,31 +203,44 @@ void Outings::Enter(int tier, int chapter) {
     game_.Frames(1);
 }
 
-bool Outings::FightStage(const Quest& quest) {
+bool Outings::FightStage(const Quest& quest, const std::vector<std::string>& wanted) {
     int hiddenLeft = quest.hiddenNeeded - quest.hidden;
     // Once a hidden enemy is all the quest still wants, a fill without one is left at once: the
     // stage fills anew on the next visit.
     const bool onlyHidden =
         hiddenLeft > 0 && quest.kills >= quest.killsNeeded && quest.level >= quest.levelNeeded;
-    while (const std::optional<Target> target = PickEnemy(hiddenLeft > 0)) {
+    while (const std::optional<Target> target = PickEnemy(hiddenLeft > 0, wanted)) {
         if (onlyHidden && !target->hidden) return true;
         const int level = HeroLevel(run_);
         const bool won = Fight(target->place);
         run_.CountFight(won);
         if (!won) return false;
+        if (!wanted.empty()) {
+            run_.Count("task kills");
+            run_.Progressed();
+        }
         if (target->hidden) --hiddenLeft;
-        if (HeroLevel(run_) > level || quest.kills < quest.killsNeeded || target->hidden) run_.Progressed();
+        // Progress is what the quest counts: its kills, its hidden enemies, and levels while it
+        // still asks for more. Levels beyond that, won on a lower stage, are no way forward.
+        const bool levelWanted = HeroLevel(run_) > level && level < quest.levelNeeded;
+        if (levelWanted || quest.kills < quest.killsNeeded || target->hidden) run_.Progressed();
     }
     return true;
 }
 
-std::optional<Outings::Target> Outings::PickEnemy(bool wantHidden) {
+std::optional<Outings::Target> Outings::PickEnemy(bool wantHidden, const std::vector<std::string>& wanted) {
     std::optional<Target> best;
     int bestLevel = 0;
     for (int place = 0; place < game_.ShownParts("enemies"); ++place) {
         const std::string enemy = "enemies/" + std::to_string(place);
         if (!game_.WhyNotPressable(enemy).empty()) continue;
         const std::string label = game_.TextOf(enemy + "/enemyTitle");
+        if (!wanted.empty()) {
+            if (std::any_of(wanted.begin(), wanted.end(),
+                            [&](const std::string& name) { return label.find(name) != std::string::npos; }))
+                return Target{place, false};
+            continue;
+        }
         const bool hidden = std::any_of(kHiddenNames.begin(), kHiddenNames.end(), [&](std::string_view name) {
             return label.find(name) != std::string::npos;
         });

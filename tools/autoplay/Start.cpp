@@ -1,5 +1,5 @@
 // Start and story: the splash, the agreement, the hero's name and the typed story of a new game,
-// or straight home for a returning player; then the notice and the welcome at home.
+// or straight home for a returning player; then the notice, the welcome and the first bag at home.
 
 #include "autoplay/Strategy.h"
 
@@ -51,7 +51,16 @@ void ReachHome(Run& run) {
     // The notice goes by itself; a first run then shows the welcome.
     run.Expect(30, "the notice to go", [&] { return !game.IsShown("noticeTxt"); });
     game.Frames(2);
-    if (game.IsShown("welcomeText")) run.Press("closeBtn");
+    if (!game.IsShown("welcomeText")) return;
+    // Closing the welcome leads into the bag under the guide. The gear has its own turn later, so
+    // the back key puts the guide aside, then closes the bag and the first hint that opens.
+    run.Press("closeBtn");
+    game.Wait(1);
+    for (const char* shown : {"hole", "propTab", "showText"}) {
+        if (!game.IsShown(shown)) continue;
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+    }
 }
 
 }  // namespace dt::autoplay

@@ -1,7 +1,10 @@
 #pragma once
 // What the autoplay player does, a file per concern. Each concern is a function that the day's
-// play calls at its moments; a concern that plays no part yet does nothing there, and the next
-// one (equipment, skills, tasks, draws, bonuses) fills its own file without touching the rest.
+// play calls at its moments, and lives in its own file, so one changes without touching the rest.
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "autoplay/Run.h"
 
@@ -30,8 +33,20 @@ void TendGear(Run& run, Moment moment);
 // Modes.cpp: the day's challenge modes: dungeons, the ladder, the bosses, the sweep.
 void PlayModes(Run& run, Moment moment);
 
+// Builder.cpp: the custom skill built with skill stars and fragments, the spare fragments
+// decomposed.
+void BuildSkills(Run& run, Moment moment);
+
 // Growth.cpp: skills, tasks, draws and bonuses.
 void TendGrowth(Run& run, Moment moment);
+// Growth.cpp: an outing for the day's kill tasks: a stage before the quest's (1..170) and the
+// enemies there that they want, by name. None while no task wants one, or once the outings
+// allowed since the last look at the tasks are made; `questStage` is the quest's own.
+struct Errand {
+    int stage = 0;
+    std::vector<std::string> enemies;
+};
+std::optional<Errand> NextErrand(int questStage);
 // Growth.cpp: what a won fight offers over its result: a hidden task, a floating gift.
 void TendVictory(Run& run);
 // Growth.cpp: the floating gift, when one shows (after a won sweep), picked up.

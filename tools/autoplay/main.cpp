@@ -1,13 +1,15 @@
 // autoplay: plays the real game off screen, in fast game time, as a sensible player would, until
 // a given stage's chapter quest is claimed. A developers' tool, no part of the game.
 //
-//   autoplay --data-dir DIR --stage N [--seed S] [--start HH:MM] [--server URL] [--file-server URL]
+//   autoplay --data-dir DIR --stage N [--seed S] [--start HH:MM] [--no-gear] [--hours H]
+//            [--server URL] [--file-server URL]
 //
 // It prints a line a claimed stage and exits 0; when the run is stuck, or the game refuses the
 // folder's save, it says why and exits 1; a wrong command line exits 2.
 
 #include <QElapsedTimer>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -22,8 +24,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --data-dir DIR --stage N [--seed S] [--start HH:MM] [--server URL] [--file-server "
-    "URL]\n";
+    "usage: autoplay --data-dir DIR --stage N [--seed S] [--start HH:MM] [--no-gear] [--hours H] "
+    "[--server URL] [--file-server URL]\n";
 
 // Every run starts on 2026-03-01 (at 08:00 UTC unless told otherwise), so that the same seed plays
 // the same.
@@ -35,6 +37,8 @@ struct CommandLine {
     int stage = 0;
     std::uint64_t seed = 20260301;
     int startMinute = kStartMinute;
+    bool tendGear = true;
+    double mostHours = 0;
 };
 
 template <typename Number>
@@ -57,6 +61,10 @@ std::optional<CommandLine> Parse(int argc, char* argv[]) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--no-gear") {
+            line.tendGear = false;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string_view value = argv[++i];
         if (option == "--data-dir")
@@ -69,6 +77,8 @@ std::optional<CommandLine> Parse(int argc, char* argv[]) {
             if (!ParseNumber(value, line.stage)) return std::nullopt;
         } else if (option == "--start") {
             if (!ParseTime(value, line.startMinute)) return std::nullopt;
+        } else if (option == "--hours") {
+            if (!ParseNumber(value, line.mostHours) || !(line.mostHours > 0)) return std::nullopt;
         } else if (option == "--seed") {
             if (!ParseNumber(value, line.seed)) return std::nullopt;
         } else
@@ -97,12 +107,19 @@ int main(int argc, char* argv[]) {
         if (level != dt::LogLevel::Info)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     });
+    // An interrupt (or a time-out's signal) stops the run at its next outing, with what it did.
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { dt::autoplay::Run::AskToStop(); });
     dt::ManualClock clock(kStartDayMs + std::int64_t{line->startMinute} * 60000);
     QElapsedTimer wall;
     wall.start();
     try {
         const std::unique_ptr<dt::standin::Server> standIn = dt::StartStandInIfNeeded(line->dataDir, clock);
-        dt::autoplay::Run run({.dataFolder = line->dataDir, .targetStage = line->stage, .seed = line->seed},
+        dt::autoplay::Run run({.dataFolder = line->dataDir,
+                               .targetStage = line->stage,
+                               .seed = line->seed,
+                               .tendGear = line->tendGear,
+                               .mostHours = line->mostHours},
                               clock);
         dt::autoplay::PlayDays(run);
         const std::string counts = run.Counts();

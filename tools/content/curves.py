@@ -58,8 +58,20 @@ def next_exp(level):
     return level ** 3 * m
 
 
+# Fitting kills a level takes beyond the first few levels, for each level past the start: the
+# chapter quests ask for three levels a stage, so from the third stage on the levels, not the
+# kills, set the pace of a stage.
+GRIND_FROM = 12
+GRIND_PER_LEVEL = 2.0
+
+
+def kills_per_level(level):
+    """Fitting kills of the hero's own level that one level takes, at the rate of exp_yield."""
+    return 6 + level / 3.0 + GRIND_PER_LEVEL * max(0, level - GRIND_FROM)
+
+
 def exp_yield(level):
-    """Experience of an enemy of the level: a fitting kill, 6 + level/3 of them to a level.
+    """Experience of an enemy of the level: a fitting kill, kills_per_level of them to a level.
 
     Below level 80 the start-up bonus doubles the rate; from 80 the rate is about 1.3. The last
     three levels pay more, for the long climb from 101 to 102.
@@ -68,7 +80,7 @@ def exp_yield(level):
     if level in top:
         return top[level]
     rate = 2.0 if level < 80 else 1.3
-    return max(5, int(next_exp(level) / (rate * (6 + level / 3.0))))
+    return max(5, int(next_exp(level) / (rate * kills_per_level(level))))
 
 
 def silver_yield(level):
