@@ -15,7 +15,7 @@ namespace {
 // Every screen and pop-up that the walk reaches, by file name, in the order of the walk.
 // clang-format off
 const std::vector<std::string> kExpected = {
-    "splash", "agreement", "privacy", "naming", "loading", "story", "welcome", "notice", "home",
+    "splash", "agreement", "privacy", "naming", "loading", "story", "welcome", "guide", "notice", "home",
     "map", "chapter-quest", "sweep", "auto-sale", "stage", "dungeons", "ladder", "bosses",
     "bosses-other", "fight", "victory", "drop-detail", "defeat", "bag-equipment", "item-detail",
     "upgrade-bag", "toast", "bag-props", "prop-detail", "bag-companions", "confirm-release",

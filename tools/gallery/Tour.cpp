@@ -45,6 +45,14 @@ void Tour::Tap(std::string_view name, float settle) {
     driver_.Wait(settle);
 }
 
+int Tour::FirstCompanionAtHome() {
+    // A carried companion's label starts with "战".
+    const int cells = driver_.ShownParts("content");
+    for (int cell = 0; cell < cells; ++cell)
+        if (driver_.TextOf("content/" + std::to_string(cell) + "/slotPower").rfind("战", 0) != 0) return cell;
+    throw test::DriverError("every companion is carried");
+}
+
 std::string Tour::WaitForAny(std::initializer_list<std::string_view> names, float seconds) {
     // Looked for every tenth of a second: a look walks every widget.
     for (int step = 0; step <= static_cast<int>(seconds * 10); ++step) {
@@ -99,6 +107,11 @@ void Tour::FirstRun() {
         driver_.Wait(4.1f);
         Shot("welcome");
         Tap("closeBtn");
+        // The server's notice may come while the bag opens; it goes by itself.
+        for (int step = 0; step < 60 && driver_.IsShown("noticeTxt"); ++step)
+            driver_.Wait(0.1f);
+        driver_.Wait(1);
+        Shot("guide");
     });
 }
 
@@ -212,7 +225,9 @@ void Tour::Items() {
         Shot("prop-detail");
         Tap("attackTab");
         Shot("bag-companions");
-        Tap("content/5");
+        // Only a companion left at home can be released; which cell holds one follows the
+        // companions' codes, which each game deals afresh.
+        Tap("content/" + std::to_string(FirstCompanionAtHome()));
         Tap("quitBtn");
         Shot("confirm-release");
         Tap("cancelBtn");

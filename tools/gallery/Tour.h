@@ -39,6 +39,9 @@ private:
     // Steps frames until the scene is active, in real time too: layouts load in the background.
     bool WaitForScene(int scene);
 
+    // The first cell of the companions' grid that holds one not carried into fights.
+    int FirstCompanionAtHome();
+
     void Fight();
     void Items();
     void Growth();
