@@ -21,7 +21,9 @@ inline Finished Autoplay(const QString& folder, int stage, const QStringList& mo
         QStringLiteral(AUTOPLAY_PROGRAM),
         QStringList{QStringLiteral("--data-dir"), folder, QStringLiteral("--stage"), QString::number(stage)} +
             more);
-    if (!run.waitForFinished(240000)) run.kill();
+    // Only a guard against a hung run: a long debug run takes three minutes on an idle machine and
+    // several times that while the machine builds.
+    if (!run.waitForFinished(1200000)) run.kill();
     return {run.exitCode(), QString::fromUtf8(run.readAllStandardOutput()),
             QString::fromUtf8(run.readAllStandardError())};
 }
