@@ -221,7 +221,8 @@ Screen {
             y: 212
         }
 
-        // The three companions carried into the fight; an empty slot shows its frame.
+        // The three companions carried into the fight; an empty slot shows its frame and says
+        // what it is for.
         Row {
             x: Theme.spacing
             y: arena.height - height - Theme.spacing
@@ -237,9 +238,17 @@ Screen {
                     border.width: Theme.line
                     border.color: Theme.goldDeep
                     IconImage {
+                        id: companion
                         objectName: "imga" + (parent.index + 1)
                         anchors.fill: parent
                         anchors.margins: 4
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        visible: !companion.visible
+                        text: "助战"
+                        color: Theme.moonlightMuted
+                        font.pixelSize: Theme.textLeast
                     }
                 }
             }

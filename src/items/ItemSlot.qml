@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import "../engine/ui"
 
 // One cell of an item grid: the item's picture on a ground of its quality's colour, its count
-// below and a short label above. The code sets `dtTag` to the quality, "1" to "4".
+// in a corner and a short label above. The code sets `dtTag` to the quality, "1" to "4".
 T.AbstractButton {
     id: cell
     property string dtTag: "1"
@@ -30,14 +30,19 @@ T.AbstractButton {
         }
     }
 
+    // The picture stands below the label's line, empty or not, so that a long label never
+    // lies over it and every cell asks for its picture at one size.
     IconImage {
         objectName: "slotImage"
-        anchors.centerIn: parent
-        width: cell.width - 22
-        height: cell.height - 22
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: power.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        width: height
     }
 
     Text {
+        id: power
         objectName: "slotPower"
         anchors.left: parent.left
         anchors.top: parent.top

@@ -20,11 +20,13 @@ Item {
                 property alias text: label.text
                 property alias textFormat: label.textFormat
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 320
+                // It comes to rest over the screens' titles, which a player has read
+                // already, rather than over the middle of a screen, where the lists are.
+                y: Theme.titleBarHeight + Theme.spacing
                 width: Math.min(label.implicitWidth + 2 * Theme.padding, Theme.canvasWidth - 2 * Theme.margin)
                 height: label.implicitHeight + Theme.spacing
                 radius: height / 2
-                color: Theme.dim
+                color: Theme.night
                 border.width: Theme.lineThin
                 border.color: Theme.gold
                 visible: false

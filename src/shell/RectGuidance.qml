@@ -87,6 +87,27 @@ Item {
         height: goal.height
     }
 
+    // A word beside the hole once it has closed in, below it where there is room, else above.
+    Rectangle {
+        readonly property bool below: hole.y + hole.height + Theme.spacingSmall + height <= mask.height
+        visible: hole.width > 0 && hole.width < mask.width / 2
+        x: Math.max(0, Math.min(mask.width - width, hole.x + (hole.width - width) / 2))
+        y: below ? hole.y + hole.height + Theme.spacingSmall : hole.y - height - Theme.spacingSmall
+        width: hint.implicitWidth + 2 * Theme.padding
+        height: hint.implicitHeight + Theme.spacingSmall
+        radius: height / 2
+        color: Theme.night
+        border.width: Theme.lineThin
+        border.color: Theme.goldBright
+        Text {
+            id: hint
+            anchors.centerIn: parent
+            text: "点这里"
+            color: Theme.goldBright
+            font.pixelSize: Theme.textBody
+        }
+    }
+
     Rectangle {
         x: hole.x - Theme.line
         y: hole.y - Theme.line

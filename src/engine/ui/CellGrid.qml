@@ -9,6 +9,9 @@ Rectangle {
     property string emptyText: "这里还空着"
     property int columns: Math.max(1, Math.floor((width - 2 * Theme.spacing + spacing) / (Theme.cell + spacing)))
     property real spacing: Theme.spacing
+    // How far the chosen cell's frame stands out of the cell; the cells sit that far inside the
+    // scrolling area, so that the frame of a cell on the first row or column is not clipped.
+    readonly property int frameReach: 4
     readonly property int count: content.children.length
     function scrollToTop() { flick.contentY = 0 }
 
@@ -22,24 +25,26 @@ Rectangle {
     Flickable {
         id: flick
         anchors.fill: parent
-        anchors.margins: Theme.spacing
+        anchors.margins: Theme.spacing - grid.frameReach
         clip: true
         contentWidth: width
-        contentHeight: Math.max(height, content.height)
+        contentHeight: Math.max(height, content.height + 2 * grid.frameReach)
         boundsBehavior: Flickable.StopAtBounds
 
         Grid {
             id: content
+            x: grid.frameReach
+            y: grid.frameReach
             columns: grid.columns
             spacing: grid.spacing
         }
 
         Rectangle {
             visible: grid.selected !== null && grid.selected.parent === content
-            x: grid.selected ? grid.selected.x - 4 : 0
-            y: grid.selected ? grid.selected.y - 4 : 0
-            width: grid.selected ? grid.selected.width + 8 : 0
-            height: grid.selected ? grid.selected.height + 8 : 0
+            x: grid.selected ? content.x + grid.selected.x - grid.frameReach : 0
+            y: grid.selected ? content.y + grid.selected.y - grid.frameReach : 0
+            width: grid.selected ? grid.selected.width + 2 * grid.frameReach : 0
+            height: grid.selected ? grid.selected.height + 2 * grid.frameReach : 0
             radius: Theme.radius + 2
             color: "transparent"
             border.width: 3
