@@ -14,6 +14,7 @@
 #include <random>
 
 #include "base/AtomicFile.h"
+#include "hardening/Purse.h"
 #include "records/ZipHelper.h"
 #include "server/CloudSave.h"
 #include "server/ServerFixture.h"
@@ -172,14 +173,7 @@ protected:
     }
 
     void ExpectNoNegativeCurrency(const std::string& what) {
-        const PlayerDataEntity& held = Game().player;
-        for (const auto& [name, amount] :
-             std::vector<std::pair<const char*, std::int64_t>>{{"gold", held.glod},
-                                                               {"silver", held.silver},
-                                                               {"red souls", held.resolve},
-                                                               {"task points", held.taskMark},
-                                                               {"recharge", held.buyCount}})
-            EXPECT_GE(amount, 0) << name << " after " << what;
+        EXPECT_EQ(NegativeCurrencies(Game().player), "") << "after " << what;
     }
 
     std::vector<Exchange> Exchanges() {
