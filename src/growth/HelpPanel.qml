@@ -2,8 +2,8 @@ import QtQuick
 import "../engine/ui"
 
 // A floating gift that lands somewhere new each time the panel shows; the player must find and
-// tap it. The code tags it "fragment" (a skill fragment, taken at once) or "video" (gold for a
-// video).
+// tap it, or turn it down with Escape or the back key. The code tags it "fragment" (a skill
+// fragment, taken at once) or "video" (gold for a video).
 Item {
     id: gift
     property string dtTag: ""
@@ -11,6 +11,9 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
     signal back()
+
+    Keys.onEscapePressed: gift.back()
+    Keys.onBackPressed: gift.back()
 
     Rectangle {
         anchors.fill: parent

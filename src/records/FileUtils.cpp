@@ -362,11 +362,13 @@ void FileUtils::ReadAllItem() {
             case ItemKind::Companion:
                 if (!companions.bagDic->Contains(code)) companions.bagDic->Set(code, item);
                 break;
+            // A count below one, which only a hand-edited file holds, is nothing to use or sell;
+            // the next item of that id takes the file over.
             case ItemKind::SkillFragment:
-                fragments.bagDic->Set(id, item);
+                if (item->itemCount > 0) fragments.bagDic->Set(id, item);
                 break;
             case ItemKind::Prop:
-                props.bagDic->Set(id, item);
+                if (item->itemCount > 0) props.bagDic->Set(id, item);
                 break;
             case ItemKind::Equipment:
                 break;

@@ -102,5 +102,18 @@ TEST_F(BonusScreenTest, TheFloatingButtonsLandInTheStageAreaAndGiveTheirGift) {
     EXPECT_EQ(Game().cmEntity.clickDoneCount, 2) << "the gold reward came with the video";
 }
 
+TEST_F(BonusScreenTest, EitherGiftIsTurnedDownWithEscapeOrTheBackKeyForNothing) {
+    for (HelpPanel* shown : {gift, goldVideo})
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back}) {
+            shown->Show();
+            driver->PressKey(key);
+            EXPECT_FALSE(shown->IsShown()) << key;
+        }
+    for (const int id : {901, 904, 907, 911, 914})
+        EXPECT_EQ(Held(id), 0) << id;
+    EXPECT_EQ(Game().cmEntity.clickDoneCount, 0);
+    EXPECT_TRUE(toasts.empty());
+}
+
 }  // namespace
 }  // namespace dt::testing

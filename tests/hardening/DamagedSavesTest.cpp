@@ -1,7 +1,7 @@
 // Save files of each kind damaged in each way, and absurd numbers in sound ones. A damaged file
 // stops the start with its name and nothing written; absurd numbers load and play on without a
-// crash or a currency below zero. (Each way of damage on the player file alone, and writes that
-// fail, are tried by the store's own tests.)
+// crash, a currency below zero or a bag entry of less than one. (Each way of damage on the player
+// file alone, and writes that fail, are tried by the store's own tests.)
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
+#include "hardening/Purse.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
 #include "items/ShopRules.h"
@@ -140,6 +141,9 @@ TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
              p["enemyLevel"] = 99;
              p["vipLevel"] = -3;
              p["resolve"] = huge;
+             p["taskMark"] = -7;
+             p["enemyCount"] = -1;
+             p["buyCount"] = std::numeric_limits<std::int64_t>::min();
          }},
         {"Player/Player.json",
          [](ordered_json& p) {
@@ -154,6 +158,7 @@ TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
              item["itemCount"] = huge;
              item["itemLevel"] = 99;
          }},
+        {"Item/PropItem/Item1.json", [](ordered_json& item) { item["itemCount"] = -3; }},
         {companion,
          [](ordered_json& item) {
              item["itemLevel"] = -7;
@@ -204,8 +209,12 @@ TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
             BattleServices services;
             PayVictory(game, services);
             game.GetPlayerEntity2Dic();
-            EXPECT_GE(game.player.glod, 0) << file;
-            EXPECT_GE(game.player.resolve, 0) << file;
+            EXPECT_EQ(NegativeCurrencies(game.player), "") << file;
+            EXPECT_EQ(NegativeCurrencies(game.fu->ReadPlayerData()), "") << file << " as saved";
+            // What a bag holds can be used or sold, so it is at least one of each.
+            for (const BagEntity* bag : {&game.propBagEntity, &game.ringBagEntity})
+                for (const auto& [id, item] : *bag->bagDic)
+                    EXPECT_GT(item->itemCount, 0) << file << ": item " << id;
         }
         for (const auto& [path, bytes] : sound)
             ASSERT_TRUE(ReplaceFileContent(path, bytes));

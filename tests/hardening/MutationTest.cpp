@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 
 #include "base/AtomicFile.h"
+#include "hardening/Purse.h"
 #include "records/ZipHelper.h"
 #include "server/CloudSave.h"
 #include "server/ServerFixture.h"
@@ -172,14 +174,7 @@ protected:
     }
 
     void ExpectNoNegativeCurrency(const std::string& what) {
-        const PlayerDataEntity& held = Game().player;
-        for (const auto& [name, amount] :
-             std::vector<std::pair<const char*, std::int64_t>>{{"gold", held.glod},
-                                                               {"silver", held.silver},
-                                                               {"red souls", held.resolve},
-                                                               {"task points", held.taskMark},
-                                                               {"recharge", held.buyCount}})
-            EXPECT_GE(amount, 0) << name << " after " << what;
+        EXPECT_EQ(NegativeCurrencies(Game().player), "") << "after " << what;
     }
 
     std::vector<Exchange> Exchanges() {
@@ -294,6 +289,18 @@ std::map<std::string, std::string> SaveFiles(const fs::path& data) {
     return files;
 }
 
+// The names in the data folder beside the save folders and the restore's own two folders.
+std::set<std::string> BesideSaveFolders(const fs::path& data) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data))
+        names.insert(entry.path().filename().string());
+    for (const std::string& saveFolder : ZipHelper::SaveFolders())
+        names.erase(saveFolder.substr(1));
+    names.erase(CloudSave::kStagingFolder);
+    names.erase(CloudSave::kRetiredFolder);
+    return names;
+}
+
 // An archive of the save folders with one more entry, written by the library as it is given.
 std::string WithEntry(const std::string& archive, const std::string& name, const std::string& content,
                       const std::string& password) {
@@ -356,10 +363,12 @@ TEST_F(Mutation, CloudArchives) {
     for (std::size_t n = 0; n < archives.size(); ++n) {
         const auto saved = SaveFiles(folder.path());
         const auto outside = Outside();
+        const auto beside = BesideSaveFolders(folder.path());
         ASSERT_TRUE(ReplaceFileContent(downloaded, archives[n]));
         const bool staged = CloudSave::Stage(data, downloaded, password, "2026-12-29");
         fs::remove(downloaded);
         EXPECT_EQ(Outside(), outside) << "archive " << n;
+        EXPECT_EQ(BesideSaveFolders(folder.path()), beside) << "archive " << n;
         if (!staged) {
             EXPECT_EQ(SaveFiles(folder.path()), saved) << "archive " << n;
             EXPECT_FALSE(fs::exists(folder.path() / CloudSave::kStagingFolder)) << "archive " << n;
@@ -369,7 +378,6 @@ TEST_F(Mutation, CloudArchives) {
             GameData restored(GameSources{data, resources.Reader(), random, clock, &identity});
             EXPECT_FALSE(restored.Start()) << "archive " << n;
         }
-        EXPECT_FALSE(fs::exists(folder.path().parent_path() / "escaped.json")) << "archive " << n;
         if (HasFailure()) break;
     }
 }

@@ -24,6 +24,7 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "engine/Platform.h"
+#include "hardening/Purse.h"
 #include "records/Catalogue.h"
 #include "records/FirstGameData.h"
 #include "records/TestFolder.h"
@@ -147,13 +148,8 @@ protected:
     }
 
     void ExpectNoNegativeCurrency(int step) {
-        const PlayerDataEntity& held = GameData::Instance->player;
-        const std::pair<const char*, std::int64_t> purse[] = {
-            {"gold", held.glod},         {"silver", held.silver},
-            {"red souls", held.resolve}, {"task points", held.taskMark},
-            {"kills", held.enemyCount},  {"recharge", held.buyCount}};
-        for (const auto& [what, amount] : purse)
-            EXPECT_GE(amount, 0) << what << " at step " << step << " of seed " << seed;
+        EXPECT_EQ(testing::NegativeCurrencies(GameData::Instance->player), "")
+            << "at step " << step << " of seed " << seed;
     }
 
     // The run itself, on the game that Begin brought home.

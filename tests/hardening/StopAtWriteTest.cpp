@@ -189,20 +189,33 @@ TEST_F(StopAtWrite, APurchaseKeepsEveryPieceAndDeliversWhatIsPaidFor) {
     player.glod = reds[0].glod;
     player.silver = 1000000;
     const std::int64_t resolve = player.resolve;
+    const std::int64_t silver = player.silver;
     Game().SavePlayerData();
+    // The first offer is a stack of a prop, paid in silver.
+    const auto propsOnFile = [&](const fs::path& data) {
+        const auto props = FileUtils(data.string()).ReadBag("Prop");
+        const auto* held = props->bagDic->Find(shops[0].itemID);
+        return held ? static_cast<std::int64_t>((*held)->itemCount) : 0;
+    };
+    const std::int64_t propsBefore = propsOnFile(folder.path());
     const auto stopped = StopsDuring(folder.path(), [&] {
         ASSERT_TRUE(ShopRules(Game()).ExchangeRedSouls(&reds[0], false));
         ASSERT_TRUE(ShopRules(Game()).Buy(&shops[0]));
     });
     const Holdings after = StartOn(folder.path());
     EXPECT_EQ(after.Pieces().size(), before.Pieces().size() + 1);
+    const std::int64_t propsAfter = propsOnFile(folder.path());
+    EXPECT_EQ(propsAfter, propsBefore + shops[0].count);
     ExpectEachStopKeepsEverything(stopped, before, after);
-    // The red souls are never gone without the piece they bought.
+    // Neither the red souls nor the silver are ever gone without what they bought.
     for (const fs::path& copy : stopped) {
         const Holdings held = StartOn(copy);
-        const std::int64_t souls = FileUtils(copy.string()).ReadPlayerData().resolve;
-        if (souls < resolve) {
+        const PlayerDataEntity paid = FileUtils(copy.string()).ReadPlayerData();
+        if (paid.resolve < resolve) {
             EXPECT_EQ(held.Pieces(), after.Pieces()) << copy;
+        }
+        if (paid.silver < silver) {
+            EXPECT_EQ(propsOnFile(copy), propsAfter) << copy;
         }
     }
 }
