@@ -39,6 +39,11 @@ constexpr int kMostUses = 100;
 // gold held: stones and gold also buy other things.
 constexpr int kSpareShareForRiskySteps = 4;
 constexpr int kGoldShareForRiskySteps = 10;
+// From level 100 upgrades leave so much gold untouched: six recipes of the named sets.
+constexpr std::int64_t kLateGoldReserve = 200;
+// The named sets, from this equipment level, are the best pieces there are: crafted whatever
+// the hero's level.
+constexpr int kNamedSetLevel = 110;
 // The crafting is looked through again once the hero has gained so many levels.
 constexpr int kLevelsBetweenCrafts = 5;
 // Pieces more than so many levels below the hero's are not worth their materials any more.
@@ -59,8 +64,11 @@ constexpr int kSpareShareForRefining = 20;
 // A companion rank-up costs so much silver, taken only while ten times that is held, once a visit.
 constexpr std::int64_t kRankUpSilver = 10'000'000;
 constexpr int kSpareShareForRankUps = 10;
-// On setting out, the gear is looked at again once the hero has gained so many levels.
+// On setting out, the gear is looked at again once the hero has gained so many levels, or after
+// so many game hours (half as many after a loss).
 constexpr int kLevelsBetweenTending = 5;
+constexpr double kHoursBetweenTending = 1;
+constexpr double kHoursBetweenTendingAfterLoss = 0.5;
 // What the task points buy, best first: skill stars for the custom skill, then gold chests;
 // so many purchases a visit at most.
 constexpr std::array<int, 2> kTaskPointGoods = {999, 29};
@@ -164,8 +172,9 @@ int PlusLevel(const std::string& caption) {
 // whether the second loadout has been dressed. One run plays in the process.
 struct Memory {
     bool secondLoadoutDressed = false;
-    std::set<int> redTaken;  // the red-soul exchange's goods already taken, by picture
-    int tendedAtLevel = 0;   // the hero's level when the gear was last looked at
+    std::set<int> redTaken;    // the red-soul exchange's goods already taken, by picture
+    int tendedAtLevel = 0;     // the hero's level when the gear was last looked at
+    double tendedAtHours = 0;  // and the run's game hours then
 };
 
 Memory& Remembered() {
@@ -520,13 +529,15 @@ private:
             const std::vector<std::int64_t> stones = AmountsIn(game_.TextOf("itemCountTxt"));
             if (gold.size() < 2 || stones.size() < 2) return;
             const char* button = nullptr;
+            // The late game keeps some gold back for what only gold pays: the named sets' recipes.
+            const std::int64_t reserve = hero_.level >= kRebirthLevel ? kLateGoldReserve : 0;
             if (percent >= 100 && stones[0] <= stones[1])
                 button = "stoneBtn";
-            else if (percent >= 100 && gold[0] <= gold[1])
+            else if (percent >= 100 && gold[0] + reserve <= gold[1])
                 button = "glodBtn";
             else if (percent > 0 && stones[0] * kSpareShareForRiskySteps <= stones[1])
                 button = "stoneBtn";
-            else if (percent > 0 && gold[0] * kGoldShareForRiskySteps <= gold[1])
+            else if (percent > 0 && gold[0] * kGoldShareForRiskySteps + reserve <= gold[1])
                 button = "glodBtn";
             if (button == nullptr) return;
             const int before = PlusLevel(game_.TextOf("titleTxt"));
@@ -562,7 +573,8 @@ private:
     // With a recipe chosen: an equipment piece near the hero's level, every cost held.
     bool Affordable() {
         const int level = FirstNumber(game_, "levelTxt");
-        if (level <= 0 || level > hero_.level || level + kCraftedLevelsBelowHero < hero_.level) return false;
+        if (level <= 0 || level > hero_.level) return false;
+        if (level < kNamedSetLevel && level + kCraftedLevelsBelowHero < hero_.level) return false;
         const auto held = [&](std::string_view name) {
             const std::vector<std::int64_t> n = AmountsIn(game_.TextOf(name));
             return n.size() >= 2 && n[0] <= n[1];
@@ -832,12 +844,19 @@ void TendGear(Run& run, Moment moment) {
     // Each day; after a loss once the hero has grown a level since the last look (what lost at
     // this level with this gear loses again, and a stage that beats the hero often would have the
     // whole gear looked through after every fight); on setting out once it has grown a few: the
-    // pieces that came meanwhile.
+    // pieces that came meanwhile. Past the first tier levels come slowly while stones, gold and
+    // pieces still pile up, so game time since the last look counts too.
     const int level = HeroGrowth(run);
-    const int tended = Remembered().tendedAtLevel;
-    if (moment == Moment::AfterDefeat && level <= tended) return;
-    if (moment == Moment::SettingOut && level < tended + kLevelsBetweenTending) return;
-    Remembered().tendedAtLevel = level;
+    Memory& memory = Remembered();
+    const double hours = run.GameHours() - memory.tendedAtHours;
+    if (moment == Moment::AfterDefeat && level <= memory.tendedAtLevel &&
+        hours < kHoursBetweenTendingAfterLoss)
+        return;
+    if (moment == Moment::SettingOut && level < memory.tendedAtLevel + kLevelsBetweenTending &&
+        hours < kHoursBetweenTending)
+        return;
+    memory.tendedAtLevel = level;
+    memory.tendedAtHours = run.GameHours();
     Outfitter(run).Tend(moment);
 }
 
