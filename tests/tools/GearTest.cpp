@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -42,6 +43,24 @@ std::shared_ptr<dt::ItemEntity> CatalogueItem(int id) {
     if (!text) return nullptr;
     return std::make_shared<dt::ItemEntity>(
         dt::ConvertEntity::Convert2ItemEntity(dt::FromJson<dt::Item>(*text)));
+}
+
+// A new piece like a worn one, at +0 and locked, so that no bulk sale takes it.
+std::shared_ptr<dt::ItemEntity> LockedCopy(const std::shared_ptr<dt::ItemEntity>& piece) {
+    auto made = std::make_shared<dt::ItemEntity>(*piece);
+    made->itemCode = dt::FileUtils::CreateEquipCode();
+    made->itemPowerLevel = 0;
+    made->itemResolve = 1;
+    return made;
+}
+
+// The worn pieces, the weapon and the clothes written back at the upgrade level.
+dt::EquipingEntity WornAtPlus(dt::FileUtils& store, int plus) {
+    dt::EquipingEntity worn = store.ReadEquiping();
+    for (const auto& piece : {worn.armsItem, worn.clotItem})
+        if (piece) piece->itemPowerLevel = plus;
+    EXPECT_TRUE(store.WriteEquipingData(worn));
+    return worn;
 }
 
 // The pieces of a save, worn in the first loadout or in the bag.
@@ -109,17 +128,10 @@ TEST_F(AutoplayGear, WearsThePieceWithTheBetterStatsWhateverItsEquipmentLevel) {
     const dt::EquipingEntity before = store.ReadEquiping();
     ASSERT_TRUE(before.armsItem && before.clotItem);
     ASSERT_TRUE(store.ReadBag("Equip"));
-    const auto copy = [&](const std::shared_ptr<dt::ItemEntity>& piece) {
-        auto made = std::make_shared<dt::ItemEntity>(*piece);
-        made->itemCode = dt::FileUtils::CreateEquipCode();
-        made->itemPowerLevel = 0;
-        made->itemResolve = 1;  // locked, so that no bulk sale takes it
-        return made;
-    };
-    const auto blunt = copy(before.armsItem);
+    const auto blunt = LockedCopy(before.armsItem);
     blunt->itemEquipLevel = store.ReadPlayerData().level.Get();
     blunt->itemEquipAk = 1;
-    const auto sturdy = copy(before.clotItem);
+    const auto sturdy = LockedCopy(before.clotItem);
     sturdy->itemEquipLevel = 1;
     sturdy->itemEquipHP = before.clotItem->itemEquipHP * 10;
     ASSERT_TRUE(store.WriteItem(blunt) && store.WriteItem(sturdy));
@@ -130,6 +142,32 @@ TEST_F(AutoplayGear, WearsThePieceWithTheBetterStatsWhateverItsEquipmentLevel) {
     ASSERT_TRUE(after.armsItem && after.clotItem);
     EXPECT_NE(after.armsItem->itemCode.Get(), blunt->itemCode.Get()) << "the higher level does not win";
     EXPECT_EQ(after.clotItem->itemCode.Get(), sturdy->itemCode.Get()) << "the better stats do";
+}
+
+// Upgrades are cheap next to a piece's base: a new piece is weighed as it would be at the worn
+// one's upgrade level, so one that lists less now but would list more then is worn, and one that
+// would still list less is not.
+TEST_F(AutoplayGear, WeighsABagPieceAtTheUpgradeLevelOfTheWornOne) {
+    ASSERT_EQ(Autoplay(folder, 2).exitCode, 0);
+
+    dt::FileUtils store(folder.toStdString());
+    const dt::EquipingEntity worn = WornAtPlus(store, 14);
+    ASSERT_TRUE(worn.armsItem && worn.clotItem);
+    ASSERT_TRUE(store.ReadBag("Equip"));
+    // At +14 a piece lists about 2.5 times its base: 0.6 of the worn attack would be some 1.5
+    // times it, 0.3 of the worn health some 0.8.
+    const auto promising = LockedCopy(worn.armsItem);
+    promising->itemEquipAk = std::floor(worn.armsItem->itemEquipAk.Get() * 0.6F);
+    const auto weak = LockedCopy(worn.clotItem);
+    weak->itemEquipHP = std::floor(worn.clotItem->itemEquipHP.Get() * 0.3F);
+    ASSERT_TRUE(store.WriteItem(promising) && store.WriteItem(weak));
+
+    const Finished run = Autoplay(folder, 3);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const dt::EquipingEntity after = dt::FileUtils(folder.toStdString()).ReadEquiping();
+    ASSERT_TRUE(after.armsItem && after.clotItem);
+    EXPECT_EQ(after.armsItem->itemCode.Get(), promising->itemCode.Get());
+    EXPECT_EQ(after.clotItem->itemCode.Get(), worn.clotItem->itemCode.Get());
 }
 
 TEST_F(AutoplayGear, CarriesTheCompanionsOfTheHighestLevels) {
@@ -192,6 +230,53 @@ TEST_F(AutoplayGear, GrowsAndGodForgesAWornRedPieceAboveLevelHundredWhenTheCosts
     EXPECT_EQ(Tallied(run.out, QStringLiteral("god-forged")), 1);
 }
 
+// A hero of level 100 with stones and gold to spare: the worn weapon goes on past +14, where a
+// step fails half the time or more; a red piece worse than the worn one is sold for its red soul;
+// the custom skill, its first star full, is reset once and built again.
+TEST_F(AutoplayGear, InTheLateGameUpgradesPastFourteenSellsRedPiecesAndResetsTheCustomSkill) {
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    dt::FileUtils store(folder.toStdString());
+    const dt::EquipingEntity worn = WornAtPlus(store, 14);
+    ASSERT_TRUE(worn.armsItem && worn.clotItem);
+    dt::PlayerDataEntity player = store.ReadPlayerData();
+    player.level = 100;
+    // Enough for the steps and the reset, too little for the red-soul exchange's gold price.
+    player.glod = 1000;
+    player.resolve = 0;
+    ASSERT_TRUE(store.WritePlayerData(player));
+    ASSERT_TRUE(store.ReadBag("Prop"));
+    const auto stones = CatalogueItem(1);
+    ASSERT_TRUE(stones);
+    stones->itemCount = 5000;
+    ASSERT_TRUE(store.WriteItem(stones));
+    ASSERT_TRUE(store.ReadBag("Equip"));
+    const auto red = LockedCopy(worn.clotItem);
+    red->itemResolve = 0;
+    red->itemLevel = 4;
+    red->itemEquipHP = 1;
+    ASSERT_TRUE(store.WriteItem(red));
+
+    const Finished run = Autoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    dt::FileUtils after(folder.toStdString());
+    const dt::EquipingEntity now = after.ReadEquiping();
+    ASSERT_TRUE(now.armsItem);
+    EXPECT_GT(now.armsItem->itemPowerLevel.Get(), 14) << run.out.toStdString();
+
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("red pieces sold")), 1) << run.out.toStdString();
+    EXPECT_EQ(after.ReadPlayerData().resolve.Get(), 1);
+    const std::vector<std::shared_ptr<dt::ItemEntity>> pieces = Pieces(after);
+    EXPECT_TRUE(std::none_of(pieces.begin(), pieces.end(), [&](const auto& piece) {
+        return piece->itemCode.Get() == red->itemCode.Get();
+    }));
+
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("skill resets")), 1) << run.out.toStdString();
+    const dt::SkillEntity custom = after.ReadDIYSkillByNO("1");
+    ASSERT_TRUE(custom.skillUseCount && !custom.skillUseCount->empty());
+    EXPECT_EQ((*custom.skillUseCount)[0].skillCount.Get(), 20) << "built again from what came back";
+}
+
 TEST_F(AutoplayGear, TakesTheRebirthOnceEveryNeedIsMet) {
     ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
 
@@ -225,9 +310,9 @@ TEST_F(AutoplayGear, RefinesRanksUpAndDressesTheSecondLoadoutOnceTheHeroCanAffor
     ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
 
     // A hero of level 30 with silver and gold to spare, the refining's materials, worn clothes
-    // of an affix other than the weapon's, a spare weapon in the bag (locked, so that no sale
-    // takes it) and two companions of the third band, which no early fight drops: the stronger
-    // ranks up on the weaker.
+    // of an affix other than the weapon's, a weaker spare weapon in the bag (locked, so that no
+    // sale takes it) and two companions of the third band, which no early fight drops: the
+    // stronger ranks up on the weaker.
     dt::FileUtils store(folder.toStdString());
     dt::PlayerDataEntity player = store.ReadPlayerData();
     player.level = 30;
@@ -243,10 +328,8 @@ TEST_F(AutoplayGear, RefinesRanksUpAndDressesTheSecondLoadoutOnceTheHeroCanAffor
     worn.clotItem->itemEquipTypes = 2;
     ASSERT_TRUE(store.WriteEquipingData(worn));
     ASSERT_TRUE(store.ReadBag("Equip"));
-    const auto spare = std::make_shared<dt::ItemEntity>(*worn.armsItem);
-    spare->itemCode = dt::FileUtils::CreateEquipCode();
-    spare->itemPowerLevel = 0;
-    spare->itemResolve = 1;
+    const auto spare = LockedCopy(worn.armsItem);
+    spare->itemEquipAk = std::floor(worn.armsItem->itemEquipAk.Get() / 4);
     ASSERT_TRUE(store.WriteItem(spare));
     ASSERT_TRUE(store.ReadBag("Prop"));
     for (const auto& [id, count] : {std::pair{1, 1000000}, {17, 2}, {18, 1}}) {

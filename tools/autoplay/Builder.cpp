@@ -1,7 +1,8 @@
 // The custom skill: the first of the three is built star by star, each star lit with a skill
 // star and fed the fragments of one family (damage, lifesteal, the defence breaker) up to its
 // twenty pieces. The fragments that no star still wants (of the other families, or of a star
-// already full) are decomposed in the bag.
+// already full) are decomposed in the bag. Once a run in the late game, with a star full, the
+// skill is reset and built again.
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,8 @@ constexpr int kPiecesPerStar = 20;
 constexpr int kMostPieces = 100;
 // The builder is looked at again once the hero has gained so many levels.
 constexpr int kLevelsBetweenLooks = 5;
+// The skill is reset once the hero has this level.
+constexpr int kResetLevel = 100;
 // What the star's text says before it is lit.
 constexpr std::string_view kUnlit = "还未使用技能碎片";
 
@@ -75,16 +78,27 @@ bool BuildStar(Run& run, Family family) {
     return pieces() < kPiecesPerStar;
 }
 
-// Builds what the fragments allow; the families that a star still wants (all of them when the
-// builder did not open).
-std::vector<Family> BuildCustomSkill(Run& run) {
-    std::vector<Family> wanted(kStarFamilies.begin(), kStarFamilies.end());
+// From home: the skill screen with the custom skill chosen, its tools shown.
+void ChooseCustomSkill(Run& run) {
     test::Driver& game = run.Game();
     run.Press("SkillBtn");
     run.Expect(10, "the skills", [&] { return game.IsShown(kCustomSkill); });
     game.Frames(1);
     run.Press(kCustomSkill);
     game.Frames(1);
+}
+
+void LeaveSkills(Run& run) {
+    run.Press("backBtn");
+    run.ExpectPressable(10, "WorldBtn");
+}
+
+// Builds what the fragments allow; the families that a star still wants (all of them when the
+// builder did not open).
+std::vector<Family> BuildCustomSkill(Run& run) {
+    std::vector<Family> wanted(kStarFamilies.begin(), kStarFamilies.end());
+    test::Driver& game = run.Game();
+    ChooseCustomSkill(run);
     if (game.IsShown("buildBtn")) {
         run.Press("buildBtn");
         run.Expect(10, "the builder", [&] { return game.IsShown("attr1"); });
@@ -98,9 +112,33 @@ std::vector<Family> BuildCustomSkill(Run& run) {
         run.Press("closeBtn");
         game.Frames(1);
     }
-    run.Press("backBtn");
-    run.ExpectPressable(10, "WorldBtn");
+    LeaveSkills(run);
     return wanted;
+}
+
+// The custom skill reset: every fragment used comes back to the bag and the stars stay lit, for
+// a little gold. False when the game refused it (too little gold), and the panel is closed.
+bool ResetCustomSkill(Run& run) {
+    test::Driver& game = run.Game();
+    ChooseCustomSkill(run);
+    bool reset = false;
+    if (game.IsShown("resetBtn")) {
+        run.Press("resetBtn");
+        run.Expect(10, "the reset", [&] { return game.IsShown("resetOkBtn"); });
+        game.Frames(1);
+        run.Press("resetOkBtn");
+        game.Frames(1);
+        // The panel closes once the reset is done.
+        reset = !game.IsShown("resetOkBtn");
+        if (reset) {
+            run.Count("skill resets");
+        } else {
+            run.Press("closeBtn");
+            game.Frames(1);
+        }
+    }
+    LeaveSkills(run);
+    return reset;
 }
 
 // The fragments that no star wants are decomposed, one piece a press.
@@ -147,10 +185,19 @@ void DecomposeSpareFragments(Run& run, const std::vector<Family>& wanted) {
 void BuildSkills(Run& run, Moment moment) {
     static int lookedAtLevel = -100;
     if (moment == Moment::SettingOut) return;
-    const int level = HeroLevel(run);
+    const int level = HeroGrowth(run);
     if (level < lookedAtLevel + kLevelsBetweenLooks) return;
     lookedAtLevel = level;
-    DecomposeSpareFragments(run, BuildCustomSkill(run));
+    std::vector<Family> wanted = BuildCustomSkill(run);
+    // Once a run, in the late game when gold is plentiful and a star is full, the skill is reset
+    // and built again from the fragments given back: the stars stay lit, and the reset costs only
+    // its gold.
+    static bool resetDone = false;
+    if (!resetDone && level >= kResetLevel && wanted.size() < kStarFamilies.size() && ResetCustomSkill(run)) {
+        resetDone = true;
+        wanted = BuildCustomSkill(run);
+    }
+    DecomposeSpareFragments(run, wanted);
 }
 
 }  // namespace dt::autoplay

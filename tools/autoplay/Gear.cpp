@@ -1,8 +1,10 @@
 // Gear: what the hero wears, upgrades, uses and sells, all read off the screens a player sees.
 // A piece is worth what its detail card lists, each stat weighed against the hero's own as the
-// character screen shows it, so a piece of a lower equipment level with better stats stays on.
-// The worn helmet, clothes, weapon and shield are upgraded while a step is sure (or nearly so)
-// and cheap, grown once their level allows it, and god-forged when red. Props are used and
+// character screen shows it, so a piece of a lower equipment level with better stats stays on;
+// the main stats of both are weighed as they would be at the higher of their upgrade levels.
+// The worn helmet, clothes, weapon and shield are upgraded while a step is sure and cheap, and to
+// the top with what is spare, grown once their level allows it, and god-forged when red; a red
+// piece left unworn is sold for its red soul. Props are used and
 // chests opened; white and green pieces sell by themselves after each fight, and yellow ones
 // once the bag fills up. At the day's start and after a loss the hero crafts what pieces its
 // materials allow, and the strongest companions are carried. The rebirth is taken once offered.
@@ -32,10 +34,16 @@ constexpr int kMostChanges = 20;
 constexpr int kMostSteps = 24;
 // So many props used in one visit at most.
 constexpr int kMostUses = 100;
-// Beyond the sure steps, a gold step is taken only at this success rate (per cent) or more, and
-// only while its cost is at most this share of the gold held: gold also buys other things.
-constexpr int kLeastRiskyRate = 60;
+// Beyond the sure steps (up to +9) a failed step keeps the level and costs only what was paid,
+// so every step to +18 is tried, while its cost is at most this share of the stones or of the
+// gold held: stones and gold also buy other things.
+constexpr int kSpareShareForRiskySteps = 4;
 constexpr int kGoldShareForRiskySteps = 10;
+// From level 100 upgrades leave so much gold untouched: six recipes of the named sets.
+constexpr std::int64_t kLateGoldReserve = 200;
+// The named sets, from this equipment level, are the best pieces there are: crafted whatever
+// the hero's level.
+constexpr int kNamedSetLevel = 110;
 // The crafting is looked through again once the hero has gained so many levels.
 constexpr int kLevelsBetweenCrafts = 5;
 // Pieces more than so many levels below the hero's are not worth their materials any more.
@@ -56,14 +64,19 @@ constexpr int kSpareShareForRefining = 20;
 // A companion rank-up costs so much silver, taken only while ten times that is held, once a visit.
 constexpr std::int64_t kRankUpSilver = 10'000'000;
 constexpr int kSpareShareForRankUps = 10;
-// On setting out, the gear is looked at again once the hero has gained so many levels.
+// On setting out, the gear is looked at again once the hero has gained so many levels, or after
+// so many game hours (half as many after a loss).
 constexpr int kLevelsBetweenTending = 5;
+constexpr double kHoursBetweenTending = 1;
+constexpr double kHoursBetweenTendingAfterLoss = 0.5;
 // What the task points buy, best first: skill stars for the custom skill, then gold chests;
 // so many purchases a visit at most.
 constexpr std::array<int, 2> kTaskPointGoods = {999, 29};
 constexpr int kMostExchanges = 20;
 // The red-soul exchange's pieces start at equipment level 60: it is looked at from a little below.
 constexpr int kRedExchangeLevel = 50;
+// A red piece, as its caption names its quality.
+constexpr std::string_view kRedQualityWord = "[神装]";
 // The second loadout is dressed once the hero has this level.
 constexpr int kSecondLoadoutLevel = 30;
 // The upgradable worn slots on the character screen (helmet, clothes, weapon, shield).
@@ -77,7 +90,9 @@ struct Hero {
 };
 
 // How much one point of a listed stat is worth: the main stats against the hero's own, the rates
-// (listed in per cent) by a rough share of damage dealt or taken that one per cent makes.
+// (listed in per cent) by a rough share of damage dealt or taken that one per cent makes. The
+// hidden enemies' rate weighs more: past the first tier the quests count hidden enemies by the
+// hundred, and five per cent more of them saves a quarter of the fills.
 struct Weight {
     std::string_view label;
     double perPoint;  // for the main stats: a multiple of 1/hero's stat
@@ -94,7 +109,7 @@ constexpr std::array<Weight, 16> kWeights = {{
     {"致命一击率", 0.012, 0},
     {"闪避率", 0.012, 0},
     {"经验百分比", 0.004, 0},
-    {"隐藏BOSS率", 0.002, 0},
+    {"隐藏BOSS率", 0.02, 0},
     {"银币百分比", 0.001, 0},
     {"无视防御率", 0.006, 0},
     {"吸血率", 0.008, 0},
@@ -113,8 +128,16 @@ int FirstNumber(test::Driver& game, std::string_view name) {
     return numbers.empty() ? 0 : numbers.front();
 }
 
-// What a piece's listed stats are worth to this hero: one line a stat, "label: value ...".
-double Worth(const std::string& listing, const Hero& hero) {
+// An upgrade step adds a tenth or so of the piece's own base main stat, so a piece at `plus`
+// would list its main stats so many times over once upgraded to `target`.
+constexpr double kGainPerStep = 0.11;
+double UpgradeFactor(int plus, int target) {
+    return (1 + kGainPerStep * target) / (1 + kGainPerStep * plus);
+}
+
+// What a piece's listed stats are worth to this hero: one line a stat, "label: value ...", the
+// main stats taken `mainFactor` times.
+double Worth(const std::string& listing, const Hero& hero, double mainFactor = 1) {
     double worth = 0;
     std::size_t start = 0;
     while (start < listing.size()) {
@@ -132,7 +155,9 @@ double Worth(const std::string& listing, const Hero& hero) {
         if (weight == kWeights.end()) continue;
         const double value = FirstDecimal(line.substr(colon + 1));
         const std::array<double, 4> base = {1, hero.hp, hero.ak, hero.bk};
-        worth += value * weight->perPoint / std::max(1.0, base[static_cast<std::size_t>(weight->mainStat)]);
+        const double factor = weight->mainStat == 0 ? 1 : mainFactor;
+        worth += value * factor * weight->perPoint /
+                 std::max(1.0, base[static_cast<std::size_t>(weight->mainStat)]);
     }
     return worth;
 }
@@ -147,8 +172,9 @@ int PlusLevel(const std::string& caption) {
 // whether the second loadout has been dressed. One run plays in the process.
 struct Memory {
     bool secondLoadoutDressed = false;
-    std::set<int> redTaken;  // the red-soul exchange's goods already taken, by picture
-    int tendedAtLevel = 0;   // the hero's level when the gear was last looked at
+    std::set<int> redTaken;    // the red-soul exchange's goods already taken, by picture
+    int tendedAtLevel = 0;     // the hero's level when the gear was last looked at
+    double tendedAtHours = 0;  // and the run's game hours then
 };
 
 Memory& Remembered() {
@@ -364,8 +390,13 @@ private:
         // The piece worn in the same slot shows over the bag; none there, and any piece is better.
         if (!game_.IsShown("showEquipPanel")) return true;
         if (emptySlotsOnly_) return false;
-        return Worth(game_.TextOf("itemDescTxt"), hero_) >
-               Worth(game_.TextOf("showEquipPanel/showAttrTxt"), hero_);
+        // Both as they would be at the higher of their upgrade levels: upgrades are cheap next to
+        // a piece's base, so a new piece of a higher level wins over a well-upgraded old one.
+        const int plus = PlusLevel(game_.TextOf("itemNameTxt"));
+        const int wornPlus = PlusLevel(game_.TextOf("showEquipPanel/nameTxt"));
+        const int target = std::max(plus, wornPlus);
+        return Worth(game_.TextOf("itemDescTxt"), hero_, UpgradeFactor(plus, target)) >
+               Worth(game_.TextOf("showEquipPanel/showAttrTxt"), hero_, UpgradeFactor(wornPlus, target));
     }
 
     void WearBetterPieces() {
@@ -379,6 +410,11 @@ private:
             if (!Choose(place)) continue;
             const bool better = Better();
             if (game_.IsShown("showEquipPanel")) run_.Press("closeShowBtn");
+            if (!better && !emptySlotsOnly_ && SellRedPiece()) {
+                ++changes;
+                place = -1;
+                continue;
+            }
             if (!better) continue;
             // The second loadout is dressed once a run, its pieces upgraded before they go on.
             if (suffix_ == "1") UpgradeInBag();
@@ -392,6 +428,21 @@ private:
         }
         if (!emptySlotsOnly_) SellSurplus();
         GoHome();
+    }
+
+    // With a piece chosen in the bag that is no better than the worn one: a red piece that the
+    // hero may wear is sold, for a red soul, which the god-forge and the red-soul exchange take;
+    // one above the hero's level waits. True when it was sold.
+    bool SellRedPiece() {
+        if (game_.TextOf("itemNameTxt").find(kRedQualityWord) == std::string::npos) return false;
+        if (FirstNumber(game_, "equipLevelTxt") > hero_.level || !game_.IsShown("saleBtn")) return false;
+        const int before = game_.ShownParts("content");
+        run_.Press("saleBtn");
+        game_.Frames(1);
+        game_.Grab();
+        if (game_.ShownParts("content") >= before) return false;
+        run_.Count("red pieces sold");
+        return true;
     }
 
     // With a piece chosen in the bag: the bag's own upgrade panel, for the four upgradable slots
@@ -468,7 +519,7 @@ private:
     }
 
     // On the upgrade panel: steps while one is sure and affordable, stones first, then gold;
-    // a risky step only with gold to spare and a good rate.
+    // a risky step only with stones or gold to spare.
     void UpgradeShownPiece(const char* tally) {
         for (int step = 0; step < kMostSteps; ++step) {
             const std::string rate = game_.TextOf("roseTxt");
@@ -478,11 +529,15 @@ private:
             const std::vector<std::int64_t> stones = AmountsIn(game_.TextOf("itemCountTxt"));
             if (gold.size() < 2 || stones.size() < 2) return;
             const char* button = nullptr;
+            // The late game keeps some gold back for what only gold pays: the named sets' recipes.
+            const std::int64_t reserve = hero_.level >= kRebirthLevel ? kLateGoldReserve : 0;
             if (percent >= 100 && stones[0] <= stones[1])
                 button = "stoneBtn";
-            else if (percent >= 100 && gold[0] <= gold[1])
+            else if (percent >= 100 && gold[0] + reserve <= gold[1])
                 button = "glodBtn";
-            else if (percent >= kLeastRiskyRate && gold[0] * kGoldShareForRiskySteps <= gold[1])
+            else if (percent > 0 && stones[0] * kSpareShareForRiskySteps <= stones[1])
+                button = "stoneBtn";
+            else if (percent > 0 && gold[0] * kGoldShareForRiskySteps + reserve <= gold[1])
                 button = "glodBtn";
             if (button == nullptr) return;
             const int before = PlusLevel(game_.TextOf("titleTxt"));
@@ -518,7 +573,8 @@ private:
     // With a recipe chosen: an equipment piece near the hero's level, every cost held.
     bool Affordable() {
         const int level = FirstNumber(game_, "levelTxt");
-        if (level <= 0 || level > hero_.level || level + kCraftedLevelsBelowHero < hero_.level) return false;
+        if (level <= 0 || level > hero_.level) return false;
+        if (level < kNamedSetLevel && level + kCraftedLevelsBelowHero < hero_.level) return false;
         const auto held = [&](std::string_view name) {
             const std::vector<std::int64_t> n = AmountsIn(game_.TextOf(name));
             return n.size() >= 2 && n[0] <= n[1];
@@ -788,12 +844,19 @@ void TendGear(Run& run, Moment moment) {
     // Each day; after a loss once the hero has grown a level since the last look (what lost at
     // this level with this gear loses again, and a stage that beats the hero often would have the
     // whole gear looked through after every fight); on setting out once it has grown a few: the
-    // pieces that came meanwhile.
-    const int level = HeroLevel(run);
-    const int tended = Remembered().tendedAtLevel;
-    if (moment == Moment::AfterDefeat && level <= tended) return;
-    if (moment == Moment::SettingOut && level < tended + kLevelsBetweenTending) return;
-    Remembered().tendedAtLevel = level;
+    // pieces that came meanwhile. Past the first tier levels come slowly while stones, gold and
+    // pieces still pile up, so game time since the last look counts too.
+    const int level = HeroGrowth(run);
+    Memory& memory = Remembered();
+    const double hours = run.GameHours() - memory.tendedAtHours;
+    if (moment == Moment::AfterDefeat && level <= memory.tendedAtLevel &&
+        hours < kHoursBetweenTendingAfterLoss)
+        return;
+    if (moment == Moment::SettingOut && level < memory.tendedAtLevel + kLevelsBetweenTending &&
+        hours < kHoursBetweenTending)
+        return;
+    memory.tendedAtLevel = level;
+    memory.tendedAtHours = run.GameHours();
     Outfitter(run).Tend(moment);
 }
 

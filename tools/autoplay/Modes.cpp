@@ -77,7 +77,7 @@ private:
 };
 
 void Modes::Play(Moment moment) {
-    const int level = HeroLevel(run_);
+    const int level = HeroGrowth(run_);
     if (level < kDungeonLevel) return;
     // Each day starts with them; after a loss they help once the hero has grown a level since
     // or its gear has changed (what the same hero could not win it still cannot), and on setting
@@ -134,7 +134,7 @@ void Modes::Leave() {
 }
 
 void Modes::Dungeons() {
-    const int level = HeroLevel(run_);
+    const int level = HeroGrowth(run_);
     run_.Press("AdEnemyBtn");
     run_.Expect(10, "the dungeons", [&] { return game_.ShownParts("dungeons") > 0; });
     game_.Frames(1);
@@ -157,7 +157,7 @@ void Modes::Dungeons() {
 }
 
 void Modes::Ladder() {
-    const int level = HeroLevel(run_);
+    const int level = HeroGrowth(run_);
     run_.Press("AdxEnemyBtn");
     run_.Expect(10, "the ladder", [&] { return game_.IsShown("adxBtn") && game_.IsShown("pushBtn"); });
     game_.Frames(1);
@@ -184,7 +184,7 @@ void Modes::Ladder() {
 }
 
 void Modes::Bosses() {
-    const int level = HeroLevel(run_);
+    const int level = HeroGrowth(run_);
     run_.Press("bossBtn");
     run_.Expect(10, "the bosses", [&] { return game_.ShownParts("bosses") > 0; });
     game_.Frames(1);
@@ -214,7 +214,7 @@ void Modes::Bosses() {
 }
 
 void Modes::Sweep() {
-    const int level = HeroLevel(run_);
+    const int level = HeroGrowth(run_);
     if (memory_.sweepLostAt >= level) return;
     run_.Press("WorldBtn");
     run_.Expect(10, "the map", [&] { return game_.IsShown("autoBtn"); });

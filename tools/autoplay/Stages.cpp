@@ -1,6 +1,7 @@
 // Fights and stages: from home to the map, the chapter quest read and claimed, the furthest open
-// stage entered, its enemies fought one by one, and back home between outings. After two lost
-// outings in a row the hero grinds a stage lower once before trying again.
+// stage entered, its enemies fought one by one, and back home between outings (while only a
+// hidden enemy is wanted, a fill without one is left for the next straight from the map). After
+// two lost outings in a row the hero grinds a stage lower once before trying again.
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,10 @@ constexpr float kLongestFight = 900;
 // After so many lost outings in a row the hero grinds a stage lower, for so many outings.
 constexpr int kLossesBeforeGrinding = 2;
 constexpr int kGrindOutings = 1;
+// While a hidden enemy is all the quest still wants, a fill without one is left and the stage
+// entered again from the map at once, up to so many fills an outing: the way home and back, with
+// the quest read again, costs more than the fill itself.
+constexpr int kMostFills = 40;
 
 // The quest of the furthest open stage, as its panel reads.
 struct Quest {
@@ -53,9 +58,12 @@ private:
     Quest ReadQuest();
     void ChooseTier(int tier);
     void Enter(int tier, int chapter);
+    // How a visit to a stage ended.
+    enum class Visit { Cleared, Lost, NoHidden };
     // Fights the stage's enemies until it is empty or a fight is lost, or only those of the
-    // names wanted (by a task) until none is left; false on a loss.
-    bool FightStage(const Quest& quest, const std::vector<std::string>& wanted);
+    // names wanted (by a task) until none is left, or leaves a fill without the hidden enemy that
+    // is all the quest still wants. The hidden enemies killed count into the quest.
+    Visit FightStage(Quest& quest, const std::vector<std::string>& wanted);
     // An enemy on the stage by its place among the standing ones.
     struct Target {
         int place = 0;
@@ -119,7 +127,20 @@ void Outings::Play() {
         if (stage != quest.stage) where.killsNeeded = where.hiddenNeeded = 0;
         run_.CountOuting();
         Enter(where.tier, where.chapter);
-        const bool won = FightStage(where, wanted);
+        Visit visit = FightStage(where, wanted);
+        for (int fill = 1; fill < kMostFills && visit == Visit::NoHidden && where.hidden < where.hiddenNeeded;
+             ++fill) {
+            run_.Press("leaveBtn");
+            game_.Frames(2);
+            // A stage cannot be entered again within half a second of leaving one.
+            game_.Wait(0.6f);
+            run_.CheckDay();
+            run_.CountOuting();
+            run_.Count("refills");
+            Enter(where.tier, where.chapter);
+            visit = FightStage(where, wanted);
+        }
+        const bool won = visit != Visit::Lost;
         run_.Press("leaveBtn");
         game_.Frames(2);
         BackHome();
@@ -203,29 +224,28 @@ void Outings::Enter(int tier, int chapter) {
     game_.Frames(1);
 }
 
-bool Outings::FightStage(const Quest& quest, const std::vector<std::string>& wanted) {
-    int hiddenLeft = quest.hiddenNeeded - quest.hidden;
+Outings::Visit Outings::FightStage(Quest& quest, const std::vector<std::string>& wanted) {
     // Once a hidden enemy is all the quest still wants, a fill without one is left at once: the
     // stage fills anew on the next visit.
-    const bool onlyHidden =
-        hiddenLeft > 0 && quest.kills >= quest.killsNeeded && quest.level >= quest.levelNeeded;
-    while (const std::optional<Target> target = PickEnemy(hiddenLeft > 0, wanted)) {
-        if (onlyHidden && !target->hidden) return true;
+    const bool onlyHidden = quest.hidden < quest.hiddenNeeded && quest.kills >= quest.killsNeeded &&
+                            quest.level >= quest.levelNeeded;
+    while (const std::optional<Target> target = PickEnemy(quest.hidden < quest.hiddenNeeded, wanted)) {
+        if (onlyHidden && !target->hidden) return Visit::NoHidden;
         const int level = HeroLevel(run_);
         const bool won = Fight(target->place);
         run_.CountFight(won);
-        if (!won) return false;
+        if (!won) return Visit::Lost;
         if (!wanted.empty()) {
             run_.Count("task kills");
             run_.Progressed();
         }
-        if (target->hidden) --hiddenLeft;
+        if (target->hidden) ++quest.hidden;
         // Progress is what the quest counts: its kills, its hidden enemies, and levels while it
         // still asks for more. Levels beyond that, won on a lower stage, are no way forward.
         const bool levelWanted = HeroLevel(run_) > level && level < quest.levelNeeded;
         if (levelWanted || quest.kills < quest.killsNeeded || target->hidden) run_.Progressed();
     }
-    return true;
+    return Visit::Cleared;
 }
 
 std::optional<Outings::Target> Outings::PickEnemy(bool wantHidden, const std::vector<std::string>& wanted) {
@@ -280,9 +300,17 @@ bool Outings::Fight(int enemy) {
 }  // namespace
 
 int HeroLevel(Run& run) {
-    // "等级: 100(3)" after a rebirth: the level comes first, the rebirths after it.
+    // "等级: 100(3)" after a rebirth: the level comes first, the levels since the rebirth after it.
     const std::vector<int> numbers = NumbersIn(run.Game().TextOf("level"));
     return numbers.empty() ? 0 : numbers.front();
+}
+
+int HeroGrowth(Run& run) {
+    const std::vector<int> numbers = NumbersIn(run.Game().TextOf("level"));
+    int growth = 0;
+    for (const int levels : numbers)
+        growth += levels;
+    return growth;
 }
 
 void PlayStages(Run& run) {
