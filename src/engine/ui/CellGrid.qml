@@ -10,7 +10,13 @@ Rectangle {
     property int columns: Math.max(1, Math.floor((width - 2 * Theme.spacing + spacing) / (Theme.cell + spacing)))
     property real spacing: Theme.spacing
     readonly property int count: content.children.length
+    // Room kept for this many cells, some perhaps not built yet.
+    property int reserved: 0
+    readonly property real pitch: Theme.cell + spacing
     function scrollToTop() { flick.contentY = 0 }
+    function cellsInView() {
+        return flick.height > 0 ? columns * Math.ceil((flick.contentY + flick.height) / pitch) : 0
+    }
 
     implicitWidth: 5 * (Theme.cell + Theme.spacing) + Theme.spacing
     implicitHeight: 3 * (Theme.cell + Theme.spacing) + Theme.spacing
@@ -25,7 +31,7 @@ Rectangle {
         anchors.margins: Theme.spacing
         clip: true
         contentWidth: width
-        contentHeight: Math.max(height, content.height)
+        contentHeight: Math.max(height, content.height, Math.ceil(grid.reserved / grid.columns) * grid.pitch - grid.spacing)
         boundsBehavior: Flickable.StopAtBounds
 
         Grid {
