@@ -1,6 +1,7 @@
 #include "engine/PictureStore.h"
 
 #include <QImageReader>
+#include <QThread>
 #include <algorithm>
 
 namespace dt {
@@ -9,8 +10,12 @@ namespace {
 // Pictures drawn ahead and not yet taken may hold this much; past it the oldest go, to be drawn
 // again if a widget asks for them after all.
 constexpr std::size_t kWaitingBudget = 32u << 20;
-// Two workers: a full-screen picture drawn on one does not hold back the small ones.
-constexpr int kWorkers = 2;
+// At least two workers, so that a full-screen picture drawn on one does not hold back the small
+// ones; more where the machine has the cores, leaving one to the frames, so that the item
+// pictures drawn as the game starts are ready before a quick player opens a screen of items.
+int WorkerCount() {
+    return std::clamp(QThread::idealThreadCount() - 1, 2, 4);
+}
 
 std::size_t Bytes(const QImage& image) {
     return static_cast<std::size_t>(image.sizeInBytes());
@@ -18,7 +23,7 @@ std::size_t Bytes(const QImage& image) {
 }  // namespace
 
 PictureStore::PictureStore() : QQuickImageProvider(QQuickImageProvider::Image) {
-    workers_.setMaxThreadCount(kWorkers);
+    workers_.setMaxThreadCount(WorkerCount());
 }
 
 PictureStore::~PictureStore() {
@@ -55,6 +60,17 @@ void PictureStore::DrawAhead(const QString& path, QSize requested) {
         if (!entries_.try_emplace(key).second) return;
     }
     workers_.start([this, key] { RunQueued(key); });
+}
+
+void PictureStore::Hurry(const QString& path, QSize requested) {
+    const Key key = KeyOf(path, requested);
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = entries_.find(key);
+        if (found == entries_.end() || found->second.state != State::Queued) return;
+    }
+    // A second run of the same picture, ahead of the others; whichever runs later finds it taken.
+    workers_.start([this, key] { RunQueued(key); }, 1);
 }
 
 void PictureStore::RunQueued(const Key& key) {

@@ -30,6 +30,8 @@ public:
     // Queues the picture at the resource path (":/assets/...") for a worker thread to draw at the
     // size an image widget asks for; nothing when it is queued or drawn already.
     void DrawAhead(const QString& path, QSize requested);
+    // Moves the picture to the head of the queue when it is still queued; nothing otherwise.
+    void Hurry(const QString& path, QSize requested);
     // Waits until every queued picture is drawn.
     void WaitForDrawing();
     // The pictures drawn ahead that no widget has taken yet.

@@ -183,15 +183,29 @@ void Image::SetSource(std::string_view path) {
     Checked()->setProperty("source", QUrl(ToQt("qrc:/" + PictureFile(path))));
 }
 
-void Image::DrawAhead(const std::vector<std::string>& paths) const {
+QSize Image::DrawnSize() const {
     QQuickItem* item = Checked();
     // The size the widget asks its pictures to be drawn at, in the window's device pixels.
     QSize size = item->property("drawnSize").toSize();
+    if (size.isValid() && item->window()) size *= item->window()->effectiveDevicePixelRatio();
+    return size;
+}
+
+void Image::DrawAhead(const std::vector<std::string>& paths) const {
+    const QSize size = DrawnSize();
     if (!size.isValid()) throw std::logic_error("image " + Name() + " has no drawn size");
-    if (item->window()) size *= item->window()->effectiveDevicePixelRatio();
     PictureStore& store = Engine::Current()->Pictures();
     for (const std::string& path : paths)
         store.DrawAhead(ToQt(":/" + PictureFile(path)), size);
+}
+
+void Image::Hurry(const std::vector<std::string>& paths) const {
+    const QSize size = DrawnSize();
+    // Not in a window yet: it asks for no picture, so nothing waits.
+    if (!size.isValid()) return;
+    PictureStore& store = Engine::Current()->Pictures();
+    for (const std::string& path : paths)
+        store.Hurry(ToQt(":/" + PictureFile(path)), size);
 }
 
 std::string Image::Source() const {
@@ -332,6 +346,16 @@ void Grid::SetEmptyText(std::string_view text) const {
 
 void Grid::ScrollToTop() const {
     QMetaObject::invokeMethod(Checked(), "scrollToTop");
+}
+
+void Grid::Reserve(int cells) const {
+    Checked()->setProperty("reserved", cells);
+}
+
+int Grid::CellsInView() const {
+    QVariant count;
+    QMetaObject::invokeMethod(Checked(), "cellsInView", Q_RETURN_ARG(QVariant, count));
+    return count.toInt();
 }
 
 }  // namespace dt

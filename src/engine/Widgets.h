@@ -9,6 +9,7 @@
 
 class QQuickItem;
 class QQmlComponent;
+class QSize;
 
 namespace dt {
 
@@ -92,6 +93,13 @@ public:
     // Draws these pictures (paths as SetSource takes them) on worker threads at the size this
     // widget draws its own, so that a widget of that size finds them drawn when it shows one.
     void DrawAhead(const std::vector<std::string>& paths) const;
+    // Those of these pictures still queued to be drawn ahead at this widget's size are drawn
+    // before the rest of the queue: a screen about to show them has the workers draw them while
+    // it builds, instead of drawing each itself as it comes to it.
+    void Hurry(const std::vector<std::string>& paths) const;
+
+private:
+    QSize DrawnSize() const;
 };
 
 class Button : public Widget {
@@ -183,6 +191,12 @@ public:
     void Select(Widget cell) const;
     void SetEmptyText(std::string_view text) const;
     void ScrollToTop() const;
+    // Keeps room for this many cells, built or not: a list whose lower cells are still to be
+    // built scrolls as far as the whole list would.
+    void Reserve(int cells) const;
+    // How many cells, from the first, reach down to the lower edge of the view where it stands;
+    // 0 while the grid has no size yet.
+    int CellsInView() const;
 
 private:
     QQuickItem* Content() const;

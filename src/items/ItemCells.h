@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/Widgets.h"
 #include "records/Item.h"
 
@@ -34,7 +35,10 @@ public:
         : grid_(grid), cell_(std::move(cell)), onTap_(std::move(onTap)) {}
 
     // Lists `items`, `label` giving each cell's short label, `quality` its tint (0: the item's own).
-    // `counts` false leaves the count corner empty.
+    // `counts` false leaves the count corner empty. The cells in view are there at once; those
+    // a longer list lacks below the view are built in the frames after the one that first shows
+    // it, a view's worth a frame, and the grid scrolls as far as the whole list meanwhile.
+    // Filled, a grid stays where it is: its cells and their building refer to it.
     void Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality = 0,
               bool counts = true);
     // Marks the cell of the item with this code and id; none marks nothing.
@@ -43,15 +47,30 @@ public:
     const std::shared_ptr<ItemEntity>& ItemAt(int index) const {
         return items_.at(static_cast<std::size_t>(index));
     }
-    Widget CellAt(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
+    // The cell of the item at `index`, built now if it was still to come.
+    Widget CellAt(int index);
     Grid& View() { return grid_; }
 
 private:
+    // Builds and fills the cells up to `count` of the list.
+    void Build(std::size_t count);
+    // Sets the cell's picture, texts and tint to its item.
+    void Refresh(std::size_t index);
+    Routine BuildRest();
+
     Grid grid_;
     Template cell_;
     Tap onTap_;
     std::vector<std::shared_ptr<ItemEntity>> items_;
     std::vector<Widget> cells_;
+    // The labels of the last fill, made with it (a label may refer to what its caller holds
+    // only then), and its tint, for the cells built later.
+    std::vector<std::string> labels_;
+    int quality_ = 0;
+    bool counts_ = true;
+    // The cells that a view holds: those built a frame while the rest are to come.
+    std::size_t perFrame_ = 1;
+    std::unique_ptr<RoutineOwner> building_ = std::make_unique<RoutineOwner>();
 };
 
 }  // namespace dt

@@ -79,6 +79,30 @@ TEST(PictureStore, ARequestGetsThePictureWhateverItsDrawingAheadHasReached) {
     EXPECT_EQ(store.WaitingCount(), 0);
 }
 
+TEST(PictureStore, AHurriedPictureIsDrawnOnceAndOneNotQueuedIsLeftAlone) {
+    ProbeGame game;
+    PictureStore& store = Engine::Current()->Pictures();
+    const QString star = QStringLiteral(":/assets/test/star.svg");
+    // Never queued, or queued at another size: nothing is drawn for it.
+    store.DrawAhead(star, QSize(40, 40));
+    store.Hurry(star, QSize(48, 48));
+    store.WaitForDrawing();
+    EXPECT_EQ(store.WaitingCount(), 1);
+    // Queued behind a large one and hurried: drawn by one of its two runs, and handed over once.
+    store.DrawAhead(star, QSize(2400, 2400));
+    store.DrawAhead(star, QSize(64, 64));
+    store.Hurry(star, QSize(64, 64));
+    store.WaitForDrawing();
+    EXPECT_EQ(store.WaitingCount(), 3);
+    for (const QSize size : {QSize(40, 40), QSize(64, 64), QSize(2400, 2400)}) {
+        QSize drawn;
+        store.requestImage(QStringLiteral("assets/test/star.svg"), &drawn, size);
+        EXPECT_EQ(drawn, size);
+    }
+    EXPECT_EQ(store.WaitingCount(), 0);
+    EXPECT_EQ(store.DrawnOnRequest(":/assets/test/"), 0);
+}
+
 TEST(InputFieldWidget, TakesChineseTextAndSubmitsOnEnter) {
     ProbeGame game;
     InputField field = game.probe->Find<InputField>("field");

@@ -101,6 +101,34 @@ TEST_F(BagScreenTest, LockedPiecesListFirstAndTheGridKeepsItsPlace) {
     EXPECT_EQ(Text(label.Item()).Get(), "锁 +0");
 }
 
+TEST_F(BagScreenTest, AFullBagShowsTheCellsInViewAtOnceAndBuildsTheRestInTheFramesAfter) {
+    Game().equipBagEntity.bagDic->Clear();
+    while (Game().equipBagEntity.bagDic->Size() + 1 < static_cast<std::size_t>(Content::BAG_EQUIP_COUNT))
+        AddPiece(101);
+    auto last = AddPiece(210, 3);
+    Open();
+    auto& grid = bag->Equipment().Cells();
+    ASSERT_EQ(grid.Count(), Content::BAG_EQUIP_COUNT);
+    ASSERT_EQ(grid.ItemAt(grid.Count() - 1), last);
+    QQuickItem* view = grid.View().Item()->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto built = [&] { return grid.View().Item()->property("count").toInt(); };
+    const int inView = grid.View().CellsInView();
+    EXPECT_GT(inView, 0);
+    EXPECT_GE(built(), inView);
+    EXPECT_LT(built(), grid.Count()) << "two frames after opening, the lower cells are still to come";
+    const double range = view->property("contentHeight").toDouble();
+
+    // Scrolled to the end at once: the next frame builds what came into view.
+    view->setProperty("contentY", range - view->height());
+    driver->Frames(1);
+    EXPECT_EQ(built(), grid.Count());
+    EXPECT_DOUBLE_EQ(view->property("contentHeight").toDouble(), range) << "it scrolled as far before";
+    EXPECT_EQ(Image(grid.CellAt(grid.Count() - 1).Find("slotImage").Item()).Source(),
+              "qrc:/assets/" + ItemIconPath(*last) + ".svg");
+    TapCell(grid, grid.Count() - 1);
+    EXPECT_EQ(bag->Equipment().CurrSelectItem(), last);
+}
+
 TEST_F(BagScreenTest, AGridFilledAgainKeepsItsCellsForTheItemsItNowShows) {
     Game().equipBagEntity.bagDic->Clear();
     auto sold = AddPiece(110, 3);

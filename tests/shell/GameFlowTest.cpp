@@ -242,7 +242,8 @@ TEST(GameFlow, AReturningPlayersPaintingsAndItemPicturesAreDrawnBeforeTheirScree
     pictures.WaitForDrawing();
     const int waiting = pictures.WaitingCount();
     game.Tap("BagBtn");
-    game.Frames(1);
+    // The cells below the view follow in the frames after the first.
+    game.Frames(10);
     // The bag's 158 pieces, of more than a hundred kinds, take their pictures ready.
     EXPECT_GT(waiting - pictures.WaitingCount(), 100);
     EXPECT_EQ(pictures.DrawnOnRequest(QStringLiteral(":/assets/pictures/icons/items/")), 0);

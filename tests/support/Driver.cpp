@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -369,7 +370,14 @@ std::vector<QQuickItem*> Driver::Named(std::string_view name) {
 }
 
 int Driver::ShownParts(std::string_view name) {
-    QQuickItem* item = Find(name);
+    const QPointer<QQuickItem> item = Find(name);
+    if (!item) return 0;
+    // A long list builds the cells below its view in the frames after it first shows.
+    constexpr int kMostFrames = 100;
+    for (int frame = 0;
+         item && frame < kMostFrames && item->property("count").toInt() < item->property("reserved").toInt();
+         ++frame)
+        Frames(1);
     return item ? static_cast<int>(ShownChildren(item).size()) : 0;
 }
 

@@ -93,7 +93,9 @@ public:
     // The text a player reads on the widget (a text, a button's label or a field's content).
     std::string TextOf(std::string_view name);
     bool IsShown(std::string_view name);
-    // How many shown widgets the named one holds directly: the places that a path may name.
+    // How many shown widgets the named one holds directly: the places that a path may name. A
+    // grid still building the cells below its view is first let finish, a frame at a time, as a
+    // player's look down the whole list would.
     int ShownParts(std::string_view name);
     // The widget of that name that a player sees; with several, the one on the top screen.
     QQuickItem* Find(std::string_view name);

@@ -13,7 +13,13 @@ Rectangle {
     // scrolling area, so that the frame of a cell on the first row or column is not clipped.
     readonly property int frameReach: 4
     readonly property int count: content.children.length
+    // Room kept for this many cells, some perhaps not built yet.
+    property int reserved: 0
+    readonly property real pitch: Theme.cell + spacing
     function scrollToTop() { flick.contentY = 0 }
+    function cellsInView() {
+        return flick.height > 0 ? columns * Math.ceil((flick.contentY + flick.height) / pitch) : 0
+    }
 
     implicitWidth: 5 * (Theme.cell + Theme.spacing) + Theme.spacing
     implicitHeight: 3 * (Theme.cell + Theme.spacing) + Theme.spacing
@@ -28,7 +34,7 @@ Rectangle {
         anchors.margins: Theme.spacing - grid.frameReach
         clip: true
         contentWidth: width
-        contentHeight: Math.max(height, content.height + 2 * grid.frameReach)
+        contentHeight: Math.max(height, Math.max(content.height, Math.ceil(grid.reserved / grid.columns) * grid.pitch - grid.spacing) + 2 * grid.frameReach)
         boundsBehavior: Flickable.StopAtBounds
 
         Grid {
