@@ -1,6 +1,8 @@
 // The colour tags of game texts: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=#RGB> or a colour
-// name, closed by </color>, nested freely. Anything else that looks like markup is text.
+// name, closed by </color>, nested freely. Anything else that looks like markup is text. A name
+// is drawn in the theme's tone for it where the caller passes one.
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -83,13 +85,21 @@ void Walk(std::string_view text, OnTag onTag, OnChar onChar) {
 }
 }  // namespace
 
-std::string ColorTagsToMarkup(std::string_view text) {
+std::string ColorTagsToMarkup(std::string_view text, const TagTones& tones) {
     std::string out;
     out.reserve(text.size() + 16);
     Walk(
         text,
         [&](const std::string& colour) {
-            out += colour.empty() ? "</font>" : "<font color=\"" + colour + "\">";
+            if (colour.empty()) {
+                out += "</font>";
+                return;
+            }
+            std::string name = colour;
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const auto tone = tones.find(name);
+            out += "<font color=\"" + (tone != tones.end() ? tone->second : colour) + "\">";
         },
         [&](char c) {
             switch (c) {

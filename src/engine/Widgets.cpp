@@ -1,11 +1,14 @@
 #include "engine/Widgets.h"
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QUrl>
+#include <QVariantMap>
 #include <algorithm>
 #include <stdexcept>
 
@@ -156,13 +159,36 @@ void Widget::Destroy() {
     if (Engine* engine = Engine::Current()) engine->RemoveAtFrameEnd(Checked());
 }
 
+namespace {
+// The theme's tones for colour names, for a text of the given colour: a dark text stands on a
+// paper card, a light one on the night. Empty without a stage to hold the theme.
+TagTones ThemeTagTones(const QColor& textColour) {
+    Engine* engine = Engine::Current();
+    auto* view = engine ? qobject_cast<QQuickView*>(&engine->Window()) : nullptr;
+    QObject* theme =
+        view && view->rootObject() ? view->rootObject()->property("theme").value<QObject*>() : nullptr;
+    if (!theme) return {};
+    const bool onPaper = textColour.lightnessF() < 0.5;
+    const QVariantMap map = theme->property(onPaper ? "tagTonesOnPaper" : "tagTonesOnNight").toMap();
+    TagTones tones;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QColor tone = it.value().typeId() == QMetaType::QColor ? it.value().value<QColor>()
+                                                                     : QColor(it.value().toString());
+        if (tone.isValid()) tones.emplace(FromQt(it.key()), FromQt(tone.name()));
+    }
+    return tones;
+}
+}  // namespace
+
 void Text::Set(std::string_view text) {
     QQuickItem* item = Checked();
     // Styled text draws the colour markup and nothing else that a text could smuggle in.
     constexpr int kStyledText = 4;
     item->setProperty("textFormat", kStyledText);
     item->setProperty("dtSource", ToQt(text));
-    item->setProperty("text", ToQt(ColorTagsToMarkup(text)));
+    const bool named = text.find("<color=") != std::string_view::npos;
+    const TagTones tones = named ? ThemeTagTones(item->property("color").value<QColor>()) : TagTones{};
+    item->setProperty("text", ToQt(ColorTagsToMarkup(text, tones)));
 }
 
 std::string Text::Get() const {

@@ -3,6 +3,7 @@
 // freely; it refers to a widget that its screen owns, and is valid while that widget lives.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,9 +203,13 @@ private:
     QQuickItem* Content() const;
 };
 
+// Colours by lower-case colour name, as "#rrggbb".
+using TagTones = std::map<std::string, std::string, std::less<>>;
+
 // Turns the colour tags of a game text into the markup the text widgets draw, escaping every
-// other character so that names and notices from outside show exactly as typed.
-std::string ColorTagsToMarkup(std::string_view text);
+// other character so that names and notices from outside show exactly as typed. A colour name
+// found in `tones` is drawn in that tone.
+std::string ColorTagsToMarkup(std::string_view text, const TagTones& tones = {});
 // The text without its colour tags, as a player reads it.
 std::string WithoutColorTags(std::string_view text);
 

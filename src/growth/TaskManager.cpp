@@ -86,8 +86,12 @@ std::string TaskManager::InfoText(const Task& task) {
     return fmt::format("任务{}:{}", task.taskID, task.taskInfo.value_or(""));
 }
 
-std::string TaskManager::ResultText(const Task& task) {
-    return fmt::format("经验:{}   积分:{}    {}/{}", task.resExp, task.resMark, task.resCount, task.exeCount);
+std::string TaskManager::RewardText(const Task& task) {
+    return fmt::format("经验:{}  积分:{}", task.resExp, task.resMark);
+}
+
+std::string TaskManager::ProgressText(const Task& task) {
+    return fmt::format("{}/{}", task.resCount, task.exeCount);
 }
 
 bool TaskManager::CountKill(Task& task, const EnemyData& enemy) {

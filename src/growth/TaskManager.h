@@ -39,9 +39,11 @@ public:
 
     // The day's list; an empty one is built from what is left of the allowance.
     std::vector<Task>& GetDayTaskList();
-    // "任务1:击杀 3 只 山鼠 (Lv.4)" and "经验:600   积分:1    0/3".
+    // "任务1:击杀 3 只 山鼠 (Lv.4)", its reward "经验:600  积分:1" and its progress "0/3": three texts,
+    // so that the row gives each its own column.
     static std::string InfoText(const Task& task);
-    static std::string ResultText(const Task& task);
+    static std::string RewardText(const Task& task);
+    static std::string ProgressText(const Task& task);
 
     // One kill of the template for the day's tasks, the chained task and the hidden task.
     void CheckTask(const EnemyData& enemy);

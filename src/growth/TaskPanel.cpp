@@ -31,7 +31,8 @@ void TaskPanel::DrawRow(int row) {
     const bool has = row < static_cast<int>(list.size());
     const Task* task = has ? &list[static_cast<std::size_t>(row)] : nullptr;
     Find<Text>(fmt::format("taskInfo{}", row)).Set(task ? TaskManager::InfoText(*task) : "");
-    Find<Text>(fmt::format("taskRes{}", row)).Set(task ? TaskManager::ResultText(*task) : "");
+    Find<Text>(fmt::format("taskRes{}", row)).Set(task ? TaskManager::RewardText(*task) : "");
+    Find<Text>(fmt::format("taskProgress{}", row)).Set(task ? TaskManager::ProgressText(*task) : "");
     Find(fmt::format("btn{}", row)).SetActive(task && task->isDone && !task->isGet);
     Find(fmt::format("done{}", row)).SetActive(task && task->isGet);
 }

@@ -30,24 +30,48 @@ Screen {
                 visible: info.text !== ""
                 color: index % 2 === 0 ? Theme.nightLight : "transparent"
 
+                // Columns from the right: the hand-in slot, the progress, the reward; the task's own
+                // text takes what is left and elides, so no two of them ever touch.
                 Text {
                     id: info
                     objectName: "taskInfo" + row.index
-                    x: Theme.spacing
-                    width: 470
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.spacing
+                    anchors.right: reward.left
+                    anchors.rightMargin: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     color: Theme.moonlight
                     font.pixelSize: Theme.textBody
                 }
                 Text {
+                    id: reward
                     objectName: "taskRes" + row.index
-                    x: 490
-                    width: 270
+                    anchors.right: progress.left
+                    anchors.rightMargin: Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
+                    width: 220
                     elide: Text.ElideRight
                     color: Theme.goldBright
                     font.pixelSize: Theme.textSmall
+                }
+                Text {
+                    id: progress
+                    objectName: "taskProgress" + row.index
+                    anchors.right: endSlot.left
+                    anchors.rightMargin: Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56
+                    horizontalAlignment: Text.AlignRight
+                    color: Theme.moonlight
+                    font.pixelSize: Theme.textBody
+                }
+                Item {
+                    id: endSlot
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacingSmall
+                    width: Theme.buttonMinWidth
+                    height: parent.height
                 }
                 GameButton {
                     objectName: "btn" + row.index

@@ -78,7 +78,10 @@ Routine DlalogSystem1::SetTextUI() {
         rightImage_.Hide();
     }
     // The markers name the other speaker: each switches the picture and the portrait, a later
-    // match overriding an earlier one.
+    // match overriding an earlier one. They are looked for after the hero's own name, which the
+    // player typed and which may well be 小花.
+    const std::string_view said =
+        kSpokenByPlayer[index_] ? std::string_view(line).substr(tname_.size()) : line;
     struct Marker {
         const char* key;
         const char* face;
@@ -86,7 +89,7 @@ Routine DlalogSystem1::SetTextUI() {
     for (const Marker marker :
          {Marker{"l.d.t28", face02}, Marker{"l.d.t29", face03}, Marker{"l.d.t30", face04}}) {
         const std::string text = Tr(marker.key);
-        if (text.empty() || line.find(text) == std::string::npos) continue;
+        if (text.empty() || said.find(text) == std::string_view::npos) continue;
         if (marker.face == face02 && !s2_.IsActive()) s2_.Show();
         if (marker.face == face03 && !s3_.IsActive()) s3_.Show();
         if (marker.face == face04 && !s4_.IsActive()) {

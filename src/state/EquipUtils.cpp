@@ -188,7 +188,7 @@ std::string EquipUtils::GetItemMainAttr(const ItemEntity& item, const std::strin
     const float value = item.*member;
     if (item.itemEquipType != slot) return GeneralText(value);
     const float base = catalogue->*member;
-    return GeneralText(value) + "(" + GeneralText(base) + "+<color=#00FF00>" + GeneralText(value - base) +
+    return GeneralText(value) + "(" + GeneralText(base) + "+<color=green>" + GeneralText(value - base) +
            "</color>)";
 }
 
@@ -205,7 +205,7 @@ std::string EquipUtils::ShowItemAttr(const ItemEntity& item, const ItemEntity* c
         {&ItemEntity::itemEquipNoBK, Red},      {&ItemEntity::itemEquipAKRun, Red},
         {&ItemEntity::itemEquipDiffKills, Red}, {&ItemEntity::itemEquipFullHPN, Red},
     };
-    static const char* const kOpen[] = {"<color=white>", "<color=#00FF00>", "<color=red>"};
+    static const char* const kOpen[] = {"<color=white>", "<color=green>", "<color=red>"};
     std::string text;
     for (const auto& [member, colour] : kShown) {
         const float value = item.*member;

@@ -203,10 +203,10 @@ Colour GameData::GetColorByLevel(int level, float alpha) {
 }
 
 std::string QualityName(const std::string& text, int quality) {
+    // By name, so that the text widgets draw the theme's tone of the grade's colour.
+    static const char* const kNames[] = {"green", "yellow", "red"};
     if (quality < 2 || quality > 4) return text;
-    const Colour c = GameData::GetColorByLevel(quality);
-    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255)); };
-    return fmt::format("<color=#{:02x}{:02x}{:02x}>{}</color>", byte(c.r), byte(c.g), byte(c.b), text);
+    return fmt::format("<color={}>{}</color>", kNames[quality - 2], text);
 }
 
 float GameData::GetItemBaseAttr(const ItemEntity& item) const {

@@ -28,6 +28,15 @@ TEST(ColorTags, BecomeFontMarkupAndEverythingElseIsEscaped) {
         EXPECT_EQ(ColorTagsToMarkup(c.text), c.markup) << c.text;
 }
 
+TEST(ColorTags, DrawANameInTheToneGivenForIt) {
+    const TagTones tones{{"red", "#f57a5c"}};
+    EXPECT_EQ(ColorTagsToMarkup("<color=red>a</color><color=Red>b</color>", tones),
+              "<font color=\"#f57a5c\">a</font><font color=\"#f57a5c\">b</font>");
+    // A name without a tone, and a hexadecimal colour, are drawn as given.
+    EXPECT_EQ(ColorTagsToMarkup("<color=blue>c</color><color=#ff0000>d</color>", tones),
+              "<font color=\"blue\">c</font><font color=\"#ff0000\">d</font>");
+}
+
 TEST(ColorTags, AreDroppedFromTheTextAPlayerReads) {
     EXPECT_EQ(WithoutColorTags("获得<color=#ff0000>神器</color> <b>x</b>"), "获得神器 <b>x</b>");
 }

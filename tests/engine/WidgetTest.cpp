@@ -21,6 +21,28 @@ TEST(TextWidget, ShowsColourTagsAsColourAndOtherMarkupAsTyped) {
               "获得<font color=\"#ff0000\">神器</font> &lt;b&gt;x&lt;/b&gt;");
 }
 
+TEST(TextWidget, DrawsAColourNameInTheThemesToneForItsGround) {
+    ProbeGame game;
+    Text label = game.probe->Find<Text>("label");
+    const auto toneOf = [&](const char* textColour) {
+        label.Item()->setProperty("color", QColor(textColour));
+        label.Set("<color=red>红</color>");
+        const QString markup = label.Item()->property("text").toString();
+        const auto start = markup.indexOf('#');
+        return QColor(markup.mid(start, 7));
+    };
+    const QColor onNight = toneOf("#f4ead5");  // light text: the night ground
+    const QColor onPaper = toneOf("#2b2118");  // dark text: a paper card
+    for (const QColor& tone : {onNight, onPaper}) {
+        ASSERT_TRUE(tone.isValid());
+        EXPECT_NE(tone, QColor(Qt::red)) << "pure red glares on the night";
+        EXPECT_GT(tone.red(), 2 * tone.green()) << "still reads as red";
+        EXPECT_GT(tone.red(), 2 * tone.blue());
+    }
+    EXPECT_GT(onNight.lightnessF(), onPaper.lightnessF()) << "lighter on the dark ground";
+    EXPECT_EQ(label.Get(), "<color=red>红</color>");
+}
+
 TEST(ImageWidget, ShowsAPackedPictureAndAMissingOneFailsTheTest) {
     ProbeGame game;
     Image icon = game.probe->Find<Image>("icon");

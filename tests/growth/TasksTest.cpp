@@ -66,7 +66,8 @@ TEST_F(TasksTest, OneKillAdvancesEveryMatchingTaskInTheSelectedTierOnly) {
     tasks->CheckTask(Enemy(2));
     EXPECT_EQ(list[0].resCount, 1);
     EXPECT_EQ(list[1].resCount, 1);
-    EXPECT_EQ(TaskManager::ResultText(list[0]), fmt::format("经验:{}   积分:1    1/2", list[0].resExp));
+    EXPECT_EQ(TaskManager::RewardText(list[0]), fmt::format("经验:{}  积分:1", list[0].resExp));
+    EXPECT_EQ(TaskManager::ProgressText(list[0]), "1/2");
     tasks->CheckTask(Enemy(2));
     EXPECT_TRUE(Toasted("第 1 个日常任务完成!"));
     EXPECT_TRUE(list[1].isDone);

@@ -487,10 +487,11 @@ TEST(GameFlow, TheGoldVideosAndHomesPanelTellTheDayAndTheTimedBonusesRunToTheirE
 TEST(Story, TypesEachLineWhileTheMarkersSwitchSpeakerAndPictureAndSkipEndsIt) {
     GameDriver game;
     PressStart(game);
-    game.Type("nameTxt", "阿梦");
+    // A hero named like another speaker: his own lines still show him, not her.
+    game.Type("nameTxt", "小花");
     game.Tap("nextBtn");
     ASSERT_TRUE(WaitForScene(game, 1));
-    const std::vector<std::string> lines = DlalogSystem1::StoryLines("阿梦");
+    const std::vector<std::string> lines = DlalogSystem1::StoryLines("小花");
     game.Wait(0.25f);
     const std::string typed = game.TextOf("showText");
     EXPECT_FALSE(typed.empty());

@@ -104,8 +104,8 @@ TEST_F(ItemsTest, CaptionsAndColoursByQuality) {
     EXPECT_EQ(GameData::SetItemEntityColorByLevel(0), (Colour{1, 1, 1, 1}));
 
     // Names: qualities 2..4 tagged, any other left for the widget's own colour.
-    EXPECT_EQ(QualityName("青锋", 2), "<color=#00ff00>青锋</color>");
-    EXPECT_EQ(QualityName("青锋", 4), "<color=#ff0000>青锋</color>");
+    EXPECT_EQ(QualityName("青锋", 2), "<color=green>青锋</color>");
+    EXPECT_EQ(QualityName("青锋", 4), "<color=red>青锋</color>");
     for (int plain : {0, 1, 5})
         EXPECT_EQ(QualityName("青锋", plain), "青锋") << plain;
 }

@@ -126,20 +126,20 @@ TEST(EquipUtilsTest, AttributeTextListsPositiveMembersInColour) {
     item.itemEquipBob = 0.02F;
     item.itemEquipMiss = -0.02F;
     EXPECT_EQ(EquipUtils::ShowItemAttr(item, nullptr),
-              "<color=#00FF00>经验百分比: 5%</color>\r\n<color=red>暴击率: 2%</color>\r\n");
+              "<color=green>经验百分比: 5%</color>\r\n<color=red>暴击率: 2%</color>\r\n");
     EXPECT_EQ(EquipUtils::ShowItemAttr(ItemEntity{}, nullptr), "");
     ItemEntity catalogue = Piece(2, 40, 300);
     ItemEntity weapon = Piece(2, 40, 350);
     weapon.itemEquipHPN = 2;
     EXPECT_EQ(EquipUtils::ShowItemAttr(weapon, &catalogue),
-              "<color=white>攻击: 350(300+<color=#00FF00>50</color>)</color>\r\n"
-              "<color=#00FF00>初始怒气值: 2</color>\r\n");
+              "<color=white>攻击: 350(300+<color=green>50</color>)</color>\r\n"
+              "<color=green>初始怒气值: 2</color>\r\n");
 }
 
 TEST(EquipUtilsTest, MainAttributeShowsTheGainOnTheOwnStatOnly) {
     ItemEntity catalogue = Piece(2, 40, 300);
     ItemEntity weapon = Piece(2, 40, 350, 20);
-    EXPECT_EQ(EquipUtils::GetItemMainAttr(weapon, "ak", &catalogue), "350(300+<color=#00FF00>50</color>)");
+    EXPECT_EQ(EquipUtils::GetItemMainAttr(weapon, "ak", &catalogue), "350(300+<color=green>50</color>)");
     EXPECT_EQ(EquipUtils::GetItemMainAttr(weapon, "bk", &catalogue), "20");
     EXPECT_EQ(EquipUtils::GetItemMainAttr(weapon, "ak", nullptr), "");
     ItemEntity prop;

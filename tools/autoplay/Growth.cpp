@@ -218,10 +218,10 @@ void WearTitle(Run& run) {
 }
 
 // The enemy that a row's task wants while it is unfinished: "任务3:击杀 4 只 (殇)山魈 (Lv.12)"
-// with "经验:… 1/4" beside it; the name without the tier's mark, as the stage's enemies show it.
+// with "1/4" in its progress column; the name without the tier's mark, as the stage's enemies show it.
 std::optional<std::string> WantedBy(test::Driver& game, int row) {
     const std::string info = game.TextOf("taskInfo" + std::to_string(row));
-    const std::vector<int> progress = NumbersIn(game.TextOf("taskRes" + std::to_string(row)));
+    const std::vector<int> progress = NumbersIn(game.TextOf("taskProgress" + std::to_string(row)));
     if (progress.size() < 2 || progress[progress.size() - 2] >= progress.back()) return std::nullopt;
     const std::size_t from = info.find("只 ");
     const std::size_t to = info.rfind(" (Lv.");

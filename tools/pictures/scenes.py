@@ -325,9 +325,35 @@ def rift(s, x, y, h):
     s.path(d, s.radial([(0, "#ffffff"), (0.4, "#f0b0ff"), (1, CINNABAR)], 0.5, 0.5, 0.6), stroke=INK, sw=2.5)
 
 
-def story2():  # from the rocks the stranger carries her off along the silver road into a rift
+def story2():  # moonrise: the two of them on the sand, watching the silver road run to the sky's edge
     s = Svg(W, H)
     rng = random.Random(102)
+    sky(s, "#0e1438", "#8a6a98", "#3a3a70")
+    stars(s, rng, 50, 220)
+    glow(s, 700, 150, 220, "#fff0d0", 0.4)
+    moon(s, 700, 150, 44, "#fffaea")
+    shore(s, rng, "#3e4a80", "#161a3c", "#2e2a4a", "#b8a08a", "#5a4a50")
+    # seen from behind at the water's edge: the hero with his topknot, and 小花 with her two buns
+    # pointing out along the road
+    for x, buns in ((470, False), (530, True)):
+        s.path("M%d 470 C%d 446 %d 432 %d 430 C%d 432 %d 446 %d 470 Z" % (x - 22, x - 20, x - 10, x, x + 10, x + 20,
+                                                                        x + 22), "#1c1a34", stroke=INK, sw=2.5)
+        s.circle(x, 420, 12, "#1c1a34", stroke=INK, sw=2.5)
+        if buns:
+            for dx in (-10, 10):
+                s.circle(x + dx, 410, 5.5, "#1c1a34", stroke=INK, sw=2)
+                s.circle(x + dx, 410, 1.8, "#f48ca8", stroke=None)
+        else:
+            s.circle(x, 405, 5, "#1c1a34", stroke=INK, sw=2)
+            s.path("M%d 404 C%d 398 %d 396 %d 392" % (x + 3, x + 10, x + 14, x + 20), None, stroke=CINNABAR, sw=3)
+    s.path("M548 444 C568 430 590 414 612 398", None, stroke="#1c1a34", sw=6)  # her arm, pointing
+    s.path("M548 444 C568 430 590 414 612 398", None, stroke=INK, sw=1, opacity=0.6)
+    return s
+
+
+def story3():  # from the rocks the stranger carries her off along the silver road into a rift
+    s = Svg(W, H)
+    rng = random.Random(103)
     sky(s, "#100a28", "#4a2a5a", "#24163e")
     stars(s, rng, 40, 250)
     rift(s, 640, 170, 130)
@@ -357,42 +383,6 @@ def story2():  # from the rocks the stranger carries her off along the silver ro
     s.circle(502, 178, 4, "#f48ca8", stroke=INK, sw=1.5)
     s.circle(502, 178, 1.5, GOLD_LIGHT, stroke=None)
     s.path("M506 204 C512 198 520 198 526 204", None, stroke="#1a0e28", sw=6)  # his arm under her
-    s.end()
-    return s
-
-
-def story3():  # falling into the dream: a funnel of stars, lanterns and paper
-    s = Svg(W, H)
-    rng = random.Random(103)
-    s.rect(0, 0, W, H, s.radial([(0, "#f8e8c0"), (0.15, "#c890d8"), (0.5, "#3a2a7a"), (1, "#0a0a24")],
-                                480, 230, 560, user=True), stroke=None)
-    for k in range(9):  # spiral arms
-        a0 = k * 40
-        arm = [(480, 230)]
-        for j in range(1, 14):
-            a = math.radians(a0 + j * 22)
-            r = j * j * 3.2
-            x, y = 480 + r * math.cos(a), 230 + r * math.sin(a) * 0.7
-            if not (8 < x < W - 8 and 8 < y < H - 8):
-                break
-            arm.append((x, y))
-        d = "M480 230"  # a smooth curve through the midpoints, the points themselves as controls
-        for p, q in zip(arm[1:], arm[2:]):
-            d += " Q%.0f %.0f %.0f %.0f" % (p[0], p[1], (p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
-        s.path(d, None, stroke=["#f8e0a0", "#a0d8f0", "#e0b0ff"][k % 3], sw=2 + k % 3, opacity=0.45)
-    stars(s, rng, 60, 540)
-    for _ in range(12):
-        a = rng.uniform(0, math.tau)
-        r = rng.uniform(160, 420)
-        x, y = 480 + r * math.cos(a), 230 + r * math.sin(a) * 0.7
-        if 30 < x < W - 30 and 30 < y < H - 30:
-            lantern(s, x, y, rng.uniform(6, 12), cord=False)
-    # the falling hero, small against the light
-    s.begin("rotate(-25 470 200)")
-    s.circle(470, 170, 11, "#1a1430", stroke=INK, sw=2)
-    s.path("M462 182 L478 182 L482 214 L458 214 Z", "#1a1430", stroke=INK, sw=2)
-    s.path("M462 186 L440 168 M478 186 L500 166 M464 214 L456 240 M476 214 L488 238", None, stroke="#1a1430",
-           sw=6)
     s.end()
     return s
 

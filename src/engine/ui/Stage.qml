@@ -5,6 +5,8 @@ import QtQuick
 Rectangle {
     id: stage
     color: Theme.letterbox
+    // The theme, for the text widgets that turn colour names into its tones.
+    readonly property QtObject theme: Theme
 
     Item {
         id: canvas

@@ -53,6 +53,16 @@ QtObject {
     readonly property color qualityRed: "#a3322a"
     readonly property color qualityGreenText: "#7fd39a"
 
+    // What a colour name in a game text stands for: a light tone on the night grounds and a deep
+    // one on the paper cards, each keeping its hue, so that a red hint or a red-grade name reads
+    // as red and stays legible. Names not listed are drawn as Qt knows them.
+    readonly property var tagTonesOnNight: ({
+        red: "#f57a5c", yellow: "#f5d76e", green: qualityGreenText, white: moonlight, blue: miss
+    })
+    readonly property var tagTonesOnPaper: ({
+        red: cinnabar, yellow: goldDeep, green: qualityGreen, white: ink, blue: "#2f5f9e"
+    })
+
     // Battle: the hero's HP, healing numbers and a miss.
     readonly property color heroHp: "#3fb27f"
     readonly property color heal: "#8ef0b4"
