@@ -177,6 +177,15 @@ def vignette(s, k, x, y):
         roof(s, x, y - 48, 48, "#5a2a4a")
 
 
+# Signs moved and shrunk from their place above or beside their pair, so that they keep clear of the
+# stage names of the row below them: sign -> (shift right, shift down, scale).
+SIGN_NUDGES = {
+    0: (2, 20, 0.85), 1: (0, 26, 1.25), 2: (0, 12, 0.85), 3: (0, 24, 1), 5: (-20, 0, 1.25),
+    6: (-4, 10, 1.05), 7: (32, 0, 1.25), 8: (6, 0, 1), 9: (6, 22, 0.75), 10: (0, 18, 1.25),
+    11: (0, 28, 1.25), 12: (0, 0, 1.05),
+}
+
+
 def map_scene():
     s = Svg(W, H)
     rng = random.Random(34)
@@ -202,7 +211,8 @@ def map_scene():
         else:  # above its pair, in the gap to the next row
             x = (a[0] + b[0]) / 2
             y = (a[1] + b[1]) / 2 - 28
-        s.begin("translate(%.0f %.0f) scale(1.25) translate(%.0f %.0f)" % (x, y, -x, -y))
+        dx, dy, scale = SIGN_NUDGES.get(k, (0, 0, 1.25))
+        s.begin("translate(%.0f %.0f) scale(%g) translate(%.0f %.0f)" % (x + dx, y + dy, scale, -x, -y))
         vignette(s, k, x, y)
         s.end()
     # the spots where the stage buttons go
