@@ -125,6 +125,16 @@ bool Within(QQuickItem* inner, QQuickItem* ancestor) {
     return false;
 }
 
+// An item's children from the lowest z to the highest, at equal z in the order they were made.
+QList<QQuickItem*> ByZ(QQuickItem* item) {
+    QList<QQuickItem*> children = item->childItems();
+    const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
+    // Siblings mostly share one z, and are then in order already: sorting would copy the list.
+    if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
+        std::stable_sort(children.begin(), children.end(), byZ);
+    return children;
+}
+
 // The items that take mouse presses in a window, in the order Qt Quick tries them for a press:
 // the top-most first. A press goes to the first that holds the point and lies within each of its
 // clipping ancestors; one walk of the tree then answers every point, which the long runs ask for
@@ -169,11 +179,7 @@ private:
             clips_.push_back({item, clip});
             clip = static_cast<int>(clips_.size()) - 1;
         }
-        QList<QQuickItem*> children = item->childItems();
-        const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
-        // Siblings mostly share one z, and are then in order already: sorting would copy the list.
-        if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
-            std::stable_sort(children.begin(), children.end(), byZ);
+        const QList<QQuickItem*> children = ByZ(item);
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             Walk(*child, clip);
         if (item->acceptedMouseButtons() & Qt::LeftButton) targets_.push_back({item, clip});
@@ -183,8 +189,18 @@ private:
     std::vector<Clip> clips_;
 };
 
-QQuickItem* ItemAt(QQuickItem* root, QPointF scenePoint) {
-    return PressTargets(root).At(scenePoint);
+// The item that a press at one window point goes to, in the order of PressTargets, but found
+// without listing them all: the walk stops at the first, and a clipping item that does not hold
+// the point rules out everything below it.
+QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || !item->isEnabled()) return nullptr;
+    if (item->clip() && !item->contains(item->mapFromScene(scenePoint))) return nullptr;
+    const QList<QQuickItem*> children = ByZ(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* hit = ItemAt(*child, scenePoint)) return hit;
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(item->mapFromScene(scenePoint)))
+        return item;
+    return nullptr;
 }
 
 // A widget by its name, or the screen whose ground it is.
