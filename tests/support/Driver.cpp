@@ -549,9 +549,10 @@ bool Driver::IsShown(std::string_view name) {
 
 void Driver::SetDrawing(bool drawing) {
     QQuickWindow& window = engine_->Window();
-    // Pictures are made at the size that the window shows them: while nothing is drawn, a small
-    // window keeps them small and cheap. The canvas keeps its size, scaled to the window, so the
-    // layout, the taps and what they find stay the same.
+    // A hidden window asks for no pictures, and a small one is drawn cheaply when a tap needs
+    // it drawn. The canvas keeps its size, scaled to the window, so the layout, the taps and what
+    // they find stay the same. A hidden window takes a new size only once shown, so it shrinks
+    // before it hides.
     if (!drawing && window.isVisible()) {
         shownSize_ = window.size();
         window.resize(kHiddenSize);

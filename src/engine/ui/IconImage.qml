@@ -18,15 +18,19 @@ Item {
     // Every size asked for is a drawing of its own, so the picture is asked for only once the
     // layout around it is complete: while a layout is built its anchors settle one level at a
     // time. The size is set before the picture, and the picture let go before anything else
-    // changes.
+    // changes. A hidden window draws nothing: what changes while it is hidden lets its picture
+    // go, and asks for the new one once the window shows again.
     property bool complete: false
+    readonly property bool drawing: Theme.drawing
     function request() {
         const inset = icon.framed ? 2 * Theme.spacingSmall : 0
         if (!complete || width <= inset || height <= inset) {
             picture.source = ""
             return
         }
+        if (!drawing) picture.source = ""
         picture.sourceSize = Qt.size(Math.ceil((width - inset) * pixelScale), Math.ceil((height - inset) * pixelScale))
+        if (!drawing) return
         const address = source.toString()
         // Packed pictures come from the engine's picture store, which hands over those drawn
         // ahead of need.
@@ -41,6 +45,7 @@ Item {
     onHeightChanged: request()
     onFramedChanged: request()
     onPixelScaleChanged: request()
+    onDrawingChanged: if (drawing) request()
 
     Rectangle {
         anchors.fill: parent

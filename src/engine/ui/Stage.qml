@@ -28,4 +28,9 @@ Rectangle {
         property: "pixelScale"
         value: canvas.scale * Screen.devicePixelRatio
     }
+    Binding {
+        target: Theme
+        property: "drawing"
+        value: stage.Window.window ? stage.Window.window.visible : true
+    }
 }

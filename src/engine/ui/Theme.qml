@@ -62,6 +62,8 @@ QtObject {
     // both.
     property real canvasScale: 1
     property real pixelScale: 1
+    // False while the window is hidden, when nothing is drawn.
+    property bool drawing: true
 
     // Type sizes: never below 13 units, nor, in a window smaller than the canvas, below what
     // draws 12 pixels high at four fifths of the canvas.
