@@ -1,8 +1,8 @@
 import QtQuick
 import "../engine/ui"
 
-// A fighter on the battle panel. The code writes its animation state into the hidden `motion`
-// text as "state elapsed length"; the picture takes the pose of that moment: it breathes while
+// A fighter on the battle panel. The code writes its animation state into the text of the hidden
+// `motion` as "state elapsed length"; the picture takes the pose of that moment: it breathes while
 // idle, lunges to strike, rises in a ring of light to cast and flinches when hit.
 Item {
     id: fighter
@@ -28,10 +28,14 @@ Item {
     width: 170
     height: 170
 
-    Text {
+    // Never drawn, so no text item: one would lay out each frame's new value for nothing.
+    Item {
         id: motion
         objectName: fighter.motionName
         visible: false
+        property string text
+        // Set with the text, as the code sets it on every text.
+        property int textFormat
     }
 
     // The shadow on the ground shrinks as the fighter rises.

@@ -60,6 +60,7 @@ void MainScript::Begin(Screen& from, Widget mapEnemy) {
 }
 
 void MainScript::Created() {
+    arena_ = Find("arena");
     hero_ = Find("hero");
     enemy_ = Find("enemy");
     effects_ = Find("effects");
@@ -107,6 +108,7 @@ void MainScript::SetUp() {
     currTxt_.Hide();
     playerPauseImage_.Hide();
     enemyPauseImage_.Hide();
+    drawn_ = {};
 
     // A kind outside the waves fights the single enemy, as a map enemy.
     std::string name = game_.currEnemy;
@@ -135,9 +137,8 @@ void MainScript::SetUp() {
 
     if (!heroPlaced_) {
         // The hero stands where the layout puts it; its centre, from the canvas centre, y up.
-        const Widget root = Find("arena");
-        playerPos_ = Point{(hero_.X() + hero_.Width() / 2 - root.Width() / 2) / kCanvasPerUnit,
-                           (root.Height() / 2 - (hero_.Y() + hero_.Height() / 2)) / kCanvasPerUnit};
+        playerPos_ = Point{(hero_.X() + hero_.Width() / 2 - arena_.Width() / 2) / kCanvasPerUnit,
+                           (arena_.Height() / 2 - (hero_.Y() + hero_.Height() / 2)) / kCanvasPerUnit};
         heroPlaced_ = true;
     }
 
@@ -199,33 +200,47 @@ void MainScript::Update(float dt) {
 
 void MainScript::Render() {
     Fight& f = *fight_;
-    const Widget root = Find("arena");
     const auto place = [&](Widget w, const Point& p) {
-        w.SetPosition(root.Width() / 2 + p.x * kCanvasPerUnit - w.Width() / 2,
-                      root.Height() / 2 - p.y * kCanvasPerUnit - w.Height() / 2);
+        w.SetPosition(arena_.Width() / 2 + p.x * kCanvasPerUnit - w.Width() / 2,
+                      arena_.Height() / 2 - p.y * kCanvasPerUnit - w.Height() / 2);
     };
     place(hero_, f.Hero().pos);
     place(enemy_, f.Enemy().pos);
+    // Each frame sets only what changed since the last: a text set anew is laid out again, and a
+    // bar or mark set anew wakes its bindings, though it looks the same.
+    const bool all = !drawn_.valid;
+    const auto text = [all](Text& widget, const std::string& now, std::string& shown) {
+        if (!all && now == shown) return;
+        widget.Set(now);
+        shown = now;
+    };
+    const auto bar = [all](Bar& widget, const BarValue& now, BarValue& shown) {
+        if (!all && now.maximum == shown.maximum && now.value == shown.value) return;
+        widget.SetRange(0, now.maximum);
+        widget.SetValue(now.value);
+        shown = now;
+    };
+    const auto mark = [all](Widget& widget, bool now, bool& shown) {
+        if (!all && now == shown) return;
+        widget.SetActive(now);
+        shown = now;
+    };
     const auto motion = [](const Motion& m) {
         return fmt::format("{} {:.3f} {:.3f}", m.State(), m.Elapsed(), m.Length());
     };
-    heroMotion_.Set(motion(f.Hero().motion));
-    enemyMotion_.Set(motion(f.Enemy().motion));
-
-    playerSlider_.SetRange(0, f.Hero().hpBar.maximum);
-    playerSlider_.SetValue(f.Hero().hpBar.value);
-    playerSliderN_.SetRange(0, f.Hero().gaugeBar.maximum);
-    playerSliderN_.SetValue(f.Hero().gaugeBar.value);
-    enemySlider_.SetRange(0, f.Enemy().hpBar.maximum);
-    enemySlider_.SetValue(f.Enemy().hpBar.value);
-    enemySliderN_.SetRange(0, f.Enemy().gaugeBar.maximum);
-    enemySliderN_.SetValue(f.Enemy().gaugeBar.value);
-    playerHP_.Set(f.Hero().hpLabel);
-    playerHPN_.Set(f.Hero().gaugeLabel);
-    enemyHP_.Set(f.Enemy().hpLabel);
-    time_.Set(f.RoundLabel());
-    playerPauseImage_.SetActive(f.HeroStunShown());
-    enemyPauseImage_.SetActive(f.EnemyStunShown());
+    text(heroMotion_, motion(f.Hero().motion), drawn_.heroMotion);
+    text(enemyMotion_, motion(f.Enemy().motion), drawn_.enemyMotion);
+    bar(playerSlider_, f.Hero().hpBar, drawn_.heroHp);
+    bar(playerSliderN_, f.Hero().gaugeBar, drawn_.heroGauge);
+    bar(enemySlider_, f.Enemy().hpBar, drawn_.enemyHp);
+    bar(enemySliderN_, f.Enemy().gaugeBar, drawn_.enemyGauge);
+    text(playerHP_, f.Hero().hpLabel, drawn_.heroHpLabel);
+    text(playerHPN_, f.Hero().gaugeLabel, drawn_.heroGaugeLabel);
+    text(enemyHP_, f.Enemy().hpLabel, drawn_.enemyHpLabel);
+    text(time_, f.RoundLabel(), drawn_.round);
+    mark(playerPauseImage_, f.HeroStunShown(), drawn_.heroStunned);
+    mark(enemyPauseImage_, f.EnemyStunShown(), drawn_.enemyStunned);
+    drawn_.valid = true;
 }
 
 void MainScript::EndStep(FightEnd end) {

@@ -96,6 +96,18 @@ private:
     Widget heroPlate_;
     int nextFlyId_ = 0;
 
+    // What the fight's widgets show now, as the last frame set them; not valid before a fight's
+    // first frame.
+    struct Drawn {
+        bool valid = false;
+        std::string heroMotion, enemyMotion;
+        BarValue heroHp, heroGauge, enemyHp, enemyGauge;
+        std::string heroHpLabel, heroGaugeLabel, enemyHpLabel, round;
+        bool heroStunned = false, enemyStunned = false;
+    };
+    Drawn drawn_;
+
+    Widget arena_;
     Widget hero_;
     Widget enemy_;
     Widget effects_;

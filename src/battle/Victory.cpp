@@ -249,8 +249,8 @@ void Payout::Settle() {
     result.expText = fmt::format("经验:{}", x);
     result.silverText = fmt::format("银币:{}", y);
     player.silver = AddSaturated(player.silver, y);
+    // Saves the player, silver and all.
     game.AddPlayerExp(player, x);
-    game.SavePlayerData();
 
     if (game.currEnemyType == static_cast<int>(BattleKind::Ladder)) {
         ADXEntity& ladder = game.adxEntity;

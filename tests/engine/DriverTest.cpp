@@ -1,5 +1,5 @@
 // The driver's looks by name follow the tree as it changes, and a hidden window, drawn small,
-// takes taps and refuses them as a shown one does.
+// takes taps and refuses them as a shown one does, and draws its pictures once it shows again.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Probes.h"
+#include "engine/PictureStore.h"
 
 namespace dt::test {
 namespace {
@@ -86,6 +87,24 @@ TEST(DriverDrawing, AHiddenWindowIsSmallButTapsAndRefusalsStayTheSame) {
 
     game.driver.SetDrawing(true);
     EXPECT_EQ(game.driver.Grab().size(), shown);
+}
+
+TEST(DriverDrawing, APictureChangedWhileTheWindowIsHiddenIsDrawnOnceItShows) {
+    ProbeGame game;
+    Image icon = game.probe->Find<Image>("icon");
+    PictureStore& store = Engine::Current()->Pictures();
+    const auto drawings = [&] { return store.DrawnOnRequest(QStringLiteral(":/assets/test/")); };
+    game.driver.SetDrawing(false);
+    icon.SetSource("test/star");
+    game.driver.Grab();
+    EXPECT_EQ(drawings(), 0);
+    // Its size is known all the same, for drawing ahead.
+    EXPECT_EQ(icon.Item()->property("drawnSize").toSize(), QSize(14, 14));
+
+    game.driver.SetDrawing(true);
+    EXPECT_GE(drawings(), 1);
+    EXPECT_EQ(icon.Item()->property("status").toInt(), 1);  // ready
+    EXPECT_EQ(icon.Item()->property("drawnSize").toSize(), QSize(54, 54));
 }
 
 }  // namespace

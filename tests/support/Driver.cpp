@@ -126,6 +126,16 @@ bool Within(QQuickItem* inner, QQuickItem* ancestor) {
     return false;
 }
 
+// An item's children from the lowest z to the highest, at equal z in the order they were made.
+QList<QQuickItem*> ByZ(QQuickItem* item) {
+    QList<QQuickItem*> children = item->childItems();
+    const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
+    // Siblings mostly share one z, and are then in order already: sorting would copy the list.
+    if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
+        std::stable_sort(children.begin(), children.end(), byZ);
+    return children;
+}
+
 // The items that take mouse presses in a window, in the order Qt Quick tries them for a press:
 // the top-most first. A press goes to the first that holds the point and lies within each of its
 // clipping ancestors; one walk of the tree then answers every point, which the long runs ask for
@@ -170,11 +180,7 @@ private:
             clips_.push_back({item, clip});
             clip = static_cast<int>(clips_.size()) - 1;
         }
-        QList<QQuickItem*> children = item->childItems();
-        const auto byZ = [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); };
-        // Siblings mostly share one z, and are then in order already: sorting would copy the list.
-        if (!std::is_sorted(children.cbegin(), children.cend(), byZ))
-            std::stable_sort(children.begin(), children.end(), byZ);
+        const QList<QQuickItem*> children = ByZ(item);
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             Walk(*child, clip);
         if (item->acceptedMouseButtons() & Qt::LeftButton) targets_.push_back({item, clip});
@@ -184,8 +190,18 @@ private:
     std::vector<Clip> clips_;
 };
 
-QQuickItem* ItemAt(QQuickItem* root, QPointF scenePoint) {
-    return PressTargets(root).At(scenePoint);
+// The item that a press at one window point goes to, in the order of PressTargets, but found
+// without listing them all: the walk stops at the first, and a clipping item that does not hold
+// the point rules out everything below it.
+QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || !item->isEnabled()) return nullptr;
+    if (item->clip() && !item->contains(item->mapFromScene(scenePoint))) return nullptr;
+    const QList<QQuickItem*> children = ByZ(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* hit = ItemAt(*child, scenePoint)) return hit;
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(item->mapFromScene(scenePoint)))
+        return item;
+    return nullptr;
 }
 
 // A widget by its name, or the screen whose ground it is.
@@ -541,9 +557,10 @@ bool Driver::IsShown(std::string_view name) {
 
 void Driver::SetDrawing(bool drawing) {
     QQuickWindow& window = engine_->Window();
-    // Pictures are made at the size that the window shows them: while nothing is drawn, a small
-    // window keeps them small and cheap. The canvas keeps its size, scaled to the window, so the
-    // layout, the taps and what they find stay the same.
+    // A hidden window asks for no pictures, and a small one is drawn cheaply when a tap needs
+    // it drawn. The canvas keeps its size, scaled to the window, so the layout, the taps and what
+    // they find stay the same. A hidden window takes a new size only once shown, so it shrinks
+    // before it hides.
     if (!drawing && window.isVisible()) {
         shownSize_ = window.size();
         window.resize(kHiddenSize);

@@ -104,8 +104,9 @@ public:
 
     // Hides the window (false) so that frames draw nothing, or shows it again; Grab() and the
     // taps still lay out and draw a hidden window when they need to. Long runs draw only then.
-    // A hidden window is small, so the pictures it would show are made small (and Grab() gives
-    // a small picture); shown again, it takes back its size.
+    // A hidden window asks for no pictures: one that a widget changes to meanwhile is drawn
+    // once the window shows again, and Grab() leaves it out. It is small too (Grab() gives a
+    // small picture); shown again, it takes back its size.
     void SetDrawing(bool drawing);
 
     QImage Grab();

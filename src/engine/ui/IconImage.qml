@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 
 // A picture from the packed resources, drawn sharp at the window's real size; `framed` sets it
 // on a paper tile with a gold edge.
@@ -11,25 +10,27 @@ Item {
     // The size, in pixels, that its pictures are drawn at.
     readonly property alias drawnSize: picture.sourceSize
     property bool framed: false
-    readonly property real pixelScale: (Window.window ? Math.min(Window.window.width / Theme.canvasWidth,
-                                                                  Window.window.height / Theme.canvasHeight) : 1)
-                                       * Screen.devicePixelRatio
+    readonly property real pixelScale: Theme.pixelScale
 
     implicitWidth: Theme.icon
     implicitHeight: Theme.icon
 
     // Every size asked for is a drawing of its own, so the picture is asked for only once the
-    // layout around it is complete and in the window: while a layout is built its anchors settle
-    // one level at a time, and while it is torn down it leaves the window. The size is set before
-    // the picture, and the picture let go before anything else changes.
+    // layout around it is complete: while a layout is built its anchors settle one level at a
+    // time. The size is set before the picture, and the picture let go before anything else
+    // changes. A hidden window draws nothing: what changes while it is hidden lets its picture
+    // go, and asks for the new one once the window shows again.
     property bool complete: false
+    readonly property bool drawing: Theme.drawing
     function request() {
         const inset = icon.framed ? 2 * Theme.spacingSmall : 0
-        if (!complete || Window.window === null || width <= inset || height <= inset) {
+        if (!complete || width <= inset || height <= inset) {
             picture.source = ""
             return
         }
+        if (!drawing) picture.source = ""
         picture.sourceSize = Qt.size(Math.ceil((width - inset) * pixelScale), Math.ceil((height - inset) * pixelScale))
+        if (!drawing) return
         const address = source.toString()
         // Packed pictures come from the engine's picture store, which hands over those drawn
         // ahead of need.
@@ -44,6 +45,7 @@ Item {
     onHeightChanged: request()
     onFramedChanged: request()
     onPixelScaleChanged: request()
+    onDrawingChanged: if (drawing) request()
 
     Rectangle {
         anchors.fill: parent

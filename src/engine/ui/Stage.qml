@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 // The window's content: the 960 x 540 canvas, scaled to fit the window and centred on the
 // letterbox ground. Screens are laid on the canvas.
@@ -21,5 +22,17 @@ Rectangle {
         target: Theme
         property: "canvasScale"
         value: canvas.scale
+    }
+    // Read once here rather than in each picture: every window or screen that an item asks
+    // after keeps connections of its own, made and undone as the item comes and goes.
+    Binding {
+        target: Theme
+        property: "pixelScale"
+        value: canvas.scale * Screen.devicePixelRatio
+    }
+    Binding {
+        target: Theme
+        property: "drawing"
+        value: stage.Window.window ? stage.Window.window.visible : true
     }
 }

@@ -68,8 +68,12 @@ QtObject {
     readonly property color heal: "#8ef0b4"
     readonly property color miss: "#bcd8ff"
 
-    // How many window pixels a canvas unit takes; the stage keeps it.
+    // How many window pixels a canvas unit takes, and how many device pixels; the stage keeps
+    // both.
     property real canvasScale: 1
+    property real pixelScale: 1
+    // False while the window is hidden, when nothing is drawn.
+    property bool drawing: true
 
     // Type sizes: never below 13 units, nor, in a window smaller than the canvas, below what
     // draws 12 pixels high at four fifths of the canvas.
