@@ -77,6 +77,7 @@ struct Engine::Impl {
     std::vector<Animator*> animators;
     std::vector<std::shared_ptr<TweenState>> tweens;
     std::vector<QPointer<QQuickItem>> removals;
+    std::vector<std::function<void()>> atFrameEnd;
 
     std::unique_ptr<Scene> Build(int index) {
         const auto found = builders.find(index);
@@ -182,6 +183,11 @@ void Engine::Tick(float dt) {
     for (auto& item : d.removals)
         delete item.data();
     d.removals.clear();
+    // What these run may ask for the next frame's end.
+    std::vector<std::function<void()>> atEnd;
+    atEnd.swap(d.atFrameEnd);
+    for (auto& run : atEnd)
+        run();
 }
 
 double Engine::Time() const {
@@ -310,6 +316,10 @@ void Engine::Play(std::shared_ptr<TweenState> tween) {
 
 void Engine::RemoveAtFrameEnd(QQuickItem* item) {
     impl_->removals.emplace_back(item);
+}
+
+void Engine::AtFrameEnd(std::function<void()> run) {
+    impl_->atFrameEnd.push_back(std::move(run));
 }
 
 void Engine::UpdateCovering() {

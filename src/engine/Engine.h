@@ -136,6 +136,8 @@ public:
     void ForgetAnimator(Animator* animator);
     void Play(std::shared_ptr<TweenState> tween);
     void RemoveAtFrameEnd(QQuickItem* item);
+    // Runs once at the end of the frame, after its removals.
+    void AtFrameEnd(std::function<void()> run);
     // Hides from drawing what a full screen covers; run when a root screen is shown or hidden.
     void UpdateCovering();
 

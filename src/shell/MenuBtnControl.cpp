@@ -56,13 +56,16 @@ const MenuBtnControl::Rule* MenuBtnControl::RuleOf(MenuEntry entry) const {
 }
 
 void MenuBtnControl::Created() {
-    for (const Rule& rule : kRules) {
-        const MenuEntry entry = rule.entry;
-        Find<Button>(rule.button).OnClick([this, entry] { Open(entry); });
+    for (std::size_t i = 0; i < kRules.size(); ++i) {
+        const MenuEntry entry = kRules[i].entry;
+        ruleButtons_[i] = Find<Button>(kRules[i].button);
+        ruleButtons_[i].OnClick([this, entry] { Open(entry); });
     }
-    Find<Button>(kLookBtn).OnClick([this] { OnLook(); });
+    lookBtn_ = Find<Button>(kLookBtn);
+    npc2Btn_ = Find<Button>(kNpc2Btn);
+    lookBtn_.OnClick([this] { OnLook(); });
     Find<Button>(kNpc1Btn).OnClick([this] { OnClickNpc1(); });
-    Find<Button>(kNpc2Btn).OnClick([this] { OnClickNpc2(); });
+    npc2Btn_.OnClick([this] { OnClickNpc2(); });
     redPoints.Bind(*this);
 }
 
@@ -72,12 +75,12 @@ void MenuBtnControl::Shown() {
 }
 
 void MenuBtnControl::RefreshButtons() {
-    if (!IsLoaded()) return;
-    for (const Rule& rule : kRules)
-        Find<Button>(rule.button).SetInteractable(Target(rule.entry) != nullptr);
+    if (!IsLoaded() || !lookBtn_.Valid()) return;
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+        ruleButtons_[i].SetInteractable(Target(kRules[i].entry) != nullptr);
     // Without videos the gold button grants its reward itself; else it needs the video offer.
-    Find<Button>(kLookBtn).SetInteractable(game_.SkipsVideos() || Target(MenuEntry::VideoOffer) != nullptr);
-    Find<Button>(kNpc2Btn).SetInteractable(Target(MenuEntry::Lottery) != nullptr);
+    lookBtn_.SetInteractable(game_.SkipsVideos() || Target(MenuEntry::VideoOffer) != nullptr);
+    npc2Btn_.SetInteractable(Target(MenuEntry::Lottery) != nullptr);
 }
 
 void MenuBtnControl::Open(MenuEntry entry) {
@@ -89,7 +92,8 @@ void MenuBtnControl::Open(MenuEntry entry) {
         return;
     }
     screen->Show();
-    if (rule != nullptr && rule->clearsRed) RedPointSystem::ClearBtnRed(Find<Button>(rule->button));
+    if (rule != nullptr && rule->clearsRed)
+        RedPointSystem::ClearBtnRed(ruleButtons_[static_cast<std::size_t>(rule - kRules.data())]);
 }
 
 void MenuBtnControl::OnLook() {

@@ -96,6 +96,11 @@ private:
     const Rule* RuleOf(MenuEntry entry) const;
 
     GameData& game_;
+    // The buttons of the rules, in their order, and the gold and second character's buttons:
+    // looked up once the layout is made, as the payout refreshes them after every fight.
+    std::array<Button, kRules.size()> ruleButtons_;
+    Button lookBtn_;
+    Button npc2Btn_;
     std::map<MenuEntry, Screen*> targets_;
     std::function<bool()> taskManagerReady_;
 };

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
+
 namespace dt {
 
 namespace {
@@ -47,9 +49,7 @@ void ClickPanel::Shown() {
         if (!enemy.thisSprite.IsActive()) beaten.push_back(enemy.thisSprite);
     for (const Widget& sprite : beaten)
         Remove(sprite);
-    // Removals take effect at the end of the frame, so the showing that removes the last beaten
-    // enemy still counts it and does not fill the stage again.
-    if (panel000_.ChildCount() == 0) CreateNewEnemys();
+    if (enemies_.empty() && !*leaving_) CreateNewEnemys();
     ShowLine();
 }
 
@@ -74,16 +74,25 @@ void ClickPanel::ClearEnemys() {
 void ClickPanel::Remove(Widget sprite) {
     if (battle_.MapEnemy() == sprite) battle_.MapEnemy() = Widget{};
     std::erase_if(enemies_, [&](const ClickEnemy& enemy) { return enemy.thisSprite == sprite; });
-    sprite.Destroy();
+    sprite.Hide();
+    if (*leaving_) return;
+    *leaving_ = true;
+    if (Engine* engine = Engine::Current()) engine->AtFrameEnd([leaving = leaving_] { *leaving = false; });
 }
 
 void ClickPanel::CreateNewEnemys() {
     const std::vector<StageSpawn> spawns = FillStage(game_, stage_);
+    std::vector<Widget> free;
+    for (const Widget& cell : cells_)
+        if (std::none_of(enemies_.begin(), enemies_.end(),
+                         [&](const ClickEnemy& enemy) { return enemy.thisSprite == cell; }))
+            free.push_back(cell);
     std::vector<SpawnPoint> places;
     std::vector<Widget> sprites;
     for (const StageSpawn& spawn : spawns) {
         places.push_back(spawn.at);
-        sprites.push_back(Spawn(spawn));
+        const std::size_t reused = sprites.size();
+        sprites.push_back(Spawn(spawn, reused < free.size() ? free[reused] : Widget{}));
     }
     if (sprites.empty()) return;
     places = SpreadApart(std::move(places), static_cast<int>(sprites.front().Width()),
@@ -94,13 +103,19 @@ void ClickPanel::CreateNewEnemys() {
                                -static_cast<float>(places[i].y) - sprites[i].Height() / 2);
 }
 
-Widget ClickPanel::Spawn(const StageSpawn& spawn) {
-    Widget sprite = FindTemplate("enemy").Instantiate(panel000_);
+Widget ClickPanel::Spawn(const StageSpawn& spawn, Widget cell) {
+    Widget sprite = cell;
+    if (sprite.Valid()) {
+        sprite.Show();
+    } else {
+        sprite = FindTemplate("enemy").Instantiate(panel000_);
+        Button(sprite.Item()).OnClick([this, sprite] { OnEnemy(sprite); });
+        cells_.push_back(sprite);
+    }
     sprite.SetTag(spawn.name);
     ClickEnemy enemy{sprite, spawn.name, game_.EnemyTemplate(spawn.name)};
     Image(sprite.Find("enemyImage").Item()).SetSource(EnemyPicturePath(spawn.id));
-    if (enemy.enemyData) Text(sprite.Find("enemyTitle").Item()).Set(EnemyLabel(*enemy.enemyData));
-    Button(sprite.Item()).OnClick([this, sprite] { OnEnemy(sprite); });
+    Text(sprite.Find("enemyTitle").Item()).Set(enemy.enemyData ? EnemyLabel(*enemy.enemyData) : "");
     enemies_.push_back(std::move(enemy));
     return sprite;
 }

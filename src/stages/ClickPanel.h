@@ -43,7 +43,7 @@ private:
     };
     void ClearEnemys();
     void CreateNewEnemys();
-    Widget Spawn(const StageSpawn& spawn);
+    Widget Spawn(const StageSpawn& spawn, Widget cell);
     void OnEnemy(Widget sprite);
     void Remove(Widget sprite);
     void ShowLine();
@@ -55,6 +55,13 @@ private:
     Widget panel000_;
     Text mesText_;
     std::vector<ClickEnemy> enemies_;
+    // Every enemy cell made so far, in the order of the stage's children. A cell taken off the
+    // stage is hidden and kept, and a fill sets the free ones again in this order before it makes
+    // more, so the enemies stand in the order and on top of each other as new cells would.
+    std::vector<Widget> cells_;
+    // Whether a cell was taken off during this frame. Until the frame ends it counts as still on
+    // the stage, so the showing that takes off the last enemy does not fill the stage again.
+    std::shared_ptr<bool> leaving_ = std::make_shared<bool>(false);
 };
 
 }  // namespace dt

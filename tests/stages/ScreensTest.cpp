@@ -98,6 +98,42 @@ TEST_F(StageScreensTest, AClearedStageStaysEmptyUntilLeftAndReenteredHalfASecond
     EXPECT_EQ(stage.EnemyCount(), 9);
 }
 
+TEST_F(StageScreensTest, AStageFilledAgainShowsOnlyTheNewFillOnTheCellsItKeeps) {
+    // The first fill brings a hidden enemy, a tenth cell; the second has none.
+    Game().player.hide = 1;
+    OpenMap();
+    Enter(1);
+    ClickPanel& stage = Stage(1);
+    ASSERT_EQ(Standing(stage), 10);
+    Driver().Tap("leaveBtn");
+    Driver().Frames(1);
+    Game().player.hide = 0;
+    clock.Advance(500);
+    Enter(1);
+    Driver().Frames(1);
+    EXPECT_EQ(stage.EnemyCount(), 9);
+    EXPECT_EQ(Standing(stage), 9);
+
+    const Widget enemies = stage.Find("enemies");
+    for (int i = 0; i < enemies.ChildCount(); ++i) {
+        const Widget enemy = enemies.Child(i);
+        if (!enemy.IsActive()) continue;
+        const std::string tag = enemy.Tag();
+        ASSERT_TRUE(tag.starts_with("enemy")) << tag;
+        const auto data = Game().EnemyTemplate(tag);
+        ASSERT_TRUE(data) << tag;
+        const QQuickItem* title = enemy.Find("enemyTitle").Item();
+        const std::string picture =
+            enemy.Find("enemyImage").Item()->property("source").toString().toStdString();
+        EXPECT_EQ(title->property("text").toString().toStdString(), EnemyLabel(*data));
+        EXPECT_NE(picture.find(EnemyPicturePath(EnemyNumber(tag)) + "."), std::string::npos) << tag;
+    }
+    // A kept cell's tap fights the enemy it shows now, once.
+    const Widget tapped = TapEnemy(stage, 0);
+    EXPECT_EQ(battle.fights, 1);
+    EXPECT_EQ(Game().currEnemy, tapped.Tag());
+}
+
 TEST_F(StageScreensTest, TheMapDimsLockedStagesAndRefusesThemAndFightsUnderWay) {
     OpenMap();
     Name(Screens().map, "stage2", "stage2");
