@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Clock.h"
@@ -399,6 +400,12 @@ private:
     void ReadPlayer();
     void ReadEquiping();
     void AdjustPlayer();
+    // Bring the numbers of a hand-edited file into the ranges the rules rely on, with a warning:
+    // the player's, the worn pieces', and those of the bags, counters, ladder and stages.
+    void BoundPlayer();
+    void BoundLoadout();
+    void BoundRecords();
+    void BoundPiece(ItemEntity& item, std::string_view file);
     void LoadAllEnemys();
     void LoadDropData();
     void LoadAllItems();
