@@ -194,7 +194,11 @@ bool EquipRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
     if (selected->itemResolve == 1) return Toast("请解除装备锁定后再出售!"), false;
     const auto piece = GameData::FindItemByBag(game_.equipBagEntity, selected->itemCode);
     if (!piece || game_.itemManager.SubItemByBag(*piece, 1) == -1) return Toast("物品数量不足"), false;
-    game_.DelItem(*piece);
+    // Paid only once the equipment file no longer holds the piece.
+    if (!game_.DelItem(*piece)) {
+        game_.equipBagEntity.bagDic->Set(piece->itemCode, piece);
+        return false;
+    }
     auto& player = game_.player;
     const std::int64_t price = piece->itemSale;
     player.silver = AddSaturated(player.silver, price);
@@ -224,9 +228,13 @@ int EquipRules::SellAll(int quality) {
         game_.itemManager.SubItemByBag(*piece, 1);
         sold.Set(piece->itemCode, piece);
     }
+    if (!game_.DelItem(sold)) {
+        for (const auto& piece : picked)
+            bag.Set(piece->itemCode, piece);
+        return 0;
+    }
     auto& player = game_.player;
     player.silver = AddSaturated(player.silver, sum);
-    game_.DelItem(sold);
     game_.SavePlayerData();
     game_.topBarChanged();
     const BulkSale& sale = kBulkSales[static_cast<std::size_t>(quality - 1)];

@@ -187,7 +187,9 @@ public:
     void GetItemByLevel();
 
     static bool CheckItemCount(const BagEntity& bag, std::int32_t id, std::int64_t count);
-    void SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count);
+    // Takes `count` of prop or fragment `id` out of the bag and writes its file. False when too
+    // few are held (with a toast) or the write fails; the bag then holds what its file holds.
+    bool SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count);
     std::shared_ptr<ItemEntity> FindItemByBag(const ItemEntity& item);
     static std::shared_ptr<ItemEntity> FindItemByBag(const BagEntity& bag, std::int64_t key);
     // The bag that holds items of `kind`; null for an unknown kind.

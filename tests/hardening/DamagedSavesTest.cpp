@@ -17,6 +17,7 @@
 #include "hardening/Purse.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
+#include "items/PropRules.h"
 #include "items/ShopRules.h"
 #include "state/ExpControlScript.h"
 
@@ -342,12 +343,13 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
 }
 
 // A save folder that refuses writes, as a full or read-only disk does, while a piece is worn,
-// taken off, bought and the purse changes: the player is told, the old file stays, and once the
-// disk takes writes again the next start still has every piece. Goods whose file could not be
-// written cost nothing.
+// taken off, bought, sold or crafted and the purse changes: the player is told, the old file
+// stays, and once the disk takes writes again the next start still has every piece. A trade
+// whose goods' file could not be written leaves the purse and the materials as they were.
 TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
     Stock();
     auto ring = AddPiece(202);
+    auto spare = AddPiece(203);
     const Codes pieces = PiecesOnFile();
     // Writable for the unprivileged user that the test becomes, all but the refusing folder.
     const fs::perms open = fs::perms::all;
@@ -366,6 +368,12 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
     stones.itemID = 1;
     stones.sliver = 1000;
     stones.count = 3;
+    Make recipe;
+    recipe.itemId = 203;
+    recipe.silver = 100;
+    recipe.item1ID = 1;
+    recipe.item1Count = 2;
+    const auto stonesEntry = [&] { return Game().FindItemByBag(Game().propBagEntity, 1); };
     Game().player.silver = 5000;
     Game().SavePlayerData();
     const std::tuple<const char*, std::function<void()>, bool> cases[] = {
@@ -379,9 +387,17 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
          false},
         {"Item/EquipItem", [&] { EXPECT_FALSE(ShopRules(Game()).Buy(&piece)); }, true},
         {"Item/PropItem", [&] { EXPECT_FALSE(ShopRules(Game()).Buy(&stones)); }, true},
+        {"Item/PropItem", [&] { EXPECT_FALSE(PropRules(Game()).Sell(stonesEntry())); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(EquipRules(Game()).Sell(spare)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_EQ(EquipRules(Game()).SellAll(1), 0); }, true},
+        // The materials' file refuses first, then the product's once the materials are taken.
+        {"Item/PropItem", [&] { EXPECT_FALSE(ShopRules(Game()).Craft(&recipe)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(ShopRules(Game()).Craft(&recipe)); }, true},
     };
-    for (const auto& [refusing, act, purchase] : cases) {
+    for (const auto& [refusing, act, trade] : cases) {
         const auto purse = Files(folder.path() / "Player");
+        const auto props = Files(folder.path() / "Item/PropItem");
+        const std::size_t bagged = Game().equipBagEntity.bagDic->Size();
         const std::int64_t silver = Game().player.silver;
         const std::int64_t heldStones = StonesHeld();
         const fs::path shut = folder.path() / refusing;
@@ -397,11 +413,13 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
         EXPECT_TRUE(Toasted(FileUtils::kWriteFailedMessage)) << refusing;
         EXPECT_EQ(Files(shut), before) << refusing;
         EXPECT_EQ(PiecesOnFile(), pieces) << "after a refused write to " << refusing;
-        if (purchase) {
+        if (trade) {
             EXPECT_EQ(Files(folder.path() / "Player"), purse) << refusing;
+            EXPECT_EQ(Files(folder.path() / "Item/PropItem"), props) << refusing;
             EXPECT_EQ(Game().player.silver, silver) << refusing;
             EXPECT_EQ(StonesHeld(), heldStones) << refusing;
-            EXPECT_FALSE(Toasted("商品购买成功")) << refusing;
+            EXPECT_EQ(Game().equipBagEntity.bagDic->Size(), bagged) << refusing;
+            EXPECT_FALSE(Toasted("商品购买成功") || Toasted("物品打造成功")) << refusing;
         }
     }
 }
