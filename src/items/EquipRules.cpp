@@ -277,30 +277,34 @@ bool EquipRules::Upgrade(const std::shared_ptr<ItemEntity>& piece, bool payWithG
     auto& player = game_.player;
     if (payWithGold) {
         if (player.glod < cost.gold) return Toast("升级所需金币不足"), false;
-        PayGold(cost.gold);
     } else {
         if (Held(game_.propBagEntity, kStoneId) < cost.stones) return Toast("升级所需强化石不足"), false;
-        game_.SubItemByBag(game_.propBagEntity, kStoneId, cost.stones);
+        if (!game_.SubItemByBag(game_.propBagEntity, kStoneId, cost.stones)) return false;
     }
+    const ItemEntity before = *piece;
+    MFloat* heroStat = worn ? PlayerMainStat(player, piece->itemEquipType) : nullptr;
+    const float heroBefore = heroStat != nullptr ? heroStat->Get() : 0.0F;
     const int over = power - Content::POWER_MAX_LEVEL / 2;
     const bool success = over <= 0 || game_.random.Range(1, 11) <= 10 - over;
     if (success) {
         const std::int32_t gain =
             payWithGold ? PowerLevelRes(*piece, 0.1F, 0.13F) : PowerLevelRes(*piece, 0.08F, 0.11F);
-        const int slot = piece->itemEquipType;
-        if (MFloat* stat = MainStat(*piece, slot)) *stat += static_cast<float>(gain);
-        if (worn)
-            if (MFloat* stat = PlayerMainStat(player, slot)) *stat += static_cast<float>(gain);
+        if (MFloat* stat = MainStat(*piece, piece->itemEquipType)) *stat += static_cast<float>(gain);
+        if (heroStat != nullptr) *heroStat += static_cast<float>(gain);
         piece->itemPowerLevel = power + 1;
-        Toast("装备升级成功!");
-    } else {
-        Toast("装备升级失败!");
     }
-    if (payWithGold) game_.topBarChanged();
-    if (worn)
-        game_.SaveEquipingData();
-    else
-        game_.SaveItem(piece);
+    // The gold is taken, and the stones stay taken, only once the piece's file holds the step.
+    if (!(worn ? game_.SaveEquipingData() : game_.SaveItem(piece))) {
+        *piece = before;
+        if (heroStat != nullptr) *heroStat = heroBefore;
+        if (!payWithGold) game_.GetItemByItemID(kStoneId, cost.stones);
+        return false;
+    }
+    if (payWithGold) {
+        PayGold(cost.gold);
+        game_.topBarChanged();
+    }
+    Toast(success ? "装备升级成功!" : "装备升级失败!");
     game_.SavePlayerData();
     return true;
 }

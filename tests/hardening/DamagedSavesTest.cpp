@@ -343,7 +343,7 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
 }
 
 // A save folder that refuses writes, as a full or read-only disk does, while a piece is worn,
-// taken off, bought, sold or crafted and the purse changes: the player is told, the old file
+// taken off, bought, sold, upgraded or crafted and the purse changes: the player is told, the old file
 // stays, and once the disk takes writes again the next start still has every piece. A trade
 // whose goods' file could not be written leaves the purse and the materials as they were.
 TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
@@ -390,6 +390,10 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
         {"Item/PropItem", [&] { EXPECT_FALSE(PropRules(Game()).Sell(stonesEntry())); }, true},
         {"Item/EquipItem", [&] { EXPECT_FALSE(EquipRules(Game()).Sell(spare)); }, true},
         {"Item/EquipItem", [&] { EXPECT_EQ(EquipRules(Game()).SellAll(1), 0); }, true},
+        // The stones' file refuses first, then the piece's once the stones are taken.
+        {"Item/PropItem", [&] { EXPECT_FALSE(EquipRules(Game()).Upgrade(spare, false, false)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(EquipRules(Game()).Upgrade(spare, false, false)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(EquipRules(Game()).Upgrade(spare, true, false)); }, true},
         // The materials' file refuses first, then the product's once the materials are taken.
         {"Item/PropItem", [&] { EXPECT_FALSE(ShopRules(Game()).Craft(&recipe)); }, true},
         {"Item/EquipItem", [&] { EXPECT_FALSE(ShopRules(Game()).Craft(&recipe)); }, true},
@@ -399,6 +403,8 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
         const auto props = Files(folder.path() / "Item/PropItem");
         const std::size_t bagged = Game().equipBagEntity.bagDic->Size();
         const std::int64_t silver = Game().player.silver;
+        const std::int64_t gold = Game().player.glod;
+        const int power = spare->itemPowerLevel;
         const std::int64_t heldStones = StonesHeld();
         const fs::path shut = folder.path() / refusing;
         const auto before = Files(shut);
@@ -417,6 +423,8 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
             EXPECT_EQ(Files(folder.path() / "Player"), purse) << refusing;
             EXPECT_EQ(Files(folder.path() / "Item/PropItem"), props) << refusing;
             EXPECT_EQ(Game().player.silver, silver) << refusing;
+            EXPECT_EQ(Game().player.glod, gold) << refusing;
+            EXPECT_EQ(spare->itemPowerLevel, power) << refusing;
             EXPECT_EQ(StonesHeld(), heldStones) << refusing;
             EXPECT_EQ(Game().equipBagEntity.bagDic->Size(), bagged) << refusing;
             EXPECT_FALSE(Toasted("商品购买成功") || Toasted("物品打造成功")) << refusing;
