@@ -194,7 +194,11 @@ bool EquipRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
     if (selected->itemResolve == 1) return Toast("请解除装备锁定后再出售!"), false;
     const auto piece = GameData::FindItemByBag(game_.equipBagEntity, selected->itemCode);
     if (!piece || game_.itemManager.SubItemByBag(*piece, 1) == -1) return Toast("物品数量不足"), false;
-    game_.DelItem(*piece);
+    // Paid only once the equipment file no longer holds the piece.
+    if (!game_.DelItem(*piece)) {
+        game_.equipBagEntity.bagDic->Set(piece->itemCode, piece);
+        return false;
+    }
     auto& player = game_.player;
     const std::int64_t price = piece->itemSale;
     player.silver = AddSaturated(player.silver, price);
@@ -224,9 +228,13 @@ int EquipRules::SellAll(int quality) {
         game_.itemManager.SubItemByBag(*piece, 1);
         sold.Set(piece->itemCode, piece);
     }
+    if (!game_.DelItem(sold)) {
+        for (const auto& piece : picked)
+            bag.Set(piece->itemCode, piece);
+        return 0;
+    }
     auto& player = game_.player;
     player.silver = AddSaturated(player.silver, sum);
-    game_.DelItem(sold);
     game_.SavePlayerData();
     game_.topBarChanged();
     const BulkSale& sale = kBulkSales[static_cast<std::size_t>(quality - 1)];
@@ -269,30 +277,34 @@ bool EquipRules::Upgrade(const std::shared_ptr<ItemEntity>& piece, bool payWithG
     auto& player = game_.player;
     if (payWithGold) {
         if (player.glod < cost.gold) return Toast("升级所需金币不足"), false;
-        PayGold(cost.gold);
     } else {
         if (Held(game_.propBagEntity, kStoneId) < cost.stones) return Toast("升级所需强化石不足"), false;
-        game_.SubItemByBag(game_.propBagEntity, kStoneId, cost.stones);
+        if (!game_.SubItemByBag(game_.propBagEntity, kStoneId, cost.stones)) return false;
     }
+    const ItemEntity before = *piece;
+    MFloat* heroStat = worn ? PlayerMainStat(player, piece->itemEquipType) : nullptr;
+    const float heroBefore = heroStat != nullptr ? heroStat->Get() : 0.0F;
     const int over = power - Content::POWER_MAX_LEVEL / 2;
     const bool success = over <= 0 || game_.random.Range(1, 11) <= 10 - over;
     if (success) {
         const std::int32_t gain =
             payWithGold ? PowerLevelRes(*piece, 0.1F, 0.13F) : PowerLevelRes(*piece, 0.08F, 0.11F);
-        const int slot = piece->itemEquipType;
-        if (MFloat* stat = MainStat(*piece, slot)) *stat += static_cast<float>(gain);
-        if (worn)
-            if (MFloat* stat = PlayerMainStat(player, slot)) *stat += static_cast<float>(gain);
+        if (MFloat* stat = MainStat(*piece, piece->itemEquipType)) *stat += static_cast<float>(gain);
+        if (heroStat != nullptr) *heroStat += static_cast<float>(gain);
         piece->itemPowerLevel = power + 1;
-        Toast("装备升级成功!");
-    } else {
-        Toast("装备升级失败!");
     }
-    if (payWithGold) game_.topBarChanged();
-    if (worn)
-        game_.SaveEquipingData();
-    else
-        game_.SaveItem(piece);
+    // The gold is taken, and the stones stay taken, only once the piece's file holds the step.
+    if (!(worn ? game_.SaveEquipingData() : game_.SaveItem(piece))) {
+        *piece = before;
+        if (heroStat != nullptr) *heroStat = heroBefore;
+        if (!payWithGold) game_.GetItemByItemID(kStoneId, cost.stones);
+        return false;
+    }
+    if (payWithGold) {
+        PayGold(cost.gold);
+        game_.topBarChanged();
+    }
+    Toast(success ? "装备升级成功!" : "装备升级失败!");
     game_.SavePlayerData();
     return true;
 }

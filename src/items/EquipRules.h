@@ -64,7 +64,8 @@ public:
     bool Lock(const std::shared_ptr<ItemEntity>& selected);
     bool Unlock(const std::shared_ptr<ItemEntity>& selected);
     bool Sell(const std::shared_ptr<ItemEntity>& selected);
-    // Sells every unlocked, never upgraded piece of `quality` up to level 100; the count sold.
+    // Sells every unlocked, never upgraded piece of `quality` up to level 100; the count sold,
+    // none when the equipment file cannot be written.
     int SellAll(int quality);
     // Runs the bulk sales whose automatic flag is on, white first.
     void AutoSell();

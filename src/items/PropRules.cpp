@@ -108,7 +108,8 @@ void PropRules::ApplyEffect(const ItemEntity& prop) {
 bool PropRules::Use(const std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return game_.toast("未选中物品"), false;
     const auto entry = GameData::FindItemByBag(game_.propBagEntity, selected->itemID);
-    if (!entry) return game_.toast("物品数量不足"), false;
+    // The count is checked before the effect: a prop that is not there gives nothing.
+    if (!entry || entry->itemCount < 1) return game_.toast("物品数量不足"), false;
     if (entry->itemIsUse) ApplyEffect(*entry);
     game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1);
     return true;
@@ -118,11 +119,12 @@ bool PropRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return game_.toast("未选中物品"), false;
     const auto entry = GameData::FindItemByBag(game_.propBagEntity, selected->itemID);
     if (!entry || entry->itemCount < 1) return game_.toast("物品数量不足"), false;
+    // Paid only once the prop's file no longer holds the unit sold.
+    if (!game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1)) return false;
     auto& player = game_.player;
     const std::int64_t price = entry->itemSale;
     player.silver = AddSaturated(player.silver, price);
     game_.toast("售卖 " + entry->itemName.Str() + " 所得:" + std::to_string(price) + "银币");
-    game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1);
     game_.SavePlayerData();
     game_.topBarChanged();
     return true;

@@ -139,13 +139,31 @@ bool ShopRules::Craft(const Make* recipe) {
         return game_.toast("打造所需材料3不足"), false;
     if (RefuseFullBag(game_, product->itemType)) return false;
 
+    // The materials leave their files before the product is filed, and come back when it cannot
+    // be: a write that fails makes nothing and costs nothing.
+    struct Material {
+        BagEntity* bag;
+        std::int32_t id;
+        std::int64_t count;
+    };
+    const Material needed[] = {{&firstBag, recipe->item1ID, recipe->item1Count},
+                               {&game_.propBagEntity, recipe->item2ID, recipe->item2Count},
+                               {&game_.propBagEntity, recipe->item3ID, recipe->item3Count}};
+    std::vector<Material> taken;
+    const auto giveBack = [&] {
+        for (const Material& material : taken)
+            game_.GetItemByItemID(material.id, material.count);
+        return false;
+    };
+    for (const Material& material : needed) {
+        if (material.id <= 0) continue;
+        if (!game_.SubItemByBag(*material.bag, material.id, material.count)) return giveBack();
+        taken.push_back(material);
+    }
     auto made = game_.itemManager.AddItemByID(recipe->itemId, 1);
-    if (!File(made)) return false;
+    if (!File(made)) return giveBack();
     if (recipe->silver > 0) player.silver = player.silver - recipe->silver;
     if (recipe->glod > 0) PayGold(recipe->glod);
-    game_.SubItemByBag(firstBag, recipe->item1ID, recipe->item1Count);
-    if (recipe->item2ID > 0) game_.SubItemByBag(game_.propBagEntity, recipe->item2ID, recipe->item2Count);
-    if (recipe->item3ID > 0) game_.SubItemByBag(game_.propBagEntity, recipe->item3ID, recipe->item3Count);
     if (made->itemType == static_cast<int>(ItemKind::Equipment)) {
         player.name13 = AddSaturated(player.name13, 1);
         game_.AddName13Count();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Clock.h"
@@ -186,7 +187,9 @@ public:
     void GetItemByLevel();
 
     static bool CheckItemCount(const BagEntity& bag, std::int32_t id, std::int64_t count);
-    void SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count);
+    // Takes `count` of prop or fragment `id` out of the bag and writes its file. False when too
+    // few are held (with a toast) or the write fails; the bag then holds what its file holds.
+    bool SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count);
     std::shared_ptr<ItemEntity> FindItemByBag(const ItemEntity& item);
     static std::shared_ptr<ItemEntity> FindItemByBag(const BagEntity& bag, std::int64_t key);
     // The bag that holds items of `kind`; null for an unknown kind.
@@ -399,6 +402,12 @@ private:
     void ReadPlayer();
     void ReadEquiping();
     void AdjustPlayer();
+    // Bring the numbers of a hand-edited file into the ranges the rules rely on, with a warning:
+    // the player's, the worn pieces', and those of the bags, counters, ladder and stages.
+    void BoundPlayer();
+    void BoundLoadout();
+    void BoundRecords();
+    void BoundPiece(ItemEntity& item, std::string_view file);
     void LoadAllEnemys();
     void LoadDropData();
     void LoadAllItems();

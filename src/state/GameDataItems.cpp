@@ -139,12 +139,15 @@ bool GameData::CheckItemCount(const BagEntity& bag, std::int32_t id, std::int64_
     return entry && entry->itemCount >= count;
 }
 
-void GameData::SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count) {
+bool GameData::SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count) {
     const auto item = FindItemByBag(bag, id);
+    const std::int64_t held = item ? item->itemCount.Get() : 0;
     const int result = item ? itemManager.SubItemByBag(*item, count) : -1;
-    if (result == -1) toast("物品数量不足");
-    if (result == 1) SaveItem(item);
-    if (result == 2) DelItem(*item);
+    if (result == -1) return toast("物品数量不足"), false;
+    if (result == 1 ? SaveItem(item) : DelItem(*item)) return true;
+    item->itemCount = held;
+    if (result == 2) bag.bagDic->Set(id, item);
+    return false;
 }
 
 BagEntity* GameData::BagOf(int kind) {

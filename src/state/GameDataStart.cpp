@@ -20,11 +20,6 @@ namespace {
 constexpr int kStageCount = 170;
 constexpr int kStarNumbers[] = {11, 12, 13, 21, 22, 23, 31, 32, 33};
 
-// The amounts of the purse, which the rules only ever take from when enough is there.
-constexpr MLong PlayerDataEntity::*kPurse[] = {&PlayerDataEntity::glod,       &PlayerDataEntity::silver,
-                                               &PlayerDataEntity::resolve,    &PlayerDataEntity::taskMark,
-                                               &PlayerDataEntity::enemyCount, &PlayerDataEntity::buyCount};
-
 // The experience rate that a VIP level adds at start.
 float VipExpBonus(int vipLevel) {
     switch (vipLevel) {
@@ -137,6 +132,7 @@ void GameData::ReadRecords() {
     for (int key = 0; key <= 5; ++key)
         skillSYSDic.Set(std::to_string(key), fu->ReadSYSSkillByNO(std::to_string(key)));
     LoadAllItems();
+    BoundRecords();
 }
 
 MapEntity* GameData::ChapterQuestMap() {
@@ -149,16 +145,14 @@ MapEntity* GameData::ChapterQuestMap() {
 
 void GameData::ReadPlayer() {
     player = fu->ReadPlayerData();
+    // Before the loadout is chosen by its number.
+    BoundPlayer();
 }
 
 void GameData::AdjustPlayer() {
     gisauto = player.autoG;
     wisauto = player.autoW;
     yisauto = player.autoY;
-    // Only a hand-edited file holds an amount below zero; it counts as nothing held.
-    for (const auto amount : kPurse)
-        if (player.*amount < 0) player.*amount = 0;
-    if (player.enemyLevel == 0) player.enemyLevel = 1;
     enemyLevel = player.enemyLevel.Get();
     if (player.title.Str().empty()) player.title = "新的勇士";
     if (player.saveDate.IsNull()) {
@@ -177,6 +171,7 @@ void GameData::LoadPlayerData() {
 void GameData::ReadEquiping() {
     if (player.equipingNum == 0) equipEntity = fu->ReadEquiping();
     if (player.equipingNum == 1) equipEntity = fu->ReadEquiping1();
+    BoundLoadout();
 }
 
 void GameData::LoadEquipingData() {

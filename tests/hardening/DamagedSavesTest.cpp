@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,7 +17,9 @@
 #include "hardening/Purse.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
+#include "items/PropRules.h"
 #include "items/ShopRules.h"
+#include "state/ExpControlScript.h"
 
 namespace dt::testing {
 namespace {
@@ -221,13 +224,132 @@ TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
     }
 }
 
+// A number outside the range that the rules index, compare or count by, in an otherwise sound
+// save: the start reads the nearest sound value and logs a warning that names the number.
+TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
+    Stock();
+    using Change = std::function<void(ordered_json&)>;
+    const auto at = [](const char* member, ordered_json value) -> Change {
+        return [=](ordered_json& record) { record[member] = value; };
+    };
+    const auto eachPiece = [](const char* member, ordered_json value) -> Change {
+        return [=](ordered_json& pieces) {
+            for (auto& piece : pieces)
+                if (piece.is_object()) piece[member] = value;
+        };
+    };
+    const auto stage = [](int id, const char* member, ordered_json value) -> Change {
+        return [=](ordered_json& stages) {
+            for (auto& entry : stages)
+                if (entry["id"] == id) entry[member] = value;
+        };
+    };
+    using Read = std::function<std::int64_t(GameData&)>;
+    const Read worn = [](GameData& game) {
+        std::int64_t pieces = 0;
+        for (const auto slot : kEquipSlots)
+            pieces += game.equipEntity.*slot ? 1 : 0;
+        return pieces;
+    };
+    const auto ofBagPiece = [](auto member) -> Read {
+        return [=](GameData& game) { return (*game.equipBagEntity.bagDic->begin()->second.*member).Get(); };
+    };
+    const Read offTheirSlots = [](GameData& game) {
+        std::int64_t off = 0;
+        for (const auto& [code, piece] : *game.equipBagEntity.bagDic)
+            off += piece->itemEquipType != game.GetItemByID(piece->itemID)->itemEquipType ? 1 : 0;
+        return off;
+    };
+    const std::string companion = Companion();
+    const Read companionLevel = [](GameData& game) {
+        return game.attackBagEntity.bagDic->begin()->second->itemLevel.Get();
+    };
+    const std::int64_t levelStep = ExpControlScript::Tables().GetNextLevelExp(100);
+    const std::tuple<std::string, const char*, Change, Read, std::int64_t> cases[] = {
+        {"Player/Player.json", "level", at("level", -1), [](GameData& g) { return g.player.level.Get(); }, 1},
+        {"Player/Player.json", "vipLevel", at("vipLevel", -3),
+         [](GameData& g) { return g.player.vipLevel.Get(); }, 0},
+        {"Player/Player.json", "vipLevel", at("vipLevel", 99),
+         [](GameData& g) { return g.player.vipLevel.Get(); }, 15},
+        {"Player/Player.json", "equipingNum", at("equipingNum", 7),
+         [](GameData& g) { return g.player.equipingNum.Get(); }, 1},
+        // The first loadout, which holds the worn piece, is the nearest to a number below zero.
+        {"Player/Player.json", "equipingNum", at("equipingNum", -2), worn, 1},
+        {"Player/Player.json", "enemyLevel", at("enemyLevel", 99),
+         [](GameData& g) { return g.enemyLevel.Get(); }, 5},
+        {"Player/Player.json", "enemyLevel", at("enemyLevel", 0),
+         [](GameData& g) { return g.enemyLevel.Get(); }, 1},
+        {"Player/Player.json", "currexp", at("currexp", -1),
+         [](GameData& g) { return g.player.currexp.Get(); }, 0},
+        {"Player/Player.json", "nextExp", at("nextExp", 0),
+         [](GameData& g) { return g.player.nextExp.Get(); }, levelStep},
+        {"Player/Player.json", "silver", at("silver", -5), [](GameData& g) { return g.player.silver.Get(); },
+         0},
+        {"Player/CountManager.json", "clickDoneCount", at("clickDoneCount", -5),
+         [](GameData& g) { return static_cast<std::int64_t>(g.cmEntity.clickDoneCount); }, 0},
+        {"ADEnemy/ADEnemy.json", "currLevel", at("currLevel", -3),
+         [](GameData& g) { return static_cast<std::int64_t>(g.adxEntity.currLevel); }, 0},
+        {"Maps/Maps.json", "MapLevel", stage(5, "MapLevel", 9),
+         [](GameData& g) { return static_cast<std::int64_t>(g.maps.Find(5)->MapLevel); }, 1},
+        {"Maps/Maps.json", "Mapid", stage(40, "Mapid", 0),
+         [](GameData& g) { return static_cast<std::int64_t>(g.maps.Find(40)->Mapid); }, 6},
+        {companion, "itemLevel", at("itemLevel", -7), companionLevel, 1},
+        {companion, "itemLevel", at("itemLevel", 500), companionLevel, ExpControlScript::kMaxLevel},
+        {"Item/EquipItem/Equips.json", "itemLevel", eachPiece("itemLevel", 9),
+         ofBagPiece(&ItemEntity::itemLevel), 4},
+        {"Item/EquipItem/Equips.json", "itemPowerLevel", eachPiece("itemPowerLevel", -3),
+         ofBagPiece(&ItemEntity::itemPowerLevel), 0},
+        {"Item/EquipItem/Equips.json", "itemEquipLevel", eachPiece("itemEquipLevel", -50),
+         ofBagPiece(&ItemEntity::itemEquipLevel), 0},
+        {"Item/EquipItem/Equips.json", "itemEquipTypes", eachPiece("itemEquipTypes", 12),
+         ofBagPiece(&ItemEntity::itemEquipTypes), 7},
+        {"Item/EquipItem/Equips.json", "itemEquipType", eachPiece("itemEquipType", 42), offTheirSlots, 0},
+        {"Equiping/MyEquips.json", "itemEquipType", eachPiece("itemEquipType", -4),
+         [](GameData& g) {
+             for (const auto slot : kEquipSlots)
+                 if (const auto& piece = g.equipEntity.*slot)
+                     return static_cast<std::int64_t>(piece->itemEquipType);
+             return std::int64_t{-1};
+         },
+         static_cast<std::int64_t>(Game().GetItemByID(401)->itemEquipType)},
+    };
+    // The first start after the stock mends the hero's stats for the level that it set.
+    ASSERT_FALSE(StartAgain());
+    const auto sound = Files(folder.path());
+    {
+        // A save that the game wrote itself is read and saved back as it is.
+        LogCapture log;
+        EXPECT_FALSE(StartAgain());
+        const auto after = Files(folder.path());
+        for (const auto& [path, bytes] : sound)
+            EXPECT_TRUE(after.at(path) == bytes) << path;
+        for (const std::string& line : log.lines)
+            EXPECT_EQ(line.find("超出"), std::string::npos) << line;
+    }
+    for (const auto& [file, name, change, read, expected] : cases) {
+        Edit(file, change);
+        LogCapture log;
+        GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity});
+        ASSERT_FALSE(game.Start()) << file << " " << name;
+        EXPECT_EQ(read(game), expected) << file << " " << name;
+        const std::string warning = std::string(name) + " 为";
+        EXPECT_TRUE(
+            std::any_of(log.lines.begin(), log.lines.end(),
+                        [&](const std::string& line) { return line.find(warning) != std::string::npos; }))
+            << file << " " << name << ": no warning";
+        for (const auto& [path, bytes] : sound)
+            ASSERT_TRUE(ReplaceFileContent(path, bytes));
+    }
+}
+
 // A save folder that refuses writes, as a full or read-only disk does, while a piece is worn,
-// taken off, bought and the purse changes: the player is told, the old file stays, and once the
-// disk takes writes again the next start still has every piece. Goods whose file could not be
-// written cost nothing.
+// taken off, bought, sold, upgraded or crafted and the purse changes: the player is told, the old file
+// stays, and once the disk takes writes again the next start still has every piece. A trade
+// whose goods' file could not be written leaves the purse and the materials as they were.
 TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
     Stock();
     auto ring = AddPiece(202);
+    auto spare = AddPiece(203);
     const Codes pieces = PiecesOnFile();
     // Writable for the unprivileged user that the test becomes, all but the refusing folder.
     const fs::perms open = fs::perms::all;
@@ -246,6 +368,12 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
     stones.itemID = 1;
     stones.sliver = 1000;
     stones.count = 3;
+    Make recipe;
+    recipe.itemId = 203;
+    recipe.silver = 100;
+    recipe.item1ID = 1;
+    recipe.item1Count = 2;
+    const auto stonesEntry = [&] { return Game().FindItemByBag(Game().propBagEntity, 1); };
     Game().player.silver = 5000;
     Game().SavePlayerData();
     const std::tuple<const char*, std::function<void()>, bool> cases[] = {
@@ -259,10 +387,24 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
          false},
         {"Item/EquipItem", [&] { EXPECT_FALSE(ShopRules(Game()).Buy(&piece)); }, true},
         {"Item/PropItem", [&] { EXPECT_FALSE(ShopRules(Game()).Buy(&stones)); }, true},
+        {"Item/PropItem", [&] { EXPECT_FALSE(PropRules(Game()).Sell(stonesEntry())); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(EquipRules(Game()).Sell(spare)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_EQ(EquipRules(Game()).SellAll(1), 0); }, true},
+        // The stones' file refuses first, then the piece's once the stones are taken.
+        {"Item/PropItem", [&] { EXPECT_FALSE(EquipRules(Game()).Upgrade(spare, false, false)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(EquipRules(Game()).Upgrade(spare, false, false)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(EquipRules(Game()).Upgrade(spare, true, false)); }, true},
+        // The materials' file refuses first, then the product's once the materials are taken.
+        {"Item/PropItem", [&] { EXPECT_FALSE(ShopRules(Game()).Craft(&recipe)); }, true},
+        {"Item/EquipItem", [&] { EXPECT_FALSE(ShopRules(Game()).Craft(&recipe)); }, true},
     };
-    for (const auto& [refusing, act, purchase] : cases) {
+    for (const auto& [refusing, act, trade] : cases) {
         const auto purse = Files(folder.path() / "Player");
+        const auto props = Files(folder.path() / "Item/PropItem");
+        const std::size_t bagged = Game().equipBagEntity.bagDic->Size();
         const std::int64_t silver = Game().player.silver;
+        const std::int64_t gold = Game().player.glod;
+        const int power = spare->itemPowerLevel;
         const std::int64_t heldStones = StonesHeld();
         const fs::path shut = folder.path() / refusing;
         const auto before = Files(shut);
@@ -277,11 +419,15 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
         EXPECT_TRUE(Toasted(FileUtils::kWriteFailedMessage)) << refusing;
         EXPECT_EQ(Files(shut), before) << refusing;
         EXPECT_EQ(PiecesOnFile(), pieces) << "after a refused write to " << refusing;
-        if (purchase) {
+        if (trade) {
             EXPECT_EQ(Files(folder.path() / "Player"), purse) << refusing;
+            EXPECT_EQ(Files(folder.path() / "Item/PropItem"), props) << refusing;
             EXPECT_EQ(Game().player.silver, silver) << refusing;
+            EXPECT_EQ(Game().player.glod, gold) << refusing;
+            EXPECT_EQ(spare->itemPowerLevel, power) << refusing;
             EXPECT_EQ(StonesHeld(), heldStones) << refusing;
-            EXPECT_FALSE(Toasted("商品购买成功")) << refusing;
+            EXPECT_EQ(Game().equipBagEntity.bagDic->Size(), bagged) << refusing;
+            EXPECT_FALSE(Toasted("商品购买成功") || Toasted("物品打造成功")) << refusing;
         }
     }
 }

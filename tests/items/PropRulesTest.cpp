@@ -87,6 +87,33 @@ TEST_F(PropRulesTest, AChestPrizeMeetingAFullBagIsLostAndTheChestStillGoes) {
     EXPECT_EQ(BagSize(), static_cast<std::size_t>(Content::BAG_EQUIP_COUNT));
 }
 
+// An entry left at nothing (as a hand-edited count of 0 would leave it) gives no effect of any
+// kind, and selling it pays nothing.
+TEST_F(PropRulesTest, APropHeldZeroTimesDoesNothing) {
+    FakeTimers timers;
+    Game().timers = &timers;
+    for (const int id : {22, 4, 28}) {
+        AddProps(id, 1);
+        Prop(id)->itemCount = 0;
+        const float ak = Game().player.ak;
+        const float rate = Game().tmpExp;
+        const std::string def1 = Game().player.def1.Str();
+        const std::int64_t silver = Game().player.silver;
+        const std::size_t kinds = Game().propBagEntity.bagDic->Size();
+        RollChest(0);
+        EXPECT_FALSE(Rules().Use(Prop(id))) << id;
+        EXPECT_EQ(LastToast(), "物品数量不足") << id;
+        EXPECT_FALSE(Rules().Sell(Prop(id))) << id;
+        EXPECT_FLOAT_EQ(Game().player.ak, ak) << id;
+        EXPECT_EQ(Game().player.def1.Str(), def1) << id;
+        EXPECT_FLOAT_EQ(Game().tmpExp, rate) << id;
+        EXPECT_FLOAT_EQ(timers.exp, 0) << id;
+        EXPECT_EQ(Game().player.silver, silver) << id;
+        EXPECT_EQ(Game().propBagEntity.bagDic->Size(), kinds) << id;
+        random.Clear();
+    }
+}
+
 TEST_F(PropRulesTest, SellingCreditsOneUnitAPressAndSavesTheSilver) {
     AddProps(2, 2);
     const std::int64_t silver = Game().player.silver;

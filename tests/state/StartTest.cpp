@@ -66,7 +66,11 @@ TEST_F(StartTest, VipAndYouthBonusesOfExperience) {
         int vip, level;
         float rate;
         bool autoAttack;
-    } rows[] = {{0, 79, 1, false}, {16, 80, 0, false}, {8, 50, 2, false}, {15, 90, 6.66F, true}};
+    } rows[] = {{0, 79, 1, false},
+                {8, 50, 2, false},
+                {15, 90, 6.66F, true},
+                // A level above the top one is read as the top one.
+                {16, 80, 6.66F, true}};
     for (const auto& row : rows) {
         Game().player.vipLevel = row.vip;
         Game().player.level = row.level;
