@@ -129,12 +129,13 @@ void StillFrame(benchmark::State& state) {
         play.Driver().Frames(1);
 }
 
-// A drawn frame of a long sweep's fights.
-void FightFrame(benchmark::State& state) {
+// A frame of a long sweep's fights: drawn, or with the window hidden, as the long runs play.
+void FightFrame(benchmark::State& state, bool drawn) {
     Play play;
     play.ReachHome();
     play.OpenSweep(GameData::Instance->AutoEnemyCountByLevel());
     play.StartSweep();
+    play.Driver().SetDrawing(drawn);
     play.Driver().Wait(1);
     for (auto _ : state) {
         if (!GameData::Instance->isAttacked) {
@@ -143,7 +144,11 @@ void FightFrame(benchmark::State& state) {
             play.StartSweep();
             state.ResumeTiming();
         }
-        play.DrawnFrame();
+        if (drawn) {
+            play.DrawnFrame();
+        } else {
+            play.Driver().Frames(1);
+        }
     }
 }
 
@@ -262,7 +267,8 @@ void Register() {
         ->UseManualTime()
         ->Iterations(30);
     benchmark::RegisterBenchmark("StillFrame", StillFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
-    benchmark::RegisterBenchmark("FightFrame", FightFrame)->Unit(kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("FightFrame", FightFrame, true)->Unit(kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("FightFrame/hidden", FightFrame, false)->Unit(kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("CpuShare/still", CpuShare, false)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("CpuShare/fight", CpuShare, true)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("EveryScreen", EveryScreen)->Unit(benchmark::kSecond)->Iterations(1);
