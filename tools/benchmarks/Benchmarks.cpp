@@ -140,6 +140,8 @@ void FightFrame(benchmark::State& state, bool drawn) {
     for (auto _ : state) {
         if (!GameData::Instance->isAttacked) {
             state.PauseTiming();
+            // A hidden window lays out the victory screen only when drawn.
+            if (!drawn) play.Driver().Grab();
             play.CloseVictory();
             play.StartSweep();
             state.ResumeTiming();
