@@ -5,6 +5,8 @@
 #include <cctype>
 
 #include <fmt/format.h>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "base/Log.h"
 #include "base/Text.h"
@@ -228,8 +230,15 @@ void MainScript::Render() {
     const auto motion = [](const Motion& m) {
         return fmt::format("{} {:.3f} {:.3f}", m.State(), m.Elapsed(), m.Length());
     };
-    text(heroMotion_, motion(f.Hero().motion), drawn_.heroMotion);
-    text(enemyMotion_, motion(f.Enemy().motion), drawn_.enemyMotion);
+    // The poses only move the pictures: a hidden window, which draws nothing, takes them again
+    // once it shows.
+    if (WindowShows()) {
+        text(heroMotion_, motion(f.Hero().motion), drawn_.heroMotion);
+        text(enemyMotion_, motion(f.Enemy().motion), drawn_.enemyMotion);
+    } else {
+        drawn_.heroMotion.clear();
+        drawn_.enemyMotion.clear();
+    }
     bar(playerSlider_, f.Hero().hpBar, drawn_.heroHp);
     bar(playerSliderN_, f.Hero().gaugeBar, drawn_.heroGauge);
     bar(enemySlider_, f.Enemy().hpBar, drawn_.enemyHp);
@@ -293,7 +302,14 @@ float MainScript::FreeFlyTop(Side over, float top, float height) const {
     return top;
 }
 
+bool MainScript::WindowShows() const {
+    const QQuickWindow* window = arena_.Item()->window();
+    return window != nullptr && window->isVisible();
+}
+
 void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
+    // A number flies for the eye alone: nobody would see it rise in a hidden window.
+    if (!WindowShows()) return;
     static constexpr const char* kTemplates[] = {"hitNumber",  "doubleNumber", "tripleNumber",
                                                  "healNumber", "regenNumber",  "missText"};
     Widget made = FindTemplate(kTemplates[static_cast<int>(kind)]).Instantiate(effects_);
@@ -325,6 +341,7 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
 }
 
 void MainScript::SkillName(Side caster, const std::string& name) {
+    if (!WindowShows()) return;
     Widget made = FindTemplate("skillName").Instantiate(effects_);
     Text label(made.Find("label").Item());
     label.Set(name);

@@ -70,6 +70,8 @@ private:
     TweenHandle FlyTo(Widget text, float from, float hold, float to, float in, std::function<void()> done);
     // The nearest top, at `top` or higher up, where a number of `height` touches none over `over`.
     float FreeFlyTop(Side over, float top, float height) const;
+    // Whether the window is shown: a hidden one draws nothing, so what only moves on screen waits.
+    bool WindowShows() const;
     Widget FighterWidget(Side side) const { return side == Side::Hero ? hero_ : enemy_; }
 
     GameData& game_;

@@ -167,9 +167,11 @@ void Payout::Ladder() {
 }
 
 void Payout::MapEnemy() {
-    if (!game.currEnemyData) return game.SaveMaps();
+    // The stage records change only with a kill that counts for the quest or a hidden enemy;
+    // every other change to them is saved where it is made, so a win that changes none writes none.
+    if (!game.currEnemyData) return game.CheckMapReward();
     const EnemyData& m = *game.currEnemyData;
-    if (player.isRest >= 1 && game.enemyLevel <= 2) return game.SaveMaps();
+    if (player.isRest >= 1 && game.enemyLevel <= 2) return game.CheckMapReward();
 
     AddShares(m, RestLevel());
     if (player.isRest >= 1 && m.level + 3 >= player.restLevel) game.ResDrop(drops);
@@ -216,7 +218,11 @@ void Payout::MapEnemy() {
     }
     player.name1 = AddSaturated(player.name1, 1);
     GrowthPoints(1);
-    game.SaveMaps();
+    if (progress || IsHidden(m.id)) {
+        game.SaveMaps();
+    } else {
+        game.CheckMapReward();
+    }
 }
 
 void Payout::Settle() {

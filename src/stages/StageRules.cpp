@@ -158,8 +158,10 @@ std::vector<SpawnPoint> SpreadApart(std::vector<SpawnPoint> places, int width, i
     // In draw order, each enemy keeps its place when it covers none placed before it, else takes
     // the nearest free place on a fine grid of the area.
     constexpr int kStep = 6;
-    const std::vector<SpawnPoint> fine = AreaGrid((Content::MAP_MAX_X - Content::MAP_MIN_X) / kStep + 1,
-                                                  (Content::MAP_MAX_Y - Content::MAP_MIN_Y) / kStep + 1);
+    // The same for every fill: made once.
+    static const std::vector<SpawnPoint> fine =
+        AreaGrid((Content::MAP_MAX_X - Content::MAP_MIN_X) / kStep + 1,
+                 (Content::MAP_MAX_Y - Content::MAP_MIN_Y) / kStep + 1);
     std::vector<SpawnPoint> spread = places;
     bool placedAll = true;
     for (std::size_t n = 0; n < spread.size() && placedAll; ++n) {

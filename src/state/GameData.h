@@ -125,6 +125,9 @@ public:
 
     bool SaveItem(const std::shared_ptr<ItemEntity>& item);
     void SaveMaps();
+    // What SaveMaps tells besides the write, for a change that left every stage record as it was
+    // saved: whether the chapter quest's reward is now ready.
+    void CheckMapReward();
     bool SaveCountManager();
     bool SavePlayerData();
     bool SaveSkillUseCount(const SkillUseCountEntity& star);

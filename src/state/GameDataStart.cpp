@@ -213,10 +213,14 @@ bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) {
 }
 
 void GameData::SaveMaps() {
+    CheckMapReward();
+    fu->WriteMaps(maps);
+}
+
+void GameData::CheckMapReward() {
     if (currMap != nullptr && player.level >= currMap->playerLevel &&
         currMap->bossDone >= currMap->bossCount && currMap->clearMapDone >= currMap->clearMapCount)
         mapRewardReady();
-    fu->WriteMaps(maps);
 }
 
 bool GameData::SaveCountManager() {

@@ -69,11 +69,13 @@ void GameData::CheckCounter(int n) {
 }
 
 void GameData::AddNameCounts(int type, std::int64_t value) {
+    bool titleChanged = false;
     bool bonusChanged = false;
     for (TitlesEntity& title : titles) {
         if (title.titleType != type) continue;
         if (title.isDone == 0 && title.titleLevel >= 1 && title.titleLevel <= 3 && value >= title.titleExp) {
             title.isDone = 1;
+            titleChanged = true;
             if (title.isMain == 1) {
                 title.isAct = 1;
                 LoadTitel(title);
@@ -83,10 +85,12 @@ void GameData::AddNameCounts(int type, std::int64_t value) {
         if (title.isDone == 1 && title.isMain == 1 && title.isAct == 0) {
             title.isAct = 1;
             LoadTitel(title);
-            bonusChanged = true;
+            titleChanged = bonusChanged = true;
         }
     }
-    SaveTitles();
+    // The count itself lives in the player record; the titles change only when one is earned, and
+    // every other change to them is saved where it is made. Most wins earn none.
+    if (titleChanged) SaveTitles();
     // The bonus lives in the player record: keep it when the game is quit before the next save.
     if (bonusChanged) SavePlayerData();
 }

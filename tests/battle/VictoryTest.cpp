@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/AtomicFile.h"
 #include "battle/Victory.h"
 #include "state/GameFixture.h"
 
@@ -97,6 +100,49 @@ TEST_F(Victory, MapEnemySharesAreTruncatedCreditedAndSaved) {
     EXPECT_EQ(again.player.silver, silver + 9);
     EXPECT_EQ(again.player.name1, 1);
     EXPECT_EQ(again.maps.Find(stage)->clearMapDone, cleared + 1);
+}
+
+// The records that the watched writes replaced, by file name.
+std::vector<std::string>* replaced = nullptr;
+void NoteReplaced(WriteStep step, const std::filesystem::path& path) {
+    if (replaced && step == WriteStep::Renamed) replaced->push_back(path.filename().string());
+}
+
+TEST_F(Victory, AWinRewritesTheStageRecordsOnlyWhenItCountsForTheQuest) {
+    GameData& g = Player(3);
+    g.currEnemyType = 0;
+    ASSERT_NE(g.currMap, nullptr);
+    // Every other target of the stage's quest is met: each win tells that its reward is ready.
+    g.currMap->playerLevel = 1;
+    g.currMap->bossDone = g.currMap->bossCount.Get();
+    g.currMap->clearMapDone = g.currMap->clearMapCount.Get();
+    g.SaveMaps();
+    const int cleared = g.currMap->clearMapDone;
+    int rewardReady = 0;
+    g.mapRewardReady.Connect([&] { ++rewardReady; });
+    std::vector<std::string> written;
+    replaced = &written;
+    const WriteWatcher before = WatchWrites(NoteReplaced);
+    const auto count = [&](const char* file) { return std::count(written.begin(), written.end(), file); };
+
+    // Below the stage's quest level a kill counts for nothing there: the records stay as saved.
+    g.currEnemyData = Enemy(7, 0, 10, 4);
+    PayVictory(g, services);
+    EXPECT_EQ(count("Maps.json"), 0);
+    EXPECT_EQ(count("Title.json"), 0);  // no title earned by one kill
+    EXPECT_EQ(g.currMap->clearMapDone, cleared);
+    EXPECT_EQ(rewardReady, 1);
+
+    g.currEnemyData = Enemy(7, 7, 10, 4);
+    PayVictory(g, services);
+    EXPECT_EQ(count("Maps.json"), 1);
+    EXPECT_EQ(rewardReady, 2);
+    WatchWrites(before);
+    replaced = nullptr;
+
+    GameData& again = Restart();
+    EXPECT_EQ(again.player.name1, 2);
+    EXPECT_EQ(again.maps.Find(g.currMap->id)->clearMapDone, cleared + 1);
 }
 
 TEST_F(Victory, RebornPlayerInALowTierIsPaidNothing) {

@@ -242,6 +242,11 @@ public:
             AddNewChildren(item);
         const auto found = byName_.find(name);
         if (found == byName_.end()) return {};
+        // Most names stand for one widget: it needs no place to be ordered by.
+        if (found->second.size() == 1) {
+            QQuickItem* only = found->second.front();
+            return Within(only, &canvas_) ? std::vector<QQuickItem*>{only} : std::vector<QQuickItem*>{};
+        }
         std::vector<std::pair<std::vector<qsizetype>, QQuickItem*>> placed;
         for (QQuickItem* item : found->second) {
             std::vector<qsizetype> place;

@@ -129,21 +129,28 @@ void StillFrame(benchmark::State& state) {
         play.Driver().Frames(1);
 }
 
-// A drawn frame of a long sweep's fights.
-void FightFrame(benchmark::State& state) {
+// A frame of a long sweep's fights: drawn, or with the window hidden, as the long runs play.
+void FightFrame(benchmark::State& state, bool drawn) {
     Play play;
     play.ReachHome();
     play.OpenSweep(GameData::Instance->AutoEnemyCountByLevel());
     play.StartSweep();
+    play.Driver().SetDrawing(drawn);
     play.Driver().Wait(1);
     for (auto _ : state) {
         if (!GameData::Instance->isAttacked) {
             state.PauseTiming();
+            // A hidden window lays out the victory screen only when drawn.
+            if (!drawn) play.Driver().Grab();
             play.CloseVictory();
             play.StartSweep();
             state.ResumeTiming();
         }
-        play.DrawnFrame();
+        if (drawn) {
+            play.DrawnFrame();
+        } else {
+            play.Driver().Frames(1);
+        }
     }
 }
 
@@ -262,7 +269,8 @@ void Register() {
         ->UseManualTime()
         ->Iterations(30);
     benchmark::RegisterBenchmark("StillFrame", StillFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
-    benchmark::RegisterBenchmark("FightFrame", FightFrame)->Unit(kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("FightFrame", FightFrame, true)->Unit(kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("FightFrame/hidden", FightFrame, false)->Unit(kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("CpuShare/still", CpuShare, false)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("CpuShare/fight", CpuShare, true)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("EveryScreen", EveryScreen)->Unit(benchmark::kSecond)->Iterations(1);
