@@ -189,7 +189,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         titles.heroChanged.Connect([&player] { player.Refresh(); });
         menu.Register(MenuEntry::More,
                       scene.Add<MorePanel>(std::vector<MorePanel::Link>{
-                          {"称号", "佩戴获得的称号 , 开启它们的属性加成", "title", &titles}}));
+                          {"称号", "查看称号的加成与进度 , 启用主动称号的效果", "title", &titles}}));
 
         // The rewarded video, the floating gifts and home's own panel.
         auto& card = scene.Add<VideoCard>();
