@@ -187,7 +187,9 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         menu.Register(MenuEntry::Lottery, scene.Add<LotteryPanel>(game));
         auto& titles = scene.Add<TitlePanel>(game);
         titles.heroChanged.Connect([&player] { player.Refresh(); });
-        menu.Register(MenuEntry::More, scene.Add<MorePanel>(std::vector<MorePanel::Link>{{"称号", &titles}}));
+        menu.Register(MenuEntry::More,
+                      scene.Add<MorePanel>(std::vector<MorePanel::Link>{
+                          {"称号", "查看称号的加成与进度 , 启用主动称号的效果", "title", &titles}}));
 
         // The rewarded video, the floating gifts and home's own panel.
         auto& card = scene.Add<VideoCard>();

@@ -159,12 +159,24 @@ Screen {
                         styleColor: Theme.night
                     }
                 }
-                Bar {
-                    objectName: "enemySliderN"
+                // The enemy's rage, mirrored from the hero's: its number on the inner side.
+                Row {
                     anchors.right: parent.right
-                    width: 230
-                    height: 14
-                    fill: Theme.goldBright
+                    layoutDirection: Qt.RightToLeft
+                    spacing: Theme.spacingSmall
+                    Bar {
+                        id: enemyRage
+                        objectName: "enemySliderN"
+                        width: 230
+                        height: 14
+                        fill: Theme.goldBright
+                    }
+                    Text {
+                        text: Math.floor(enemyRage.barValue)
+                        color: Theme.goldBright
+                        font.pixelSize: Theme.textSmall
+                        anchors.verticalCenter: enemyRage.verticalCenter
+                    }
                 }
             }
         }

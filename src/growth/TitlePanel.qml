@@ -60,10 +60,19 @@ Screen {
         }
     }
 
+    Paragraph {
+        id: hint
+        width: parent.width
+        text: "(被) 称号达成即生效；(主) 称号达成后点选启用，同时只能启用一个。"
+        color: Theme.moonlightMuted
+        font.pixelSize: Theme.textSmall
+    }
     CellGrid {
         objectName: "content"
+        anchors.top: hint.bottom
+        anchors.topMargin: Theme.spacingSmall
         width: parent.width
-        height: parent.height
+        height: parent.height - hint.height - Theme.spacingSmall
         columns: 1
         spacing: 4
         emptyText: "还没有称号"

@@ -14,7 +14,7 @@ Item {
         objectName: "content"
         width: 396
         height: parent.height
-        emptyText: "还没有助战伙伴"
+        emptyText: "还没有助战伙伴，可在商店或兑换中获得"
     }
 
     DetailCard {

@@ -34,9 +34,9 @@ Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.spacingSmall
         GameButton { objectName: "unloadBtn"; text: "卸下"; width: 96 }
-        GameButton { objectName: "upBtn"; text: "升级"; width: 96 }
+        GameButton { objectName: "upBtn"; text: "升级"; width: 96; primary: true }
         GameButton { objectName: "typesBtn"; text: "洗练"; width: 96 }
         GameButton { objectName: "czBtn"; text: "成长"; width: 96 }
-        GameButton { objectName: "redBtn"; text: "神锻"; width: 96; primary: true }
+        GameButton { objectName: "redBtn"; text: "神锻"; width: 96 }
     }
 }

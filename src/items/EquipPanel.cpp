@@ -28,6 +28,7 @@ void EquipPanelManager::Created() {
     cells_ = ItemGrid(Find<Grid>("content"), FindTemplate("slot"),
                       [this](const std::shared_ptr<ItemEntity>& piece) { Select(piece); });
     itemNameTxt_ = Find<Text>("itemNameTxt");
+    wornTxt_ = Find<Text>("wornTxt");
     equipTxt_ = Find<Text>("equipTxt");
     equipLevelTxt_ = Find<Text>("equipLevelTxt");
     equipTypes_ = Find<Text>("equipTypes");
@@ -54,7 +55,7 @@ void EquipPanelManager::Created() {
 void EquipPanelManager::Shown() {
     currSelectItem_ = nullptr;
     RefreshBagItem();
-    for (Text* text : {&itemNameTxt_, &equipTxt_, &equipLevelTxt_, &equipTypes_, &itemDescTxt_})
+    for (Text* text : {&itemNameTxt_, &wornTxt_, &equipTxt_, &equipLevelTxt_, &equipTypes_, &itemDescTxt_})
         text->Set("");
 }
 
@@ -74,6 +75,8 @@ void EquipPanelManager::RefreshBagItem() {
 void EquipPanelManager::Select(const std::shared_ptr<ItemEntity>& piece) {
     ShowItemDesc(*piece);
     currSelectItem_ = piece;
+    equipBtn_.SetLabel("穿戴");
+    equipBtn_.SetInteractable(true);
     if (piece->itemIsEquip)
         equipBtn_.Show();
     else
@@ -81,6 +84,7 @@ void EquipPanelManager::Select(const std::shared_ptr<ItemEntity>& piece) {
 }
 
 void EquipPanelManager::ShowItemDesc(const ItemEntity& piece) {
+    wornTxt_.Set("");
     itemNameTxt_.Set(QualityName(GameData::GetItemEntityDesc(piece), piece.itemLevel));
     equipTxt_.Set("装备等级:");
     equipLevelTxt_.Set(std::to_string(piece.itemEquipLevel.Get()));
@@ -104,8 +108,16 @@ void EquipPanelManager::FullShowPanel(const ItemEntity& worn) {
 }
 
 void EquipPanelManager::Equip() {
+    const int slot = currSelectItem_ ? static_cast<int>(currSelectItem_->itemEquipType) : -1;
+    const bool slotWasWorn =
+        slot >= 0 && slot < kEquipSlotCount && EquipSlot(game_.equipEntity, slot) != nullptr;
     if (EquipRules(game_).Equip(currSelectItem_)) {
+        // The detail stays on the piece, now worn, so that the player sees the wear took; it has
+        // left the bag, so nothing more is done to it from here.
         currSelectItem_ = nullptr;
+        equipBtn_.SetLabel("已穿戴");
+        equipBtn_.SetInteractable(false);
+        wornTxt_.Set(slotWasWorn ? "已穿戴在身上 , 换下的装备已放回背包" : "已穿戴在身上");
         showEquipPanel_.Hide();
         RefreshBagItem();
     }

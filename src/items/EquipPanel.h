@@ -47,7 +47,7 @@ private:
     AutoSalePanel autoPanel_;
     std::shared_ptr<ItemEntity> currSelectItem_;
     ItemGrid cells_;
-    Text itemNameTxt_, equipTxt_, equipLevelTxt_, equipTypes_, itemDescTxt_;
+    Text itemNameTxt_, wornTxt_, equipTxt_, equipLevelTxt_, equipTypes_, itemDescTxt_;
     Text nameTxt_, levelTxt_, showTypes_, showAttrTxt_;
     Image image_;
     Widget showEquipPanel_;

@@ -33,6 +33,14 @@ Item {
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
             }
+            // Set once the shown piece has just been put on.
+            Paragraph {
+                objectName: "wornTxt"
+                visible: text.length > 0
+                width: parent.width
+                color: Theme.qualityGreenText
+                font.bold: true
+            }
             Row {
                 spacing: Theme.spacingSmall
                 Paragraph { objectName: "equipTxt" }

@@ -25,6 +25,8 @@ Item {
         Inlay {
             height: 260
             Heading { id: hintName; objectName: "nameTxt"; width: parent.width; font.pixelSize: Theme.textLarge }
+            // What the goods are for, where the shop's price alone would not say.
+            Paragraph { objectName: "useTxt"; visible: text.length > 0; width: parent.width; font.pixelSize: Theme.textSmall; color: Theme.goldBright }
             Paragraph { objectName: "descTxt"; width: parent.width; font.pixelSize: Theme.textSmall; lineHeight: 1.05 }
             Paragraph {
                 visible: hintName.text.length === 0

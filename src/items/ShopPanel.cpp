@@ -24,6 +24,7 @@ void ShopPanel::Created() {
     cells_ = ItemGrid(Find<Grid>("content"), FindTemplate("slot"),
                       [this](const std::shared_ptr<ItemEntity>& goods) { ShowShopDesc(goods); });
     nameTxt_ = Find<Text>("nameTxt");
+    useTxt_ = Find<Text>("useTxt");
     descTxt_ = Find<Text>("descTxt");
     markTxt_ = Find<Text>("markTxt");
     Find<Button>("buyBtn").OnClick([this] { OnBuyShop(); });
@@ -37,6 +38,7 @@ void ShopPanel::Created() {
 void ShopPanel::Shown() {
     if (kind_ != ShopKind::Shop) InitShop();
     nameTxt_.Set("");
+    useTxt_.Set("");
     descTxt_.Set("");
     currShop_ = nullptr;
     cells_.Select(nullptr);
@@ -84,6 +86,8 @@ void ShopPanel::ShowShopDesc(const std::shared_ptr<ItemEntity>& goods) {
     if (currShop_ == nullptr) return;
     const Shop& shop = *currShop_;
     nameTxt_.Set(QualityName(goods->itemName.Str(), goods->itemLevel));
+    // The exchanges' offers carry their own line on the goods; the shop's take the item's.
+    useTxt_.Set(kind_ == ShopKind::Shop ? goods->itemDesc.Str() : "");
     switch (kind_) {
         case ShopKind::Shop:
             descTxt_.Set(game_.ShowItemAttr(*goods) + "商品售价: \r\n 金币: " + std::to_string(shop.glod) +

@@ -38,7 +38,7 @@ private:
     std::vector<Shop> shopList_;
     const Shop* currShop_ = nullptr;
     ItemGrid cells_;
-    Text nameTxt_, descTxt_, markTxt_;
+    Text nameTxt_, useTxt_, descTxt_, markTxt_;
 };
 
 }  // namespace dt

@@ -143,7 +143,7 @@ Screen {
         x: 150
         anchors.bottom: roadBar.top
         anchors.bottomMargin: Theme.spacing + 4
-        picture: "zjie"
+        picture: "spirit"
         plate: "梦灵 · 连环任务"
     }
     Villager {

@@ -17,9 +17,11 @@ void MorePanel::Created() {
             button.Hide();
             continue;
         }
-        button.SetLabel(links_[static_cast<std::size_t>(i)].first);
-        Screen* target = links_[static_cast<std::size_t>(i)].second;
-        button.OnClick([target] { target->Show(); });
+        const Link& link = links_[static_cast<std::size_t>(i)];
+        button.SetLabel(link.label);
+        Find<Text>(fmt::format("link{}Blurb", i)).Set(link.blurb);
+        Find<Image>(fmt::format("link{}Icon", i)).SetSource("pictures/icons/menu/" + link.icon);
+        button.OnClick([target = link.screen] { target->Show(); });
     }
 }
 

@@ -3,7 +3,6 @@
 // own on home, each opened by a tap.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/Screen.h"
@@ -12,9 +11,14 @@ namespace dt {
 
 class MorePanel : public Screen {
 public:
-    // At most kLinks entries, each a label and the screen it opens.
+    // At most kLinks entries, each drawn as a card that opens its screen.
     static constexpr int kLinks = 4;
-    using Link = std::pair<std::string, Screen*>;
+    struct Link {
+        std::string label;
+        std::string blurb;  // a line on what the screen holds
+        std::string icon;   // a home menu icon's name
+        Screen* screen = nullptr;
+    };
     explicit MorePanel(std::vector<Link> links);
 
 protected:

@@ -45,8 +45,16 @@ TEST_F(BagScreenTest, AFullEquipmentBagRendersAndAWearComparesThenWears) {
     EXPECT_EQ(Game().equipEntity.armsItem, sword);
     EXPECT_TRUE(InBag(*worn));
     EXPECT_EQ(grid.Count(), Content::BAG_EQUIP_COUNT);
-    Tap("equipBtn");
-    EXPECT_EQ(LastToast(), "未选中装备");
+    // The detail stays on the sword, marked as worn, and offers no second wear.
+    EXPECT_EQ(TextOf("wornTxt"), "已穿戴在身上 , 换下的装备已放回背包");
+    EXPECT_NE(TextOf("itemNameTxt").find(sword->itemName.Get().value_or("?")), std::string::npos);
+    EXPECT_EQ(TextOf("equipBtn"), "已穿戴");
+    EXPECT_NE(driver->WhyNotTappable("equipBtn"), "");
+    Picture("bag-equipment-worn");
+    TapCell(grid, CellOf(grid, *worn));
+    EXPECT_EQ(TextOf("wornTxt"), "") << "another piece chosen is not worn";
+    EXPECT_EQ(TextOf("equipBtn"), "穿戴");
+    EXPECT_EQ(driver->WhyNotTappable("equipBtn"), "");
     EXPECT_EQ(Restart().equipEntity.armsItem->itemCode, sword->itemCode);
 }
 

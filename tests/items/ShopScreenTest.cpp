@@ -36,6 +36,7 @@ TEST_F(ShopScreenTest, TheShopShowsPriceAndHoldingsThenBuys) {
     EXPECT_EQ(LastToast(), "请先选择需要购买的商品");
     TapCell(panel.Cells(), CellOf(panel.Cells(), 1));
     EXPECT_NE(TextOf("descTxt").find("银币: 5000"), std::string::npos);
+    EXPECT_NE(TextOf("useTxt").find("强化"), std::string::npos) << "the stone says what it is for";
     EXPECT_NE(TextOf("markTxt").find("银币 12000"), std::string::npos);
     Picture("shop");
     const std::int64_t stones = Held(1);

@@ -24,12 +24,12 @@ PICTURES = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "..", 
 
 # The system skills (101 the healing one, 1 to 5) and the three custom ones.
 SKILLS = [101, 1, 2, 3, 4, 5, 6, 7, 8]
-# The main menu's buttons, the gold button ("look") among them.
+# The main menu's buttons, the gold button ("look") among them, and the cards of the more screen.
 MENU = ["world", "player", "bag", "skill", "task", "make", "home", "adenemy", "adxenemy", "convert", "more",
-        "tks", "about", "buy", "acc", "red", "help", "look", "boss", "shop", "code"]
+        "tks", "about", "buy", "acc", "red", "help", "look", "boss", "shop", "code", "title"]
 STAGE_BACKDROPS = 17  # stage n + 17 shows backdrop n in its second-dream palette
 SCENES = ["home", "map", "title", "story1", "story2", "story3", "story4"]
-CHARACTERS = ["hero", "xiaohua", "stranger", "zjie"]
+CHARACTERS = ["hero", "xiaohua", "stranger", "spirit"]
 # Enemy templates whose picture is not "enemy" + their number.
 ENEMY_PICTURES = {907: "worldboss", 984: "boss084", 985: "boss085", 986: "boss086"}
 SVG_NS = "{http://www.w3.org/2000/svg}"

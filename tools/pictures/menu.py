@@ -157,6 +157,15 @@ def about(s):  # a hanging scroll
     s.rect(38, 40, 6, 6, CINNABAR, sw=1.2)
 
 
+def title(s):  # titles: a gold medal on a cinnabar ribbon, a star struck in it
+    s.path("M20 4 L30 30 L24 32 L14 8 Z", vgrad(s, RED), sw=1.8)
+    s.path("M44 4 L34 30 L40 32 L50 8 Z", vgrad(s, RED), sw=1.8)
+    s.circle(32, 42, 17, gold(s), sw=2.2)
+    s.circle(32, 42, 12, None, stroke=GOLD_DARK, sw=1.5)
+    s.poly(star_points(32, 42, 8, 3.6), CINNABAR, sw=1.2)
+    highlight(s, "M20 38 C21 32 26 28 31 27 C27 30 24 34 23 39 Z", 0.6)
+
+
 def buy(s):  # a wrapped gift
     s.rect(10, 26, 44, 32, vgrad(s, RED))
     s.rect(6, 18, 52, 10, vgrad(s, RED))
@@ -234,7 +243,7 @@ def code(s):  # a ticket and a key
 
 MENU = {"world": world, "player": player, "bag": bag, "skill": skill, "task": task, "make": make, "home": home,
         "adenemy": adenemy, "adxenemy": adxenemy, "convert": convert, "more": more, "tks": tks, "about": about,
-        "buy": buy, "acc": acc, "red": red, "help": help_, "look": look, "boss": boss, "shop": shop, "code": code}
+        "title": title, "buy": buy, "acc": acc, "red": red, "help": help_, "look": look, "boss": boss, "shop": shop, "code": code}
 
 
 # -- skills ----------------------------------------------------------------------

@@ -177,12 +177,13 @@ def vignette(s, k, x, y):
         roof(s, x, y - 48, 48, "#5a2a4a")
 
 
-# Signs moved and shrunk from their place above or beside their pair, so that they keep clear of the
-# stage names of the row below them: sign -> (shift right, shift down, scale).
+# Signs moved and sized from their place above or beside their pair, so that they keep clear of the
+# stage names of the row below them and, on the top row, of the map's bar: sign -> (shift right, shift
+# down, scale).
 SIGN_NUDGES = {
-    0: (2, 20, 0.85), 1: (0, 26, 1.25), 2: (0, 12, 0.85), 3: (0, 24, 1), 5: (-20, 0, 1.25),
-    6: (-4, 10, 1.05), 7: (32, 0, 1.25), 8: (6, 0, 1), 9: (6, 22, 0.75), 10: (0, 18, 1.25),
-    11: (0, 28, 1.25), 12: (0, 0, 1.05),
+    0: (2, 20, 0.85), 1: (0, 28, 1.5), 2: (0, 14, 1.1), 3: (0, 24, 1), 5: (-20, 0, 1.25),
+    6: (-4, 16, 1.25), 7: (32, 2, 1.35), 8: (6, 0, 1), 9: (6, 24, 1), 10: (0, 18, 1.25),
+    11: (0, 26, 1.5), 12: (0, 0, 1.05), 13: (0, 26, 1.05), 14: (0, 26, 1.35), 15: (0, 30, 1.4), 16: (0, 30, 0.9),
 }
 
 
