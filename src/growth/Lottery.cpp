@@ -33,7 +33,7 @@ LotteryWheel::~LotteryWheel() {
 }
 
 std::string LotteryWheel::CounterText() const {
-    return fmt::format("今日已抽:{} / {}", game_.cmEntity.btaskDoneCount.Get(),
+    return fmt::format("今日抽奖次数:{} / {}", game_.cmEntity.btaskDoneCount.Get(),
                        game_.cmEntity.btaskCount.Get());
 }
 

@@ -30,7 +30,7 @@ public:
     LotteryWheel(const LotteryWheel&) = delete;
     LotteryWheel& operator=(const LotteryWheel&) = delete;
 
-    // "今日已抽:1 / 5".
+    // "今日抽奖次数:1 / 5".
     std::string CounterText() const;
     // The prize of a cell: an item template name, "Item12".
     const std::string& Prize(int cell) const { return prizes_[static_cast<std::size_t>(cell)]; }

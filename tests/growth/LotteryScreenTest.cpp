@@ -24,11 +24,11 @@ protected:
 
 TEST_F(LotteryScreenTest, DrawSinglyAndByThreeWithAndWithoutSkipping) {
     driver->Tap("drawBtn");
-    EXPECT_EQ(driver->TextOf("drawTxt"), "今日已抽:1 / 10");
+    EXPECT_EQ(driver->TextOf("drawTxt"), "今日抽奖次数:1 / 10");
     driver->Wait(2);
     Picture("lottery-spinning");
     driver->Tap("drawBtn");
-    EXPECT_EQ(driver->TextOf("drawTxt"), "今日已抽:1 / 10") << "no second draw during a spin";
+    EXPECT_EQ(driver->TextOf("drawTxt"), "今日抽奖次数:1 / 10") << "no second draw during a spin";
     driver->Wait(10);
     EXPECT_EQ(Prizes(), 1);
     EXPECT_FALSE(panel->Wheel().Spinning());

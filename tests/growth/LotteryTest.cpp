@@ -41,7 +41,7 @@ TEST_F(LotteryTest, ThePrizesComeFromThePool) {
 
 TEST_F(LotteryTest, ASingleDrawSlowsDownPaysThenStopsOnItsCell) {
     wheel->OnClickDrawFun(false);
-    EXPECT_EQ(wheel->CounterText(), "今日已抽:1 / 5");
+    EXPECT_EQ(wheel->CounterText(), "今日抽奖次数:1 / 5");
     wheel->OnClickDrawFun(false);
     EXPECT_EQ(Game().cmEntity.btaskDoneCount, 1) << "a tap during a spin does nothing";
     for (int frame = 0; frame < 150; ++frame)
@@ -71,7 +71,7 @@ TEST_F(LotteryTest, SkippingPaysAtOnceAndRacesToTheStop) {
     EXPECT_EQ(Prizes(), 2);
     PlayToEnd();
     EXPECT_EQ(Prizes(), 4);
-    EXPECT_EQ(wheel->CounterText(), "今日已抽:4 / 5");
+    EXPECT_EQ(wheel->CounterText(), "今日抽奖次数:4 / 5");
 }
 
 TEST_F(LotteryTest, TheAllowanceRefusesAtOrAboveIt) {
