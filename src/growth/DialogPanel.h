@@ -1,5 +1,5 @@
 #pragma once
-// 梦灵's dialog panel, opened by tapping her; she talks only once the task screen has been opened.
+// Z姐's dialog panel, opened by tapping her; she talks only once the task screen has been opened.
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class DialogPanel : public Screen {
 public:
     explicit DialogPanel(GameData& game);
 
-    // A tap on 梦灵; showing the panel any other way refuses alike.
+    // A tap on Z姐; showing the panel any other way refuses alike.
     void ClickNPC();
 
 protected:

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import "../engine/ui"
 
-// 梦灵's dialog: her portrait on the left, the hero's on the right, and the typed line; a tap
+// Z姐's dialog: her portrait on the left, the hero's on the right, and the typed line; a tap
 // anywhere goes on.
 Panel {
     showClose: false
@@ -22,7 +22,7 @@ Panel {
             width: 150
             height: 150
             framed: true
-            source: "qrc:/assets/pictures/characters/portrait-spirit.svg"
+            source: "qrc:/assets/pictures/characters/portrait-zjie.svg"
         }
         IconImage {
             objectName: "rightImage"

@@ -10,7 +10,7 @@ namespace dt {
 namespace {
 
 std::string OfferLine(const Task& task) {
-    return fmt::format("梦灵:少侠 , 今天的第 {} 个连环任务是:{}\r\n完成有丰厚奖励哦!", task.taskID,
+    return fmt::format("Z姐:少侠 , 今天的第 {} 个连环任务是:{}\r\n完成有丰厚奖励哦!", task.taskID,
                        task.taskInfo.value_or(""));
 }
 
@@ -32,9 +32,9 @@ void DlalogSystem::OnShown() {
         textList_.push_back(OfferLine(task));
         return;
     }
-    textList_.push_back(fmt::format("梦灵:恭喜你完成今天的第 {} 个任务!\r\n 任务奖励请查收!", task.taskID));
+    textList_.push_back(fmt::format("Z姐:恭喜你完成今天的第 {} 个任务!\r\n 任务奖励请查收!", task.taskID));
     tasks_.PayChainReward(task, indexTask);
-    textList_.emplace_back("谢谢梦灵!");
+    textList_.emplace_back("谢谢 Z姐 !");
 }
 
 void DlalogSystem::OnClickShowNext() {
@@ -55,7 +55,7 @@ void DlalogSystem::SetTextUI() {
     const std::string& line = textList_[index_];
     textFinished_ = false;
     shown_.clear();
-    npcSpeaks_ = line.find(kSpeaker) != std::string::npos;
+    npcSpeaks_ = line.find('Z') != std::string::npos;
     ends_ = CharacterEnds(line);
     typed_ = 0;
     timing_ = 0;

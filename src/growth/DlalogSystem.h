@@ -1,10 +1,9 @@
 #pragma once
-// 梦灵's dialog, which hands out the day's chained tasks one at a time: showing it offers the
+// Z姐's dialog, which hands out the day's chained tasks one at a time: showing it offers the
 // held task (making the next one when none is held) or pays a done one; its lines are typed a
 // character at a time, and each tap finishes the line, types the next or closes the dialog.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/Signal.h"
@@ -18,10 +17,8 @@ class TaskManager;
 class DlalogSystem {
 public:
     static constexpr float kTextSpeed = 0.1F;
-    // A line that names her shows her portrait.
-    static constexpr std::string_view kSpeaker = "梦灵";
-    static constexpr const char* kGreeting = "梦灵:少侠 , 来领连环任务的吗?";
-    static constexpr const char* kEndTask = "梦灵:今天的任务做完了哦!\r\n明天再来哈!";
+    static constexpr const char* kGreeting = "Z姐:少侠 , 来领连环任务的吗?";
+    static constexpr const char* kEndTask = "Z姐: 今天的任务做完了哦!\r\n明天再来哈!";
 
     DlalogSystem(GameData& game, TaskManager& tasks);
 
@@ -33,7 +30,7 @@ public:
     void Tick(float dt);
 
     const std::string& Text() const { return shown_; }
-    // Which portrait shows: 梦灵's while she speaks, the hero's otherwise.
+    // Which portrait shows: Z姐's while she speaks, the hero's otherwise.
     bool NpcSpeaks() const { return npcSpeaks_; }
     bool Typing() const { return !textFinished_; }
     const std::vector<std::string>& Lines() const { return textList_; }

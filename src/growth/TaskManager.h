@@ -1,10 +1,10 @@
 #pragma once
-// The kill tasks: the day's list of the task screen, the chained task of 梦灵's dialog and the
+// The kill tasks: the day's list of the task screen, the chained task of Z姐's dialog and the
 // hidden task that a won stage fight may offer. Tasks live in memory only; the day's allowances
 // and used counts are the daily counters, saved at once.
 //
 // The manager comes into being when the task screen is first shown, and until then `tm` is
-// empty: the victory screen counts no kills and 梦灵 does not talk. The victory screen reports
+// empty: the victory screen counts no kills and Z姐 does not talk. The victory screen reports
 // the beaten enemies through OnMapVictory() and OnSweepVictory().
 
 #include <cstdint>
@@ -61,7 +61,7 @@ public:
     void GetSTask();
     bool OnSTaskDone();
 
-    // 梦灵's reward for the done chained task, the day's i-th.
+    // Z姐's reward for the done chained task, the day's i-th.
     void PayChainReward(const Task& task, int i);
 
     std::vector<Task> dayTask;

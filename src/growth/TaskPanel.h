@@ -1,6 +1,6 @@
 #pragma once
 // The task screen: the day's kill tasks with their progress and hand-in buttons. Its first showing
-// brings the task manager into being, which the victory screen and 梦灵 then use.
+// brings the task manager into being, which the victory screen and Z姐 then use.
 
 #include <memory>
 

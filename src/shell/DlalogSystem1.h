@@ -19,7 +19,7 @@ public:
     static constexpr const char* face01 = "pictures/characters/portrait-hero";
     static constexpr const char* face02 = "pictures/characters/portrait-xiaohua";
     static constexpr const char* face03 = "pictures/characters/portrait-stranger";
-    static constexpr const char* face04 = "pictures/characters/portrait-spirit";
+    static constexpr const char* face04 = "pictures/characters/portrait-zjie";
 
     DlalogSystem1(const FirstGameData& identity, Random& random);
 

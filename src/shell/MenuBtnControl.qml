@@ -143,8 +143,8 @@ Screen {
         x: 150
         anchors.bottom: roadBar.top
         anchors.bottomMargin: Theme.spacing + 4
-        picture: "spirit"
-        plate: "梦灵 · 连环任务"
+        picture: "zjie"
+        plate: "Z姐 · 连环任务"
     }
     Villager {
         objectName: "npc2Btn"

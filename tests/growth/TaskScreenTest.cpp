@@ -96,11 +96,11 @@ TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) 
     // Chained, counted by a sweep.
     tasks->Hide();
     dialog->ClickNPC();
-    EXPECT_EQ(driver->TextOf("showText"), "梦灵:少侠 , 来领连环任务的吗?");
+    EXPECT_EQ(driver->TextOf("showText"), "Z姐:少侠 , 来领连环任务的吗?");
     driver->Tap("dialogBtn");
     driver->Wait(8);
     Picture("dialog");
-    EXPECT_EQ(driver->TextOf("showText").rfind("梦灵:少侠 , 今天的第 1 个连环任务是:", 0), 0U);
+    EXPECT_EQ(driver->TextOf("showText").rfind("Z姐:少侠 , 今天的第 1 个连环任务是:", 0), 0U);
     driver->Tap("dialogBtn");
     EXPECT_FALSE(driver->IsShown("showText"));
     Win(*TaskManager::tm->zTask, true);
@@ -110,11 +110,11 @@ TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) 
     driver->Tap("dialogBtn");
     driver->Tap("dialogBtn");  // finishes the line at once
     driver->Wait(0.2F);
-    EXPECT_EQ(driver->TextOf("showText"), "梦灵:恭喜你完成今天的第 1 个任务!\r\n 任务奖励请查收!");
+    EXPECT_EQ(driver->TextOf("showText"), "Z姐:恭喜你完成今天的第 1 个任务!\r\n 任务奖励请查收!");
     driver->Tap("dialogBtn");
     driver->Wait(1);
-    EXPECT_EQ(driver->TextOf("showText"), "谢谢梦灵!");
-    EXPECT_TRUE(driver->IsShown("leftImage")) << "the line names 梦灵";
+    EXPECT_EQ(driver->TextOf("showText"), "谢谢 Z姐 !");
+    EXPECT_TRUE(driver->IsShown("leftImage")) << "the line names Z姐";
     EXPECT_FALSE(driver->IsShown("rightImage"));
     driver->Tap("dialogBtn");
     EXPECT_FALSE(driver->IsShown("showText"));

@@ -166,10 +166,10 @@ TEST_F(TasksTest, TypingShowsACharacterATenthOfASecondAndThePortraitOfTheSpeaker
     dialog.OnShown();
     ASSERT_EQ(dialog.Lines(), std::vector<std::string>{DlalogSystem::kEndTask});
     dialog.OnClickShowNext();
-    EXPECT_EQ(dialog.Text(), "梦");
+    EXPECT_EQ(dialog.Text(), "Z");
     EXPECT_TRUE(dialog.NpcSpeaks());
     dialog.Tick(0.1F);
-    EXPECT_EQ(dialog.Text(), "梦灵");
+    EXPECT_EQ(dialog.Text(), "Z姐");
     for (int i = 0; i < 40; ++i)
         dialog.Tick(0.1F);
     EXPECT_EQ(dialog.Text(), DlalogSystem::kEndTask);

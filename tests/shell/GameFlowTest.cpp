@@ -187,7 +187,7 @@ void NewGameAtHome(GameDriver& game) {
 TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
     GameDriver game;
     NewGameAtHome(game);
-    // The task screen first: 梦灵 talks only once the task system exists.
+    // The task screen first: Z姐 talks only once the task system exists.
     for (const char* button :
          {"TaskBtn", "BagBtn", "PlayerBtn", "SkillBtn", "MakeBtn", "shopBtn", "ConvertBtn", "RedBtn",
           "WorldBtn", "bossBtn", "npc1Btn", "npc2Btn", "HelpBtn", "MoreBtn"}) {
@@ -195,7 +195,7 @@ TEST(GameFlow, EveryHomeButtonOfANewGameOpensItsScreenAndBackLeadsHome) {
         game.Tap(button);
         game.Frames(2);
         EXPECT_NE(game.WhyNotTappable("PlayerBtn"), "") << button;
-        // 梦灵's lines go on with each tap (and the back key) until the last one closes them.
+        // Z姐's lines go on with each tap (and the back key) until the last one closes them.
         if (std::string_view(button) == "npc1Btn")
             for (int tap = 0; tap < 100 && game.IsShown("dialogBtn"); ++tap) {
                 game.Tap("dialogBtn");

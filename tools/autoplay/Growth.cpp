@@ -1,6 +1,6 @@
 // Growth: what makes the hero stronger besides levels and gear. When the day starts the player
 // opens the task screen (the day's kill tasks are taken, and from then on kills count and hidden
-// tasks are offered), talks to 梦灵 for the day's chained task, spends the day's lottery draws,
+// tasks are offered), talks to Z姐 for the day's chained task, spends the day's lottery draws,
 // switches on an earned title and buys the five timed bonuses with videos. Before each outing the
 // skills in use are set, done tasks are handed in and the bonuses that ran out are bought again.
 // A victory's hidden task is taken and handed in, and a floating gift is picked up.
@@ -36,7 +36,7 @@ constexpr int kMostGoldVideos = 20;
 constexpr int kTaskRows = 10;
 // So many outings at most, after each look at the tasks, to the stages whose enemies they want.
 constexpr int kErrandsPerLook = 2;
-// So many taps at most to read 梦灵's dialog to its end.
+// So many taps at most to read Z姐's dialog to its end.
 constexpr int kMostDialogTaps = 400;
 
 // Opens a screen from home by its button and waits for the part that shows it.
@@ -254,7 +254,7 @@ void TendTasks(Run& run, Memory& memory) {
     BackHome(run, "backBtn");
 }
 
-// 梦灵: a talk takes the day's next chained task, or pays the one done; read to its end.
+// Z姐: a talk takes the day's next chained task, or pays the one done; read to its end.
 void TalkToZ(Run& run) {
     test::Driver& game = run.Game();
     run.Press("npc1Btn");

@@ -29,7 +29,7 @@ MENU = ["world", "player", "bag", "skill", "task", "make", "home", "adenemy", "a
         "tks", "about", "buy", "acc", "red", "help", "look", "boss", "shop", "code", "title"]
 STAGE_BACKDROPS = 17  # stage n + 17 shows backdrop n in its second-dream palette
 SCENES = ["home", "map", "title", "story1", "story2", "story3", "story4"]
-CHARACTERS = ["hero", "xiaohua", "stranger", "spirit"]
+CHARACTERS = ["hero", "xiaohua", "stranger", "zjie"]
 # Enemy templates whose picture is not "enemy" + their number.
 ENEMY_PICTURES = {907: "worldboss", 984: "boss084", 985: "boss085", 986: "boss086"}
 SVG_NS = "{http://www.w3.org/2000/svg}"

@@ -116,7 +116,7 @@ def xiaohua_head(s):
     s.path("M67 78 Q70 81 73 78", "none", sw=1.6)
 
 
-def spirit(s):
+def zjie(s):
     robe = s.lin([(0, "#e07a7a"), (0.45, "#a83a4a"), (1, "#5a1a2a")], 0.2, 0, 0.4, 1)
     hair = "#1a1420"
     s.ell(70, 196, 40, 4.5, INK, sw=0, op=0.35)
@@ -138,10 +138,10 @@ def spirit(s):
     s.line("M18 104 L32 104 M18 110 L28 110", sw=1.5, stroke="#8a6a4a")
     s.circ(34, 108, 6, SKIN)
     s.path("M64 64h12v-10h-12z", SKIN_S, sw=FINE)
-    spirit_head(s)
+    zjie_head(s)
 
 
-def spirit_head(s):
+def zjie_head(s):
     hair = "#1a1420"
     s.path(smooth([(54, 36), (58, 22), (72, 18), (84, 24), (86, 40), (80, 52), (70, 58), (58, 50)]), SKIN)
     s.path(smooth([(50, 44), (50, 20), (66, 8), (84, 10), (92, 24), (88, 44), (84, 28, 0), (70, 26), (58, 30), (56, 46, 0)]), hair)
@@ -185,7 +185,7 @@ def stranger_head(s):
     s.line("M58 46 Q70 52 82 44", sw=1.6, stroke="#c890ff", op=0.8)
 
 
-PEOPLE = {"hero": hero, "xiaohua": xiaohua, "spirit": spirit, "stranger": stranger}
+PEOPLE = {"hero": hero, "xiaohua": xiaohua, "zjie": zjie, "stranger": stranger}
 
 
 
@@ -212,7 +212,7 @@ def xiaohua_bust(s):
     s.circ(80, 150, 3, "#ffd040", sw=0)
 
 
-def spirit_bust(s):
+def zjie_bust(s):
     s.path(smooth([(104, 30), (134, 40), (146, 90), (142, 150, 0), (128, 110), (118, 60)]), "#1a1420")
     bust(s, s.lin([(0, "#e07a7a"), (0.5, "#a83a4a"), (1, "#5a1a2a")]), "#f4f0e8", GOLD)
 
@@ -229,7 +229,7 @@ def stranger_bust(s):
 PORTRAITS = {
     "hero": (hero_bust, hero_head, (68, 40), 2.0),
     "xiaohua": (xiaohua_bust, xiaohua_head, (70, 62), 1.9),
-    "spirit": (spirit_bust, spirit_head, (72, 30), 1.8),
+    "zjie": (zjie_bust, zjie_head, (72, 30), 1.8),
     "stranger": (stranger_bust, stranger_head, (70, 34), 1.8),
 }
 
