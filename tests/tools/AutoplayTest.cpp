@@ -100,7 +100,7 @@ TEST(Autoplay, ARefusedSaveStopsTheRunNamingTheFile) {
     EXPECT_FALSE(run.out.contains(QStringLiteral("stage"))) << "no stage was played";
 }
 
-// Past the first tier a quest wants more hidden enemies than kills, and each hidden enemy of its
+// From the third tier on a quest wants more hidden enemies than kills, and each hidden enemy of its
 // stage counts as a kill too: a hero who sees a hidden enemy in every fill fights those alone.
 TEST(Autoplay, FightsOnlyTheHiddenEnemiesOnceTheyCoverTheKills) {
     const CoreApp core;
@@ -108,8 +108,8 @@ TEST(Autoplay, FightsOnlyTheHiddenEnemiesOnceTheyCoverTheKills) {
     const QString folder = root.filePath(QStringLiteral("save"));
     ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
 
-    // The first tier claimed; the second tier's first quest wants its 5 kills and 10 more hidden
-    // enemies, from a hero far above its enemies.
+    // Two tiers claimed; the third tier's first quest wants its 5 kills and 10 more hidden enemies,
+    // from a hero far above its enemies.
     dt::FileUtils store(folder.toStdString());
     dt::PlayerDataEntity player = store.ReadPlayerData();
     player.level = 102;
@@ -120,18 +120,19 @@ TEST(Autoplay, FightsOnlyTheHiddenEnemiesOnceTheyCoverTheKills) {
     player.hide = 1;
     ASSERT_TRUE(store.WritePlayerData(player));
     dt::MapsEntity maps = store.ReadMapsEntity();
-    for (int id = 1; id <= 35; ++id) {
+    constexpr int kQuest = 69;
+    for (int id = 1; id <= kQuest; ++id) {
         ASSERT_TRUE(maps.Find(id));
         maps.Find(id)->isActi = 1;
-        maps.Find(id)->isDone = id < 35 ? 1 : 0;
+        maps.Find(id)->isDone = id < kQuest ? 1 : 0;
     }
     constexpr int kHiddenLeft = 10;
-    maps.Find(35)->bossDone = maps.Find(35)->bossCount - kHiddenLeft;
+    maps.Find(kQuest)->bossDone = maps.Find(kQuest)->bossCount - kHiddenLeft;
     ASSERT_TRUE(store.WriteMaps(maps));
 
-    const Finished run = Autoplay(folder, 35);
+    const Finished run = Autoplay(folder, kQuest);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QRegularExpression line(QStringLiteral("^stage +35 +level +\\d+ +fights +(\\d+) +losses +0 "),
+    const QRegularExpression line(QStringLiteral("^stage +69 +level +\\d+ +fights +(\\d+) +losses +0 "),
                                   QRegularExpression::MultilineOption);
     const QRegularExpressionMatch found = line.match(run.out);
     ASSERT_TRUE(found.hasMatch()) << run.out.toStdString();
