@@ -1,6 +1,7 @@
 // The autoplay tool as a developer runs it: a new game played to stage 3, a longer run whose growth
 // (skills, draws, bonuses, tasks) the save shows, a save that the game refuses, which stops the
-// run with the file's name, and a run over midnight that plays the challenge modes on both days.
+// run with the file's name, a later quest won by its hidden enemies alone, and a run over midnight
+// that plays the challenge modes on both days.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,45 @@ TEST(Autoplay, ARefusedSaveStopsTheRunNamingTheFile) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Player.json"))) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("stage"))) << "no stage was played";
+}
+
+// From the third tier on a quest wants more hidden enemies than kills, and each hidden enemy of its
+// stage counts as a kill too: a hero who sees a hidden enemy in every fill fights those alone.
+TEST(Autoplay, FightsOnlyTheHiddenEnemiesOnceTheyCoverTheKills) {
+    const CoreApp core;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("save"));
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+
+    // Two tiers claimed; the third tier's first quest wants its 5 kills and 10 more hidden enemies,
+    // from a hero far above its enemies.
+    dt::FileUtils store(folder.toStdString());
+    dt::PlayerDataEntity player = store.ReadPlayerData();
+    player.level = 102;
+    // The main stats are counted again from the gear, the level and the props' totals.
+    player.def1 = "500000";
+    player.def2 = "200000";
+    player.def3 = "2000000";
+    player.hide = 1;
+    ASSERT_TRUE(store.WritePlayerData(player));
+    dt::MapsEntity maps = store.ReadMapsEntity();
+    constexpr int kQuest = 69;
+    for (int id = 1; id <= kQuest; ++id) {
+        ASSERT_TRUE(maps.Find(id));
+        maps.Find(id)->isActi = 1;
+        maps.Find(id)->isDone = id < kQuest ? 1 : 0;
+    }
+    constexpr int kHiddenLeft = 10;
+    maps.Find(kQuest)->bossDone = maps.Find(kQuest)->bossCount - kHiddenLeft;
+    ASSERT_TRUE(store.WriteMaps(maps));
+
+    const Finished run = Autoplay(folder, kQuest);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QRegularExpression line(QStringLiteral("^stage +69 +level +\\d+ +fights +(\\d+) +losses +0 "),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = line.match(run.out);
+    ASSERT_TRUE(found.hasMatch()) << run.out.toStdString();
+    EXPECT_EQ(found.captured(1).toInt(), kHiddenLeft) << run.out.toStdString();
 }
 
 // Begun at 23:00, the first day ends near stage 10, well after the ladder (level 20) has used its

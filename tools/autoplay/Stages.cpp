@@ -1,7 +1,8 @@
 // Fights and stages: from home to the map, the chapter quest read and claimed, the furthest open
-// stage entered, its enemies fought one by one, and back home between outings (while only a
-// hidden enemy is wanted, a fill without one is left for the next straight from the map). After
-// two lost outings in a row the hero grinds a stage lower once before trying again.
+// stage entered, its enemies fought one by one, and back home between outings (while hidden
+// enemies are all that is wanted, a fill without one is left for the next straight from the map:
+// on the quest's stage each also counts as a kill). After two lost outings in a row the hero
+// grinds a stage lower once before trying again.
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,7 @@ constexpr float kLongestFight = 900;
 // After so many lost outings in a row the hero grinds a stage lower, for so many outings.
 constexpr int kLossesBeforeGrinding = 2;
 constexpr int kGrindOutings = 1;
-// While a hidden enemy is all the quest still wants, a fill without one is left and the stage
+// While hidden enemies are all the quest still wants, a fill without one is left and the stage
 // entered again from the map at once, up to so many fills an outing: the way home and back, with
 // the quest read again, costs more than the fill itself.
 constexpr int kMostFills = 40;
@@ -226,9 +227,15 @@ void Outings::Enter(int tier, int chapter) {
 
 Outings::Visit Outings::FightStage(Quest& quest, const std::vector<std::string>& wanted) {
     // Once a hidden enemy is all the quest still wants, a fill without one is left at once: the
-    // stage fills anew on the next visit.
-    const bool onlyHidden = quest.hidden < quest.hiddenNeeded && quest.kills >= quest.killsNeeded &&
-                            quest.level >= quest.levelNeeded;
+    // stage fills anew on the next visit. A hidden enemy of the quest's stage counts as one of its
+    // kills too, so from the third tier on, where the quests want more hidden enemies than kills and
+    // the reborn hero's level opens no more gear, they are all it fights. Before that the other
+    // enemies' experience is what brings the levels of the named sets.
+    const int killsLeft = quest.killsNeeded - quest.kills;
+    const bool hiddenCoverKills =
+        quest.tier >= 3 ? quest.hiddenNeeded - quest.hidden >= killsLeft : killsLeft <= 0;
+    const bool onlyHidden =
+        quest.hidden < quest.hiddenNeeded && hiddenCoverKills && quest.level >= quest.levelNeeded;
     while (const std::optional<Target> target = PickEnemy(quest.hidden < quest.hiddenNeeded, wanted)) {
         if (onlyHidden && !target->hidden) return Visit::NoHidden;
         const int level = HeroLevel(run_);
@@ -239,11 +246,13 @@ Outings::Visit Outings::FightStage(Quest& quest, const std::vector<std::string>&
             run_.Count("task kills");
             run_.Progressed();
         }
-        if (target->hidden) ++quest.hidden;
         // Progress is what the quest counts: its kills, its hidden enemies, and levels while it
         // still asks for more. Levels beyond that, won on a lower stage, are no way forward.
         const bool levelWanted = HeroLevel(run_) > level && level < quest.levelNeeded;
         if (levelWanted || quest.kills < quest.killsNeeded || target->hidden) run_.Progressed();
+        if (target->hidden) ++quest.hidden;
+        // Every enemy of the quest's own stage counts among its kills; elsewhere none is wanted.
+        if (quest.killsNeeded > 0) ++quest.kills;
     }
     return Visit::Cleared;
 }
