@@ -471,8 +471,16 @@ std::string Driver::Refusal(std::string_view name) {
 }
 
 void Driver::Tap(std::string_view name) {
-    if (const std::string why = WhyNotTappable(name); !why.empty()) {
-        Fail("cannot tap: " + why);
+    TapChecked(name, WhyNotTappable(name));
+}
+
+void Driver::TapAsDrawn(std::string_view name) {
+    TapChecked(name, Refusal(name));
+}
+
+void Driver::TapChecked(std::string_view name, const std::string& refusal) {
+    if (!refusal.empty()) {
+        Fail("cannot tap: " + refusal);
         return;
     }
     QQuickItem* item = Find(name);
@@ -542,8 +550,16 @@ void Driver::PressKey(int key, int modifiers) {
 }
 
 void Driver::Drag(std::string_view name, float dx, float dy) {
-    if (const std::string why = WhyNotTappable(name); !why.empty()) {
-        Fail("cannot drag: " + why);
+    DragChecked(name, dx, dy, WhyNotTappable(name));
+}
+
+void Driver::DragAsDrawn(std::string_view name, float dx, float dy) {
+    DragChecked(name, dx, dy, Refusal(name));
+}
+
+void Driver::DragChecked(std::string_view name, float dx, float dy, const std::string& refusal) {
+    if (!refusal.empty()) {
+        Fail("cannot drag: " + refusal);
         return;
     }
     QQuickItem* item = Find(name);
