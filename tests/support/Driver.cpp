@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -69,7 +70,11 @@ QVariant Read(const QObject* object, Known property) {
     const auto [places, added] = knownPlaces.try_emplace(type->d.data);
     if (added) places->second.fill(kNotLooked);
     int& place = places->second[property];
-    if (place == kNotLooked) place = type->indexOfProperty(kKnownNames[property]);
+    // A table freed with its layout may be made again in its place for another type.
+    if (place == kNotLooked ||
+        (place >= 0 && (place >= type->propertyCount() ||
+                        std::strcmp(type->property(place).name(), kKnownNames[property]) != 0)))
+        place = type->indexOfProperty(kKnownNames[property]);
     if (place >= 0) return type->property(place).read(object);
     // One that code set on an item whose type does not have it.
     if (object->dynamicPropertyNames().isEmpty()) return {};
