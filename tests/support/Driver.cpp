@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -54,19 +56,43 @@ QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The few properties that the looks by name read on each widget they pass.
+enum Known : std::size_t { kTag, kHost, kFull, kCells, kKnownCount };
+constexpr std::array<const char*, kKnownCount> kKnownNames{"dtTag", "dtHost", "full", "cells"};
+constexpr int kNotLooked = -2;
+// Where each of them lies in a type, looked up once a type instead of by name at each read. The
+// items of one layout share their property table, which therefore tells their type; the places
+// are forgotten with the engine whose layouts they were found in.
+std::unordered_map<const uint*, std::array<int, kKnownCount>> knownPlaces;
+
+QVariant Read(const QObject* object, Known property) {
+    const QMetaObject* type = object->metaObject();
+    const auto [places, added] = knownPlaces.try_emplace(type->d.data);
+    if (added) places->second.fill(kNotLooked);
+    int& place = places->second[property];
+    // A table freed with its layout may be made again in its place for another type.
+    if (place == kNotLooked ||
+        (place >= 0 && (place >= type->propertyCount() ||
+                        std::strcmp(type->property(place).name(), kKnownNames[property]) != 0)))
+        place = type->indexOfProperty(kKnownNames[property]);
+    if (place >= 0) return type->property(place).read(object);
+    // One that code set on an item whose type does not have it.
+    if (object->dynamicPropertyNames().isEmpty()) return {};
+    return object->property(kKnownNames[property]);
+}
+
 // The widgets below `item` named or tagged `part`.
 void CollectPart(QQuickItem* item, const QString& part, std::vector<QQuickItem*>& found) {
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children) {
-        if (child->objectName() == part || child->property("dtTag").toString() == part)
-            found.push_back(child);
+        if (child->objectName() == part || Read(child, kTag).toString() == part) found.push_back(child);
         CollectPart(child, part, found);
     }
 }
 
 // The shown children of an item; of a grid, its shown cells.
 std::vector<QQuickItem*> ShownChildren(QQuickItem* item) {
-    if (auto* cells = item->property("cells").value<QQuickItem*>()) item = cells;
+    if (auto* cells = Read(item, kCells).value<QQuickItem*>()) item = cells;
     std::vector<QQuickItem*> shown;
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
@@ -102,8 +128,8 @@ std::vector<QQuickItem*> Below(QQuickItem* from, std::string_view path) {
 std::vector<int> ScreenLevel(QQuickItem* item) {
     std::vector<int> order;
     for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
-        const bool host = up->property("dtHost").toBool();
-        if (!host && !up->property("full").isValid()) continue;
+        const bool host = Read(up, kHost).toBool();
+        if (!host && !Read(up, kFull).isValid()) continue;
         const auto siblings = up->parentItem()->childItems();
         order.insert(order.begin(),
                      static_cast<int>(up->z() * 10000) + static_cast<int>(siblings.indexOf(up)));
@@ -115,9 +141,16 @@ std::vector<int> ScreenLevel(QQuickItem* item) {
 // Of the widgets found, the one that a player sees: with several, the one on the top screen.
 QQuickItem* TopShown(std::vector<QQuickItem*> found) {
     std::erase_if(found, [](QQuickItem* item) { return !item->isVisible(); });
-    if (found.empty()) return nullptr;
-    return *std::max_element(found.begin(), found.end(),
-                             [](QQuickItem* a, QQuickItem* b) { return ScreenLevel(a) < ScreenLevel(b); });
+    if (found.size() <= 1) return found.empty() ? nullptr : found.front();
+    // Each item's screen is looked up once, not at each comparison.
+    QQuickItem* top = nullptr;
+    std::vector<int> topLevel;
+    for (QQuickItem* item : found)
+        if (std::vector<int> level = ScreenLevel(item); !top || topLevel < level) {
+            top = item;
+            topLevel = std::move(level);
+        }
+    return top;
 }
 
 bool Within(QQuickItem* inner, QQuickItem* ancestor) {
@@ -210,7 +243,7 @@ std::string Describe(QQuickItem* item) {
     for (QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
         // Built as Qt texts: g++ 12 at -O3 warns wrongly on a literal added to a std::string.
         if (!up->objectName().isEmpty()) return QStringLiteral("'%1'").arg(up->objectName()).toStdString();
-        if (up->parentItem()->property("dtHost").toBool() || up->property("full").isValid()) {
+        if (Read(up->parentItem(), kHost).toBool() || Read(up, kFull).isValid()) {
             const QQmlContext* context = qmlContext(up);
             const QString file =
                 context ? context->baseUrl().fileName().section(QLatin1Char('.'), 0, 0) : QStringLiteral("?");
@@ -341,6 +374,7 @@ void Driver::Start(const std::string& dataFolder, const Setup& setup) {
     } else {
         dataFolder_ = dataFolder;
     }
+    knownPlaces.clear();
     activeWarnings = &warnings_;
     // The QML engine writes its warnings to Qt's message log, where they are caught.
     previousHandler = qInstallMessageHandler(CatchQmlWarnings);
@@ -442,8 +476,16 @@ std::string Driver::Refusal(std::string_view name) {
 }
 
 void Driver::Tap(std::string_view name) {
-    if (const std::string why = WhyNotTappable(name); !why.empty()) {
-        Fail("cannot tap: " + why);
+    TapChecked(name, WhyNotTappable(name));
+}
+
+void Driver::TapAsDrawn(std::string_view name) {
+    TapChecked(name, Refusal(name));
+}
+
+void Driver::TapChecked(std::string_view name, const std::string& refusal) {
+    if (!refusal.empty()) {
+        Fail("cannot tap: " + refusal);
         return;
     }
     QQuickItem* item = Find(name);
@@ -513,8 +555,16 @@ void Driver::PressKey(int key, int modifiers) {
 }
 
 void Driver::Drag(std::string_view name, float dx, float dy) {
-    if (const std::string why = WhyNotTappable(name); !why.empty()) {
-        Fail("cannot drag: " + why);
+    DragChecked(name, dx, dy, WhyNotTappable(name));
+}
+
+void Driver::DragAsDrawn(std::string_view name, float dx, float dy) {
+    DragChecked(name, dx, dy, Refusal(name));
+}
+
+void Driver::DragChecked(std::string_view name, float dx, float dy, const std::string& refusal) {
+    if (!refusal.empty()) {
+        Fail("cannot drag: " + refusal);
         return;
     }
     QQuickItem* item = Find(name);

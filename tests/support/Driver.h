@@ -71,6 +71,8 @@ public:
     std::string WhyNotPressable(std::string_view name) { return Refusal(name); }
     // Taps the widget's centre; one a player could not tap fails the test instead.
     void Tap(std::string_view name);
+    // As Tap, but judged by the layout as last drawn: for long runs that have just drawn.
+    void TapAsDrawn(std::string_view name);
     // Presses a button as Tap does, but without drawing first or a pointer, for long runs; it
     // trusts the layout as last drawn.
     void Press(std::string_view name);
@@ -87,6 +89,8 @@ public:
     void PressKey(int key, int modifiers = 0);
     // Drags a finger from the widget's centre by so many canvas units.
     void Drag(std::string_view name, float dx, float dy);
+    // As Drag, but judged by the layout as last drawn, as TapAsDrawn is.
+    void DragAsDrawn(std::string_view name, float dx, float dy);
     // Turns the mouse wheel over the widget; positive notches scroll down.
     void Scroll(std::string_view name, int notches);
 
@@ -123,6 +127,9 @@ protected:
 private:
     void Start(const std::string& dataFolder, const Setup& setup);
     std::string Refusal(std::string_view name);
+    // A tap or a drag of a widget that a player could use, as the refusal given tells.
+    void TapChecked(std::string_view name, const std::string& refusal);
+    void DragChecked(std::string_view name, float dx, float dy, const std::string& refusal);
     // Every widget that the name or path stands for, shown or not.
     std::vector<QQuickItem*> Named(std::string_view name);
 

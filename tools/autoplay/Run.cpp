@@ -77,7 +77,8 @@ void Run::ExpectPressable(float seconds, std::string_view name) {
     const auto free = [&] { return driver_->WhyNotPressable(name).empty(); };
     for (int dismissed = 0; dismissed <= kMostInterruptions; ++dismissed) {
         WaitFor(seconds, [&] {
-            return free() || driver_->WhyNotPressable(name).find("covered") != std::string::npos;
+            const std::string why = driver_->WhyNotPressable(name);
+            return why.empty() || why.find("covered") != std::string::npos;
         });
         if (free() || driver_->WhyNotTappable(name).empty()) return;
         if (!Dismiss()) break;
@@ -97,14 +98,14 @@ void Run::Press(std::string_view name) {
 
 bool Run::Dismiss() {
     // The day's notice opens whenever the server's word comes, over whatever is shown.
-    if (driver_->WhyNotTappable("noticeTap").empty()) {
-        driver_->Tap("noticeTap");
+    if (driver_->WhyNotPressable("noticeTap").empty()) {
+        driver_->TapAsDrawn("noticeTap");
     } else if (driver_->IsShown("btn") && driver_->TextOf("btn") == "拾取" &&
-               driver_->WhyNotTappable("btn").empty()) {
+               driver_->WhyNotPressable("btn").empty()) {
         // A floating fragment, which any won fight may leave over the screen: picked up at once.
-        driver_->Tap("btn");
+        driver_->TapAsDrawn("btn");
         Count("gifts");
-    } else if (driver_->WhyNotTappable("closeBtn").empty()) {
+    } else if (driver_->WhyNotPressable("closeBtn").empty()) {
         // A hint of what a new level opened, or another panel over the button.
         driver_->Press("closeBtn");
     } else {
@@ -202,7 +203,13 @@ void Run::Reveal(const std::string& cell, std::string_view grid) {
     for (int drag = 0; drag < kMostDrags && !driver_->WhyNotPressable(cell).empty(); ++drag) {
         const float cellY = driver_->Find(cell)->mapToScene({0, 0}).y();
         const float gridY = driver_->Find(grid)->mapToScene({0, 0}).y();
-        driver_->Drag(grid, 0, cellY > gridY ? -kDragStep : kDragStep);
+        const float dy = cellY > gridY ? -kDragStep : kDragStep;
+        // Each drag after the first follows the drawing that ended the one before.
+        if (drag == 0) {
+            driver_->Drag(grid, 0, dy);
+        } else {
+            driver_->DragAsDrawn(grid, 0, dy);
+        }
         driver_->Frames(1);
         driver_->Grab();
     }

@@ -101,7 +101,8 @@ public:
 
 private:
     // Taps away the panel over everything (the day's notice, a hint, ...); false when there is
-    // none that a player could close.
+    // none that a player could close. It judges by the layout as last drawn: it follows a
+    // drawing that found the button refused.
     bool Dismiss();
 
     RunOptions options_;
