@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <numeric>
 #include <set>
 
 #include "autoplay/Strategy.h"
@@ -240,6 +241,7 @@ private:
         // "100", or "100(3)" after the rebirth: the hero's level, then the rebirth's own.
         const std::vector<int> level = NumbersIn(game_.TextOf("level"));
         hero_.level = level.empty() ? 0 : level.front();
+        run_.Gear().growthSeen = std::accumulate(level.begin(), level.end(), 0);
         hero_.hp = FirstDecimal(game_.TextOf("hp"));
         hero_.ak = FirstDecimal(game_.TextOf("ak"));
         hero_.bk = FirstDecimal(game_.TextOf("bk"));

@@ -96,6 +96,9 @@ public:
         std::set<std::string> recipesMade;
         int craftedAtLevel = -100;     // the hero's level at the last look through the recipes
         bool firstOutfitWorn = false;  // without the gear concern: the one look at the bag
+        // The levels gained in all as the character screen last showed them, the rebirth's own
+        // included: home's top bar shows the level alone, which stands still after the rebirth.
+        int growthSeen = 0;
     };
     GearMemory& Gear() { return gear_; }
 

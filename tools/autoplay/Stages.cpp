@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 
 #include "autoplay/Strategy.h"
@@ -315,11 +316,10 @@ int HeroLevel(Run& run) {
 }
 
 int HeroGrowth(Run& run) {
+    // Home's top bar shows the level alone; the character screen, at the gear's last look, showed
+    // the rebirth's levels beside it.
     const std::vector<int> numbers = NumbersIn(run.Game().TextOf("level"));
-    int growth = 0;
-    for (const int levels : numbers)
-        growth += levels;
-    return growth;
+    return std::max(std::accumulate(numbers.begin(), numbers.end(), 0), run.Gear().growthSeen);
 }
 
 void PlayStages(Run& run) {

@@ -26,9 +26,9 @@ void PlayStages(Run& run);
 
 // Stages.cpp: the hero's level as home shows it.
 int HeroLevel(Run& run);
-// Stages.cpp: the levels the hero has gained in all, the rebirth's own after its level: what the
-// concerns that look again every few levels count, since the level itself stands still after a
-// rebirth.
+// Stages.cpp: the levels the hero has gained in all, the rebirth's own after its level (as the
+// character screen showed them at the gear's last look): what the concerns that look again every
+// few levels count, since the level itself stands still after a rebirth.
 int HeroGrowth(Run& run);
 
 // Gear.cpp: what the hero wears, upgrades, crafts and sells.
