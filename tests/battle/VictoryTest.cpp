@@ -117,6 +117,7 @@ TEST_F(Victory, AWinRewritesTheStageRecordsOnlyWhenItCountsForTheQuest) {
     g.currMap->bossDone = g.currMap->bossCount.Get();
     g.currMap->clearMapDone = g.currMap->clearMapCount.Get();
     g.SaveMaps();
+    const int stage = g.currMap->id;
     const int cleared = g.currMap->clearMapDone;
     int rewardReady = 0;
     g.mapRewardReady.Connect([&] { ++rewardReady; });
@@ -142,7 +143,7 @@ TEST_F(Victory, AWinRewritesTheStageRecordsOnlyWhenItCountsForTheQuest) {
 
     GameData& again = Restart();
     EXPECT_EQ(again.player.name1, 2);
-    EXPECT_EQ(again.maps.Find(g.currMap->id)->clearMapDone, cleared + 1);
+    EXPECT_EQ(again.maps.Find(stage)->clearMapDone, cleared + 1);
 }
 
 TEST_F(Victory, RebornPlayerInALowTierIsPaidNothing) {
