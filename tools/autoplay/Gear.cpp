@@ -4,12 +4,13 @@
 // the main stats of both are weighed as they would be at the higher of their upgrade levels.
 // The worn helmet, clothes, weapon and shield are upgraded while a step is sure and cheap, and to
 // the top with what is spare, grown once their level allows it, and god-forged when red; a red
-// piece left unworn is sold for its red soul. Props are used and
-// chests opened; white and green pieces sell by themselves after each fight, and yellow ones
-// once the bag fills up. At the day's start and after a loss the hero crafts what pieces its
-// materials allow, and the strongest companions are carried. The rebirth is taken once offered.
-// The worn pieces are refined towards one set affix; spare companions of a band rank up the
-// strongest of it; and once a run the second loadout is dressed from what the bag holds, each
+// piece left unworn is sold for its red soul. Silver beyond what the rebirth and the upgrades
+// want buys attack potions in the shop. Props are used and chests opened; white and green
+// pieces sell by themselves after each fight, and yellow ones once the bag fills up. At the
+// day's start and after a loss the hero crafts what pieces its materials allow, and the
+// strongest companions are carried. The rebirth is taken once offered. The worn pieces are
+// refined towards one set affix; spare companions of a band rank up the strongest of it; and
+// once a run the second loadout is dressed from what the bag holds, each
 // piece upgraded in the bag before it goes on, one of them taken off again. At each look at the
 // gear the task points buy skill stars and gold chests, and a red piece near the hero's level is
 // taken from the red-soul exchange, paid in gold when it is plentiful.
@@ -33,8 +34,8 @@ namespace {
 constexpr int kMostChanges = 20;
 // So many steps for one piece in one visit at most: 18 upgrade levels and a few failed steps.
 constexpr int kMostSteps = 24;
-// So many props used in one visit at most.
-constexpr int kMostUses = 100;
+// So many props used in one visit at most: a batch of bought potions and the drops besides.
+constexpr int kMostUses = 600;
 // Beyond the sure steps (up to +9) a failed step keeps the level and costs only what was paid,
 // so every step to +18 is tried, while its cost is at most this share of the stones or of the
 // gold held: stones and gold also buy other things.
@@ -78,6 +79,15 @@ constexpr int kMostExchanges = 20;
 constexpr int kRedExchangeLevel = 50;
 // A red piece, as its caption names its quality.
 constexpr std::string_view kRedQualityWord = "[神装]";
+// Silver beyond what the rebirth and the late upgrades want buys attack potions: a strike does its
+// attack beyond the enemy's defence, and the later tiers' defence comes close to the hero's
+// attack, so a point of attack counts for more than the defence or HP that the same silver buys.
+// So much silver stays held (the rebirth's share only until the rebirth is taken), and so many
+// potions are bought in one visit at most.
+constexpr int kAttackPotion = 25;
+constexpr std::int64_t kSilverKept = 2'000'000'000;
+constexpr std::int64_t kRebirthSilver = 10'000'000'000;
+constexpr int kMostPotions = 500;
 // The second loadout is dressed once the hero has this level.
 constexpr int kSecondLoadoutLevel = 30;
 // The upgradable worn slots on the character screen (helmet, clothes, weapon, shield).
@@ -87,6 +97,7 @@ constexpr std::array<std::string_view, 4> kUpgradeSlots = {"handImage", "clotIma
 // The hero's main stats, as the character screen shows them.
 struct Hero {
     int level = 0;
+    bool reborn = false;
     double hp = 1, ak = 1, bk = 1;
 };
 
@@ -199,6 +210,7 @@ public:
         }
         WearBetterPieces();
         UpgradeWornPieces();
+        BuyPotions();
         UseProps();
         RankUpCompanion();
         CarryCompanions();
@@ -242,6 +254,7 @@ private:
         const std::vector<int> level = NumbersIn(game_.TextOf("level"));
         hero_.level = level.empty() ? 0 : level.front();
         run_.Gear().growthSeen = std::accumulate(level.begin(), level.end(), 0);
+        hero_.reborn = level.size() > 1;
         hero_.hp = FirstDecimal(game_.TextOf("hp"));
         hero_.ak = FirstDecimal(game_.TextOf("ak"));
         hero_.bk = FirstDecimal(game_.TextOf("bk"));
@@ -294,6 +307,33 @@ private:
         }
         GoHome();
         return bought;
+    }
+
+    // In the shop, from home: attack potions with the silver beyond what is kept, at the price its
+    // offer lists ("银币: N"). Used with the other props after.
+    void BuyPotions() {
+        const std::vector<std::int64_t> silver = AmountsIn(game_.TextOf("silver"));
+        const std::int64_t kept = kSilverKept + (hero_.reborn ? 0 : kRebirthSilver);
+        if (silver.empty() || silver.front() <= kept) return;
+        OpenExchange("shopBtn");
+        if (ChooseOffer(kAttackPotion)) {
+            const std::string offer = game_.TextOf("descTxt");
+            const std::size_t price = offer.find("银币:");
+            const std::vector<std::int64_t> silverPrice =
+                AmountsIn(price == std::string::npos ? std::string() : offer.substr(price));
+            const std::int64_t each = silverPrice.empty() ? 0 : silverPrice.front();
+            const std::int64_t wanted = each > 0 ? (silver.front() - kept) / each : 0;
+            int bought = 0;
+            for (std::string held = game_.TextOf("markTxt");
+                 bought < std::min<std::int64_t>(wanted, kMostPotions); ++bought) {
+                run_.Press("buyBtn");
+                game_.Frames(1);
+                if (game_.TextOf("markTxt") == held) break;
+                held = game_.TextOf("markTxt");
+            }
+            run_.Count("potions bought", bought);
+        }
+        GoHome();
     }
 
     // Opens the shop or an exchange from home by its button, its offers laid out.
