@@ -706,6 +706,8 @@ private:
         game_.Grab();
         int total = 0;
         for (int place = 0; place < game_.ShownParts("content") && total < kMostUses; ++place) {
+            // The bag lists more kinds of props than it shows at once.
+            run_.Reveal("content/" + std::to_string(place), "content");
             if (!Choose(place)) continue;
             const std::string prop = game_.TextOf("itemNameTxt");
             int uses = 0;
