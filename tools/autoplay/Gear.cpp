@@ -36,6 +36,9 @@ constexpr int kMostChanges = 20;
 constexpr int kMostSteps = 24;
 // So many props used in one visit at most: a batch of bought potions and the drops besides.
 constexpr int kMostUses = 600;
+// The props that do something when used, as their pictures show them: the experience pills, the
+// six potions and the two chests.
+constexpr std::array<int, 11> kUsableProps = {2, 3, 4, 22, 23, 24, 25, 26, 27, 28, 29};
 // Beyond the sure steps (up to +9) a failed step keeps the level and costs only what was paid,
 // so every step to +18 is tried, while its cost is at most this share of the stones or of the
 // gold held: stones and gold also buy other things.
@@ -706,8 +709,13 @@ private:
         game_.Grab();
         int total = 0;
         for (int place = 0; place < game_.ShownParts("content") && total < kMostUses; ++place) {
-            // The bag lists more kinds of props than it shows at once.
-            run_.Reveal("content/" + std::to_string(place), "content");
+            // The bag lists more kinds of props than it shows at once: a usable one is brought
+            // into view.
+            const std::string cell = "content/" + std::to_string(place);
+            if (std::find(kUsableProps.begin(), kUsableProps.end(), PictureNumber(game_, cell)) ==
+                kUsableProps.end())
+                continue;
+            run_.Reveal(cell, "content");
             if (!Choose(place)) continue;
             const std::string prop = game_.TextOf("itemNameTxt");
             int uses = 0;
