@@ -306,14 +306,18 @@ TEST_F(AutoplayGear, TakesTheRebirthOnceEveryNeedIsMet) {
     EXPECT_EQ(Tallied(run.out, QStringLiteral("bought")), 1);
 }
 
-// Silver beyond what is kept buys attack potions, which are used at once: before the rebirth the
-// rebirth's silver is kept too, so seven and a half potions' worth beyond each reserve buys seven.
-TEST_F(AutoplayGear, SpendsTheSilverBeyondWhatItKeepsOnAttackPotions) {
+// Silver beyond what is kept buys potions, three quarters of it attack and a quarter HP, which are
+// used at once: before the rebirth the rebirth's silver is kept too, so eight and a half potions'
+// worth beyond each reserve buys six of attack and two of HP.
+TEST_F(AutoplayGear, SpendsTheSilverBeyondWhatItKeepsOnPotions) {
     constexpr std::int64_t kPotion = 10'000'000;
     constexpr std::int64_t kKept = 2'000'000'000;
     struct Case {
         int rebirths;
         std::int64_t kept;
+    };
+    const auto total = [](const dt::MaskedText& gained) {
+        return std::stoll(gained.Str().empty() ? "0" : gained.Str());
     };
     for (const Case c : {Case{0, kKept + dt::Content::RESET_PLAYER_SER}, Case{1, kKept}}) {
         SCOPED_TRACE(c.rebirths);
@@ -322,20 +326,19 @@ TEST_F(AutoplayGear, SpendsTheSilverBeyondWhatItKeepsOnAttackPotions) {
         ASSERT_EQ(Autoplay(save, 1).exitCode, 0);
         dt::FileUtils store(save.toStdString());
         dt::PlayerDataEntity player = store.ReadPlayerData();
-        player.silver = c.kept + 7 * kPotion + kPotion / 2;
+        player.silver = c.kept + 8 * kPotion + kPotion / 2;
         player.isRest = c.rebirths;
         player.restLevel = c.rebirths;
-        const float attack = player.ak;
-        const std::int64_t potions = std::stoll(player.def1.Str().empty() ? "0" : player.def1.Str());
         ASSERT_TRUE(store.WritePlayerData(player));
 
         const Finished run = Autoplay(save, 1);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(Tallied(run.out, QStringLiteral("potions bought")), 7) << run.out.toStdString();
+        EXPECT_EQ(Tallied(run.out, QStringLiteral("potions bought")), 8) << run.out.toStdString();
         const dt::PlayerDataEntity after = dt::FileUtils(save.toStdString()).ReadPlayerData();
         // Chests and bonuses may bring potions of their own.
-        EXPECT_GE(std::stoll(after.def1.Str()) - potions, 140) << "seven potions of 20 attack, all used";
-        EXPECT_GE(after.ak.Get(), attack + 140);
+        EXPECT_GE(total(after.def1) - total(player.def1), 6 * 20) << "six attack potions, all used";
+        EXPECT_GE(total(after.def3) - total(player.def3), 2 * 100) << "two HP potions, all used";
+        EXPECT_GE(after.ak.Get(), player.ak.Get() + 6 * 20);
         EXPECT_GE(after.silver.Get(), c.kept);
     }
 }

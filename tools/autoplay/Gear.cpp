@@ -82,12 +82,17 @@ constexpr int kMostExchanges = 20;
 constexpr int kRedExchangeLevel = 50;
 // A red piece, as its caption names its quality.
 constexpr std::string_view kRedQualityWord = "[神装]";
-// Silver beyond what the rebirth and the late upgrades want buys attack potions: a strike does its
-// attack beyond the enemy's defence, and the later tiers' defence comes close to the hero's
-// attack, so a point of attack counts for more than the defence or HP that the same silver buys.
+// Silver beyond what the rebirth and the late upgrades want buys potions, three quarters of it
+// attack and a quarter HP: a strike does its attack beyond the enemy's defence, and the later
+// tiers' defence comes close to the hero's attack, so there a point of attack counts most; once
+// the hero fells a hidden enemy in two strikes, it is the HP that lets it stand until the second.
 // So much silver stays held (the rebirth's share only until the rebirth is taken), and so many
 // potions are bought in one visit at most.
-constexpr int kAttackPotion = 25;
+struct Potion {
+    int item;  // as the shop's cell pictures it
+    int quarters;
+};
+constexpr std::array<Potion, 2> kPotions = {{{25, 3}, {27, 1}}};
 constexpr std::int64_t kSilverKept = 2'000'000'000;
 constexpr std::int64_t kRebirthSilver = 10'000'000'000;
 constexpr int kMostPotions = 500;
@@ -312,30 +317,34 @@ private:
         return bought;
     }
 
-    // In the shop, from home: attack potions with the silver beyond what is kept, at the price its
-    // offer lists ("银币: N"). Used with the other props after.
+    // In the shop, from home: potions with the silver beyond what is kept, at the prices their
+    // offers list ("银币: N"). Used with the other props after.
     void BuyPotions() {
         const std::vector<std::int64_t> silver = AmountsIn(game_.TextOf("silver"));
         const std::int64_t kept = kSilverKept + (hero_.reborn ? 0 : kRebirthSilver);
         if (silver.empty() || silver.front() <= kept) return;
+        const std::int64_t spare = silver.front() - kept;
         OpenExchange("shopBtn");
-        if (ChooseOffer(kAttackPotion)) {
+        int bought = 0;
+        for (const Potion& potion : kPotions) {
+            if (!ChooseOffer(potion.item)) continue;
             const std::string offer = game_.TextOf("descTxt");
             const std::size_t price = offer.find("银币:");
-            const std::vector<std::int64_t> silverPrice =
+            const std::vector<std::int64_t> each =
                 AmountsIn(price == std::string::npos ? std::string() : offer.substr(price));
-            const std::int64_t each = silverPrice.empty() ? 0 : silverPrice.front();
-            const std::int64_t wanted = each > 0 ? (silver.front() - kept) / each : 0;
-            int bought = 0;
-            for (std::string held = game_.TextOf("markTxt");
-                 bought < std::min<std::int64_t>(wanted, kMostPotions); ++bought) {
+            if (each.empty() || each.front() <= 0) continue;
+            const std::int64_t wanted = std::min<std::int64_t>(spare / 4 * potion.quarters / each.front(),
+                                                               kMostPotions / 4 * potion.quarters);
+            std::string held = game_.TextOf("markTxt");
+            for (std::int64_t n = 0; n < wanted; ++n) {
                 run_.Press("buyBtn");
                 game_.Frames(1);
                 if (game_.TextOf("markTxt") == held) break;
                 held = game_.TextOf("markTxt");
+                ++bought;
             }
-            run_.Count("potions bought", bought);
         }
+        run_.Count("potions bought", bought);
         GoHome();
     }
 
