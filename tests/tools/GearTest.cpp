@@ -368,6 +368,12 @@ TEST_F(AutoplayGear, RefinesRanksUpAndDressesTheSecondLoadoutOnceTheHeroCanAffor
     const auto spare = LockedCopy(worn.armsItem);
     spare->itemEquipAk = std::floor(worn.armsItem->itemEquipAk.Get() / 4);
     ASSERT_TRUE(store.WriteItem(spare));
+    // A yellow piece too high to wear, which no sale of this bag takes: the one to lock.
+    const auto kept = CatalogueItem(119);
+    ASSERT_TRUE(kept);
+    kept->itemCode = dt::FileUtils::CreateEquipCode();
+    kept->itemLevel = 3;
+    ASSERT_TRUE(store.WriteItem(kept));
     ASSERT_TRUE(store.ReadBag("Prop"));
     for (const auto& [id, count] : {std::pair{1, 1000000}, {17, 2}, {18, 1}}) {
         const auto prop = CatalogueItem(id);
@@ -411,9 +417,16 @@ TEST_F(AutoplayGear, RefinesRanksUpAndDressesTheSecondLoadoutOnceTheHeroCanAffor
         (std::set<std::string>{end.a1.Str(), end.a2.Str(), end.a3.Str()}).count(std::to_string(codes[830])));
 
     // The second loadout wore the spare weapon, upgraded in the bag first, and took it off
-    // again; the first loadout is worn again.
+    // again; the first loadout is worn again. A bag piece was locked and unlocked on the way: only
+    // the spare weapon, locked here, stays locked.
     EXPECT_EQ(Tallied(run.out, QStringLiteral("loadout switches")), 2) << run.out.toStdString();
     EXPECT_EQ(Tallied(run.out, QStringLiteral("taken off")), 1);
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("locked")), 1);
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("unlocked")), 1);
+    const auto pieces = Pieces(after);
+    EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(),
+                            [](const auto& piece) { return piece->itemResolve == 1; }),
+              1);
     EXPECT_GT(Tallied(run.out, QStringLiteral("upgrades in the bag")), 0);
     EXPECT_EQ(end.equipingNum.Get(), 0);
     EXPECT_FALSE(after.ReadEquiping1().armsItem);

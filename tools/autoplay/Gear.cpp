@@ -865,7 +865,38 @@ private:
             break;
         }
         GoHome();
+        LockAndRelease();
         SwitchLoadout();
+    }
+
+    // A piece of the bag locked, which keeps it from every sale and shows "锁" on its cell, and
+    // unlocked again: nothing here needs keeping from the sales for long.
+    void LockAndRelease() {
+        OpenBag();
+        run_.Press("equipTab");
+        game_.Frames(1);
+        game_.Grab();
+        const auto lockedCells = [&] {
+            int locked = 0;
+            for (int place = 0; place < game_.ShownParts("content"); ++place)
+                if (game_.TextOf("content/" + std::to_string(place) + "/slotPower").find("锁") !=
+                    std::string::npos)
+                    ++locked;
+            return locked;
+        };
+        const int before = lockedCells();
+        // Locked pieces come first: the first one after them is free.
+        if (Choose(before)) {
+            run_.Press("lockBtn");
+            game_.Frames(1);
+            if (lockedCells() == before + 1) {
+                run_.Count("locked");
+                run_.Press("unlockBtn");
+                game_.Frames(1);
+                if (lockedCells() == before) run_.Count("unlocked");
+            }
+        }
+        GoHome();
     }
 
     // On the character screen's switch; the page shown tells which loadout is worn.
