@@ -229,12 +229,12 @@ void Outings::Enter(int tier, int chapter) {
 Outings::Visit Outings::FightStage(Quest& quest, const std::vector<std::string>& wanted) {
     // Once a hidden enemy is all the quest still wants, a fill without one is left at once: the
     // stage fills anew on the next visit. A hidden enemy of the quest's stage counts as one of its
-    // kills too, so from the third tier on, where the quests want more hidden enemies than kills and
-    // the reborn hero's level opens no more gear, they are all it fights. Before that the other
-    // enemies' experience is what brings the levels of the named sets.
+    // kills too, so past the first tier, where the quests want more hidden enemies than kills, they
+    // are all it fights: each pays twice a stage enemy's experience, which brings the levels of the
+    // named sets as fast as the whole fills did.
     const int killsLeft = quest.killsNeeded - quest.kills;
     const bool hiddenCoverKills =
-        quest.tier >= 3 ? quest.hiddenNeeded - quest.hidden >= killsLeft : killsLeft <= 0;
+        quest.tier >= 2 ? quest.hiddenNeeded - quest.hidden >= killsLeft : killsLeft <= 0;
     const bool onlyHidden =
         quest.hidden < quest.hiddenNeeded && hiddenCoverKills && quest.level >= quest.levelNeeded;
     while (const std::optional<Target> target = PickEnemy(quest.hidden < quest.hiddenNeeded, wanted)) {
