@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The pacing chart of tier 1 from autoplay's lines, as docs/content.md shows it.
+"""The pacing chart from autoplay's lines, as docs/content.md shows it.
 
     tools/pacing-chart.py RUN.txt [RUN.txt ...] [--every N]
 
@@ -7,6 +7,11 @@ Each file is the standard output of one autoplay run from a new game (its "stage
 lines); the columns follow the files in the order given. It prints a Markdown table of every N-th
 stage (and the first and last) with the game hours, the level and the fights of each run, then the
 pacing targets checked run by run, and exits with 1 when a run misses one.
+
+A stage's hours also hold the errands of the day that fell within it (the ladder, dungeons, bosses,
+tasks): past the first tier, where a stage takes minutes, one round of them is worth several
+stages. So a stage counts as a wall only when it takes more than four times its neighbours' mean in
+game hours and in fights alike.
 """
 
 import argparse
@@ -58,12 +63,21 @@ def misses(run):
     elif not TIER_HOURS[0] <= last[4] <= TIER_HOURS[1]:
         found.append(f"tier 1 takes {last[4]:.1f} game hours")
     spent = stage_hours(run)
-    for stage in range(1, TIER_STAGES):
-        neighbours = [spent[s] for s in (stage - 1, stage + 1) if s in spent]
-        if stage in spent and neighbours:
-            mean = sum(neighbours) / len(neighbours)
-            if spent[stage] > NEIGHBOUR_FACTOR * mean:
-                found.append(f"stage {stage} takes {spent[stage]:.2f} h, its neighbours {mean:.2f} h on average")
+    fights = {r[0]: r[2] for r in run}
+
+    def beyond(amounts, stage):
+        """The mean of the stage's neighbours when the stage takes more than four times it."""
+        neighbours = [amounts[s] for s in (stage - 1, stage + 1) if s in amounts]
+        mean = sum(neighbours) / len(neighbours) if neighbours else None
+        return mean if mean is not None and amounts[stage] > NEIGHBOUR_FACTOR * mean else None
+
+    for stage in sorted(spent):
+        if stage == TIER_STAGES:
+            continue
+        mean, mean_fights = beyond(spent, stage), beyond(fights, stage)
+        if mean is not None and mean_fights is not None:
+            found.append(f"stage {stage} takes {spent[stage]:.2f} h and {fights[stage]} fights, its neighbours "
+                         f"{mean:.2f} h and {mean_fights:.0f} fights on average")
     return found
 
 
