@@ -1,7 +1,7 @@
 // The autoplay tool as a developer runs it: a new game played to stage 3, a longer run whose growth
 // (skills, draws, bonuses, tasks) the save shows, a save that the game refuses, which stops the
-// run with the file's name, a later quest won by its hidden enemies alone, and a run over midnight
-// that plays the challenge modes on both days.
+// run with the file's name, a later quest won by its hidden enemies alone, a run over midnight
+// that plays the challenge modes on both days, and an active title switched on.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +161,29 @@ TEST(Autoplay, PlaysTheChallengeModesOnEachOfTwoDays) {
     EXPECT_EQ(counts.adxCount, 5);
     EXPECT_EQ(counts.adxDoneCount, 5);
     EXPECT_GT(saved.ReadADXEntity().maxLevel, 0) << "the ladder was climbed";
+}
+
+// An active title earned at the foot of the titles' list, out of the first screen, is switched on
+// as the day starts; it is the last one earned, so the best.
+TEST(Autoplay, SwitchesOnTheLastActiveTitleEarnedWhereverTheListShowsIt) {
+    const CoreApp core;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("save"));
+    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+    dt::FileUtils store(folder.toStdString());
+    dt::TitlesEntitys titles = store.ReadTitleEntity();
+    ASSERT_GE(titles.size(), 45U);
+    for (const int id : {3, 45})
+        titles[static_cast<std::size_t>(id - 1)].isDone = 1;
+    ASSERT_EQ(titles[44].isMain.Get(), 0) << "the last title is an active one";
+    ASSERT_TRUE(store.WriteTitles(titles));
+
+    const Finished run = Autoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Tallied(run.out, QStringLiteral("titles")), 1) << run.out.toStdString();
+    const dt::TitlesEntitys after = dt::FileUtils(folder.toStdString()).ReadTitleEntity();
+    EXPECT_EQ(after[44].isAct.Get(), 1);
+    EXPECT_EQ(after[2].isAct.Get(), 0);
 }
 
 // A long run stopped from outside (a time-out's signal) ends at its next outing and says what it

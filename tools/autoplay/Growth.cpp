@@ -205,14 +205,17 @@ void WearTitle(Run& run) {
         const std::string cell = "content/" + std::to_string(row);
         if (game.TextOf(cell + "/nameTxt").find("(主)") == std::string::npos) continue;
         if (!game.TextOf(cell + "/statTxt").empty()) on = true;
-        if (game.TextOf(cell + "/expTxt").find("经验已满") != std::string::npos &&
-            game.WhyNotPressable(cell).empty())
-            best = row;
+        if (game.TextOf(cell + "/expTxt").find("经验已满") != std::string::npos) best = row;
     }
     if (!on && best >= 0) {
-        run.Press("content/" + std::to_string(best));
-        game.Frames(1);
-        run.Count("titles");
+        // The list is longer than the screen: the row is brought into view first.
+        const std::string cell = "content/" + std::to_string(best);
+        run.Reveal(cell, "content");
+        if (game.WhyNotPressable(cell).empty()) {
+            run.Press(cell);
+            game.Frames(1);
+            if (!game.TextOf(cell + "/statTxt").empty()) run.Count("titles");
+        }
     }
     BackHome(run, "backBtn", "link0");
 }

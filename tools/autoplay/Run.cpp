@@ -198,8 +198,8 @@ std::vector<int> NumbersIn(const std::string& text) {
 
 void Run::Reveal(const std::string& cell, std::string_view grid) {
     // So far a drag, at most so many of them.
-    constexpr float kDragStep = 60;
-    constexpr int kMostDrags = 20;
+    constexpr float kDragStep = 120;
+    constexpr int kMostDrags = 60;
     for (int drag = 0; drag < kMostDrags && !driver_->WhyNotPressable(cell).empty(); ++drag) {
         const float cellY = driver_->Find(cell)->mapToScene({0, 0}).y();
         const float gridY = driver_->Find(grid)->mapToScene({0, 0}).y();
