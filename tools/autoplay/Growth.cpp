@@ -29,8 +29,9 @@ constexpr std::array<std::string_view, 5> kBonuses = {"exp", "ak", "bk", "hp", "
 // The player looks at the tasks again after so long, and at the bonuses when the first running
 // one ends (each runs an hour and a half) or after so long.
 constexpr double kLookHours = 0.25;
-// The video card's wait, and a little more.
+// The video card's wait, and a little more; the frames it may take to open.
 constexpr float kLongestVideo = 10;
+constexpr int kVideoCardFrames = 10;
 constexpr int kMostGoldVideos = 20;
 // The daily kill tasks' rows.
 constexpr int kTaskRows = 10;
@@ -58,7 +59,12 @@ void BackHome(Run& run, const char* button, const char* panelPart = nullptr) {
 // With the video card shown: waits for its reward and closes it.
 void WatchVideo(Run& run) {
     test::Driver& game = run.Game();
-    if (!run.WaitFor(1, [&] { return game.IsShown("countdownTxt"); })) return;
+    // The card opens on the frame after the press, or not at all: a refusal (the day's allowance
+    // used, no video ready) says so in a toast. It is not waited for in wall time, which would
+    // cost seconds at each refused bonus.
+    for (int frame = 0; frame < kVideoCardFrames && !game.IsShown("countdownTxt"); ++frame)
+        game.Frames(1);
+    if (!game.IsShown("countdownTxt")) return;
     // The card counts down in game time alone: nothing loads meanwhile.
     const auto rewarded = [&] { return game.TextOf("countdownTxt").find("奖励已送达") != std::string::npos; };
     for (float waited = 0; waited < kLongestVideo && !rewarded(); waited += 1)
