@@ -5,7 +5,7 @@
 // The worn helmet, clothes, weapon and shield are upgraded while a step is sure and cheap, and to
 // the top with what is spare, grown once their level allows it, and god-forged when red; a red
 // piece left unworn is sold for its red soul. Silver beyond what the rebirth and the upgrades
-// want buys attack potions in the shop. Props are used and chests opened; white and green
+// want buys potions in the shop. Props are used and chests opened; white and green
 // pieces sell by themselves after each fight, and yellow ones once the bag fills up. At the
 // day's start and after a loss the hero crafts what pieces its materials allow, and the
 // strongest companions are carried. The rebirth is taken once offered. The worn pieces are
