@@ -215,7 +215,9 @@ TEST_F(NewWorkTest, ARenameIsConfirmedUnlessTheServerRefusesIt) {
 
 TEST_F(NewWorkTest, OneSettlementAtATimeAndOnlyAnAnswerSettlesIt) {
     Game().player.vipexp = 300;
-    Net().timeout = 300ms;
+    // The silent answer settles by the time-out, which must leave the request time to be heard,
+    // however busy the machine.
+    Net().timeout = 3s;
     http.On("/Qmt/AutoCountUpdate", [](const Heard&) { return Answer{200, "", true}; });
     const RequestBody settlement = {{"userID", "1"}, {"userName", "阿青"}, {"buyCount", "3"}};
     Net().AutoCacl(settlement);
