@@ -307,14 +307,20 @@ private:
         OpenExchange("shopBtn");
         bool bought = false;
         if (ChooseOffer(item)) {
-            const std::string held = game_.TextOf("markTxt");
-            run_.Press("buyBtn");
-            game_.Frames(1);
-            bought = game_.TextOf("markTxt") != held;
+            bought = PayFor("buyBtn");
             if (bought) run_.Count("bought");
         }
         GoHome();
         return bought;
+    }
+
+    // In the shop or an exchange, with an offer chosen: one purchase by the button; false when it
+    // was refused, which leaves the holdings line ("拥有: ...") as it was.
+    bool PayFor(const char* button) {
+        const std::string before = game_.TextOf("markTxt");
+        run_.Press(button);
+        game_.Frames(1);
+        return game_.TextOf("markTxt") != before;
     }
 
     // In the shop, from home: potions with the silver beyond what is kept, at the prices their
@@ -335,14 +341,8 @@ private:
             if (each.empty() || each.front() <= 0) continue;
             const std::int64_t wanted = std::min<std::int64_t>(spare / 4 * potion.quarters / each.front(),
                                                                kMostPotions / 4 * potion.quarters);
-            std::string held = game_.TextOf("markTxt");
-            for (std::int64_t n = 0; n < wanted; ++n) {
-                run_.Press("buyBtn");
-                game_.Frames(1);
-                if (game_.TextOf("markTxt") == held) break;
-                held = game_.TextOf("markTxt");
+            for (std::int64_t n = 0; n < wanted && PayFor("buyBtn"); ++n)
                 ++bought;
-            }
         }
         run_.Count("potions bought", bought);
         GoHome();
@@ -379,10 +379,7 @@ private:
             const auto held = [&] { return AmountsIn(game_.TextOf("markTxt")); };
             while (exchanges < kMostExchanges && !price.empty() && !held().empty() &&
                    price.back() <= held().front()) {
-                const std::string before = game_.TextOf("markTxt");
-                run_.Press("buyBtn");
-                game_.Frames(1);
-                if (game_.TextOf("markTxt") == before) break;
+                if (!PayFor("buyBtn")) break;
                 ++exchanges;
                 run_.Count("task-point exchanges");
             }
@@ -424,14 +421,11 @@ private:
                     button = "glodBtn";
                 else if (!held.empty() && souls <= held[0])
                     button = "buyBtn";
-                const std::string before = game_.TextOf("markTxt");
                 // An offer refused for another reason (the VIP level) is not tried again.
                 if (button != nullptr) {
                     Remembered().redTaken.insert(item);
-                    run_.Press(button);
-                    game_.Frames(1);
+                    if (PayFor(button)) run_.Count("red-soul exchanges");
                 }
-                if (game_.TextOf("markTxt") != before) run_.Count("red-soul exchanges");
             }
         }
         GoHome();
