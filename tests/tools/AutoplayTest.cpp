@@ -24,6 +24,17 @@ using dt::test::CoreApp;
 using dt::test::Finished;
 using dt::test::Tallied;
 
+// A game whose first stage is claimed, in a folder of its own, for the test to change before the
+// run that follows.
+class AutoplayFromStageOne : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Autoplay(folder, 1).exitCode, 0); }
+
+    const CoreApp core{};
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("save"));
+};
+
 TEST(Autoplay, PlaysANewGameToStageThreeALineAStage) {
     const CoreApp core;
     QTemporaryDir root(QDir::tempPath() + QStringLiteral("/踏梦 自动-XXXXXX"));
@@ -84,11 +95,7 @@ TEST(Autoplay, GrowsTheHeroBySkillsDrawsVideosAndTasks) {
     EXPECT_EQ(inUse, expected->skills) << "at level " << static_cast<int>(player.level);
 }
 
-TEST(Autoplay, ARefusedSaveStopsTheRunNamingTheFile) {
-    const CoreApp core;
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("save"));
-    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+TEST_F(AutoplayFromStageOne, ARefusedSaveStopsTheRunNamingTheFile) {
     QFile player(QDir(folder).filePath(QStringLiteral("Player/Player.json")));
     ASSERT_TRUE(player.open(QIODevice::WriteOnly | QIODevice::Truncate));
     player.write("not a save");
@@ -100,14 +107,9 @@ TEST(Autoplay, ARefusedSaveStopsTheRunNamingTheFile) {
     EXPECT_FALSE(run.out.contains(QStringLiteral("stage"))) << "no stage was played";
 }
 
-// From the third tier on a quest wants more hidden enemies than kills, and each hidden enemy of its
+// Past the first tier a quest wants more hidden enemies than kills, and each hidden enemy of its
 // stage counts as a kill too: a hero who sees a hidden enemy in every fill fights those alone.
-TEST(Autoplay, FightsOnlyTheHiddenEnemiesOnceTheyCoverTheKills) {
-    const CoreApp core;
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("save"));
-    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
-
+TEST_F(AutoplayFromStageOne, FightsOnlyTheHiddenEnemiesOnceTheyCoverTheKills) {
     // Two tiers claimed; the third tier's first quest wants its 5 kills and 10 more hidden enemies,
     // from a hero far above its enemies.
     dt::FileUtils store(folder.toStdString());
@@ -165,11 +167,7 @@ TEST(Autoplay, PlaysTheChallengeModesOnEachOfTwoDays) {
 
 // An active title earned at the foot of the titles' list, out of the first screen, is switched on
 // as the day starts; it is the last one earned, so the best.
-TEST(Autoplay, SwitchesOnTheLastActiveTitleEarnedWhereverTheListShowsIt) {
-    const CoreApp core;
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("save"));
-    ASSERT_EQ(Autoplay(folder, 1).exitCode, 0);
+TEST_F(AutoplayFromStageOne, SwitchesOnTheLastActiveTitleEarnedWhereverTheListShowsIt) {
     dt::FileUtils store(folder.toStdString());
     dt::TitlesEntitys titles = store.ReadTitleEntity();
     ASSERT_GE(titles.size(), 45U);

@@ -7,9 +7,10 @@ import sys
 import unittest
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "pacing-chart.py"
-spec = importlib.util.spec_from_file_location("pacing_chart", TOOL)
-chart = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(chart)
+# The tool's file name is no module name: it is loaded from its path.
+source = importlib.util.spec_from_file_location("pacing_chart", TOOL)
+chart = importlib.util.module_from_spec(source)
+source.loader.exec_module(chart)
 
 
 def run(stages, changes=None):

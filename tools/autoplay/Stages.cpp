@@ -230,8 +230,8 @@ Outings::Visit Outings::FightStage(Quest& quest, const std::vector<std::string>&
     // Once a hidden enemy is all the quest still wants, a fill without one is left at once: the
     // stage fills anew on the next visit. A hidden enemy of the quest's stage counts as one of its
     // kills too, so past the first tier, where the quests want more hidden enemies than kills, they
-    // are all it fights: each pays twice a stage enemy's experience, which brings the levels of the
-    // named sets as fast as the whole fills did.
+    // are all it fights: each pays twice a stage enemy's experience, enough for the levels of the
+    // named sets within the second tier.
     const int killsLeft = quest.killsNeeded - quest.kills;
     const bool hiddenCoverKills =
         quest.tier >= 2 ? quest.hiddenNeeded - quest.hidden >= killsLeft : killsLeft <= 0;
