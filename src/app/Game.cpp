@@ -225,6 +225,8 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         battle.defeat.playPanel = &player;
         battle.defeat.makePanel = &make;
         battle.defeat.shopPanel = &shop;
+        battle.defeat.mapsPanel.assign(stages.stages.begin(), stages.stages.end());
+        battle.defeat.worldPanel = &stages.map;
 
         if (session->server) {
             game.server = session->server.get();

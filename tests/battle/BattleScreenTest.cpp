@@ -219,7 +219,7 @@ TEST_F(BattleScreen, DefeatShortcutLeadsOnAndKeepsTheMapEnemyKind) {
         game.BeginMapFight("enemy031");
     });
     defeat->playPanel = elsewhere;
-    defeat->mapsPanel = stage;
+    defeat->mapsPanel = {stage};
     driver->Tap("fightBtn");
     ASSERT_EQ(WaitForResult(*driver), "defeat");
     EXPECT_FALSE(driver->IsShown("damTxt"));
