@@ -107,11 +107,7 @@ struct TaskSystemKills : KillTasks {
     }
     // Without the task system there is nothing to offer, as if a hidden task were under way.
     bool HasHiddenTask() const override { return !TaskManager::tm || TaskManager::tm->sTask.has_value(); }
-    std::string OfferHiddenTask() override {
-        TaskManager& tasks = *TaskManager::tm;
-        tasks.tmpTask = tasks.CreateOneTask(TaskManager::kHiddenTaskId);
-        return tasks.tmpTask->taskInfo.value_or("");
-    }
+    std::string OfferHiddenTask() override { return TaskManager::tm->OfferHiddenTask(); }
 };
 
 struct BagSale : EquipSale {
