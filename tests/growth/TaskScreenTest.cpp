@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <utility>
+
 #include "battle/Victory.h"
 #include "growth/DialogPanel.h"
 #include "growth/HiddenTaskPanel.h"
@@ -139,6 +142,46 @@ TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) 
     GameData& again = Restart();
     EXPECT_EQ(again.cmEntity.ztaskDoneCount, 1);
     EXPECT_EQ(again.cmEntity.staskDoneCount, 1);
+}
+
+// However the done hidden task's panel is left, the reward is paid once and the task is over, so
+// that the next offer of the run can be taken.
+TEST_F(TaskScreenTest, EveryWayOutOfTheDoneHiddenTaskPaysItOnceAndLetsTheNextOfferIn) {
+    tasks->Show();
+    tasks->Hide();
+    // Declined, an offer leaves nothing held.
+    WinAnOffer();
+    driver->PressKey(Qt::Key_Escape);
+    driver->Frames(1);
+    EXPECT_FALSE(driver->IsShown("hiddenTxt"));
+    EXPECT_FALSE(TaskManager::tm->sTask);
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"its button", [this] { driver->Tap("handInBtn"); }},
+        {"the close button", [this] { driver->Tap("closeBtn"); }},
+        {"Escape", [this] { driver->PressKey(Qt::Key_Escape); }},
+        {"the back key", [this] { driver->PressKey(Qt::Key_Back); }},
+    };
+    int done = 0;
+    for (const auto& [way, leave] : ways) {
+        WinAnOffer();
+        driver->Tap("acceptBtn");
+        ASSERT_TRUE(TaskManager::tm->sTask) << way;
+        Win(*TaskManager::tm->sTask);
+        ASSERT_TRUE(driver->IsShown("handInBtn")) << way;
+        const std::int64_t gold = Game().player.glod;
+        leave();
+        driver->Frames(1);
+        EXPECT_FALSE(driver->IsShown("hiddenTxt")) << way;
+        EXPECT_FALSE(TaskManager::tm->sTask) << way;
+        EXPECT_EQ(Game().player.glod, gold + 5) << way;
+        EXPECT_EQ(Game().cmEntity.staskDoneCount, ++done) << way;
+    }
+    WinAnOffer();
+    driver->Tap("acceptBtn");
+    EXPECT_TRUE(TaskManager::tm->sTask);
+    const std::int64_t gold = Game().player.glod;
+    EXPECT_EQ(Restart().player.glod, gold) << "saved as paid";
 }
 
 TEST_F(TaskScreenTest, TheBackKeyTakesZJiesLinesOnAsATapDoes) {
