@@ -107,11 +107,7 @@ struct TaskSystemKills : KillTasks {
     }
     // Without the task system there is nothing to offer, as if a hidden task were under way.
     bool HasHiddenTask() const override { return !TaskManager::tm || TaskManager::tm->sTask.has_value(); }
-    std::string OfferHiddenTask() override {
-        TaskManager& tasks = *TaskManager::tm;
-        tasks.tmpTask = tasks.CreateOneTask(TaskManager::kHiddenTaskId);
-        return tasks.tmpTask->taskInfo.value_or("");
-    }
+    std::string OfferHiddenTask() override { return TaskManager::tm->OfferHiddenTask(); }
 };
 
 struct BagSale : EquipSale {
@@ -225,6 +221,8 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         battle.defeat.playPanel = &player;
         battle.defeat.makePanel = &make;
         battle.defeat.shopPanel = &shop;
+        battle.defeat.mapsPanel.assign(stages.stages.begin(), stages.stages.end());
+        battle.defeat.worldPanel = &stages.map;
 
         if (session->server) {
             game.server = session->server.get();

@@ -7,7 +7,8 @@ Panel {
     showClose: false
     takesBack: true
     cardWidth: 560
-    cardHeight: 290
+    // Room for the world boss's damage line only where it shows.
+    cardHeight: damage.visible ? 290 : 290 - damage.height - Theme.spacing
 
     Column {
         anchors.fill: parent
@@ -19,6 +20,7 @@ Panel {
             text: "胜败乃兵家常事。强化装备、打造新装或提升等级后再来挑战吧。"
         }
         Heading {
+            id: damage
             objectName: "damTxt"
             anchors.horizontalCenter: parent.horizontalCenter
             darkText: true

@@ -128,10 +128,12 @@ void MainScript::SetUp() {
         }
     }
     if (!fought_) {
-        // Nothing to fight: the screens that start fights never hand over such a name.
+        // Nothing to fight: the screens that start fights never hand over such a name. A wave
+        // ends here as a closed result screen ends it, so that no enemy of it is paid later.
         LogError("no enemy template for {}", name);
         fight_.reset();
         game_.isAttacked = false;
+        if (wave) game_.ClearAdEnemyDatas();
         Hide();
         if (handOff.currMapPanel) handOff.currMapPanel->Show();
         return;

@@ -147,7 +147,8 @@ void AttackFailedScript::OnClick() {
 
 void AttackFailedScript::CloseTo(Screen* target) {
     OnClick();
-    if (mapsPanel) mapsPanel->Hide();
+    for (Screen* stage : mapsPanel)
+        stage->Hide();
     if (worldPanel) worldPanel->Hide();
     if (target) target->Show();
 }

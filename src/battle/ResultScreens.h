@@ -70,12 +70,13 @@ public:
     void OnCreateEquip();
     void OnEquipLv();
 
-    // The screens of other parts of the game that the shortcuts lead to, set when the scene is
-    // wired; an unset one is skipped.
+    // The screens of other parts of the game that the shortcuts lead to, and those that they
+    // close beneath it (the stage screens and the map), so that closing it comes home; set when
+    // the scene is wired, and an unset one is skipped.
     Screen* playPanel = nullptr;
     Screen* makePanel = nullptr;
     Screen* shopPanel = nullptr;
-    Screen* mapsPanel = nullptr;
+    std::vector<Screen*> mapsPanel;
     Screen* worldPanel = nullptr;
 
 protected:

@@ -15,6 +15,12 @@ void HiddenTaskPanel::Created() {
     });
 }
 
+void HiddenTaskPanel::Back() {
+    // Handing in closes the panel; without a done task there is nothing to hand in.
+    if (TaskManager::tm != nullptr && TaskManager::tm->OnSTaskDone()) return;
+    Hide();
+}
+
 void HiddenTaskPanel::Offer(const std::string& text) {
     ShowAs(text, true);
 }

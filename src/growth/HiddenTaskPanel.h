@@ -16,6 +16,9 @@ public:
 
 protected:
     void Created() override;
+    // The close button, Escape and the back key: an offer is declined, and a done task handed in,
+    // so that no finished task is left to stand in the way of the next offer.
+    void Back() override;
 
 private:
     void ShowAs(const std::string& text, bool offer);

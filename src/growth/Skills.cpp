@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "records/ConvertEntity.h"
+#include "records/SkillUtils.h"
 #include "state/GameData.h"
 
 namespace dt::skills {
@@ -113,7 +114,8 @@ void ToggleInUse(GameData& game, SkillEntity& skill) {
     if (const int at = PositionInUse(player, skill.skillID); at > 0) {
         inUse.erase(inUse.begin() + (at - 1));
     } else {
-        if (inUse.size() >= static_cast<std::size_t>(kMaxInUse)) return game.toast("最多启用三个技能");
+        if (inUse.size() >= static_cast<std::size_t>(SkillUtils::kMaxInUse))
+            return game.toast("最多启用三个技能");
         inUse.push_back(skill);
     }
     game.SavePlayerData();

@@ -23,7 +23,6 @@ namespace skills {
 
 constexpr int kStarCount = 3;
 constexpr int kMaxPiecesPerStar = 20;
-constexpr int kMaxInUse = 3;
 constexpr std::int32_t kSkillStarItem = 999;
 constexpr std::int64_t kResetPrice = 100;
 

@@ -121,22 +121,9 @@ void TaskManager::CheckSTask(const EnemyData& enemy) {
     game_.SaveCountManager();
 }
 
-void TaskManager::OnMapVictory(const EnemyData& enemy, bool clearedKill, int draw) {
-    CheckTask(enemy);
-    CheckZTask(enemy);
-    CheckSTask(enemy);
-    const CountManager& counts = game_.cmEntity;
-    if (!clearedKill || draw > 5 || sTask || counts.staskDoneCount >= counts.staskCount) return;
+std::string TaskManager::OfferHiddenTask() {
     tmpTask = CreateOneTask(kHiddenTaskId);
-    hiddenOffered(fmt::format("({}/{})恭喜您获得隐藏任务:{}", counts.staskDoneCount.Get(),
-                              counts.staskCount.Get(), tmpTask->taskInfo.value_or("")));
-}
-
-void TaskManager::OnSweepVictory(const std::vector<EnemyData>& wave) {
-    for (const EnemyData& enemy : wave) {
-        CheckTask(enemy);
-        CheckZTask(enemy);
-    }
+    return tmpTask->taskInfo.value_or("");
 }
 
 int TaskManager::Multiplier() const {

@@ -4,8 +4,8 @@
 // and used counts are the daily counters, saved at once.
 //
 // The manager comes into being when the task screen is first shown, and until then `tm` is
-// empty: the victory screen counts no kills and Z姐 does not talk. The victory screen reports
-// the beaten enemies through OnMapVictory() and OnSweepVictory().
+// empty: the victory screen counts no kills and Z姐 does not talk. The victory screen counts the
+// beaten enemies through the three checks and offers the hidden task through OfferHiddenTask().
 
 #include <cstdint>
 #include <optional>
@@ -50,10 +50,9 @@ public:
     void CheckZTask(const EnemyData& enemy);
     void CheckSTask(const EnemyData& enemy);
 
-    // The victory screen's calls: after a won map-enemy fight (`clearedKill` when it counted for
-    // the stage's clear target, `draw` the victory screen's random 0..99), and after a sweep.
-    void OnMapVictory(const EnemyData& enemy, bool clearedKill, int draw);
-    void OnSweepVictory(const std::vector<EnemyData>& wave);
+    // The hidden task that the victory screen offers, in place of an earlier offer; answers its
+    // description.
+    std::string OfferHiddenTask();
 
     // The row's hand-in button; true when paid.
     bool OnClickDoneTask(int index);
@@ -69,8 +68,7 @@ public:
     std::optional<Task> tmpTask;
     std::optional<Task> sTask;
 
-    // The offer panel with its text, and the done panel with its text; the panels close.
-    Signal<const std::string&> hiddenOffered;
+    // The done panel with its text; the hidden task's panel closes.
     Signal<const std::string&> hiddenDone;
     Signal<> hiddenClosed;
 

@@ -12,7 +12,6 @@ TaskPanel::TaskPanel(GameData& game, HiddenTaskPanel& hidden)
 
 void TaskPanel::Created() {
     tasks_ = std::make_unique<TaskManager>(game_);
-    tasks_->hiddenOffered.Connect([this](const std::string& text) { hidden_.Offer(text); });
     tasks_->hiddenDone.Connect([this](const std::string& text) { hidden_.Done(text); });
     tasks_->hiddenClosed.Connect([this] { hidden_.Hide(); });
     for (int row = 0; row < TaskManager::kMaxDayTasks; ++row)

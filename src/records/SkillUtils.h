@@ -13,6 +13,7 @@ struct SkillUtils {
     static constexpr int kSystemSkillCount = 6;  // healing skill 101 and skills 1..5
     static constexpr int kCustomSkillCount = 3;  // skills 6..8
     static constexpr int kStarCount = 3;         // stars of a custom skill
+    static constexpr int kMaxInUse = 3;          // skills the hero fights with at once
 
     // System skill 101, "清明决".
     static SkillEntity InitAddMeHPByAK();

@@ -338,7 +338,8 @@ void GameData::SkillCheck(PlayerDataEntity& myPlayer) {
         record->isActi = true;
         // The unlock lasts: the skill's file keeps it.
         fu->WriteSYSSkillByNO(key, *record);
-        if (n <= 3 || active.size() <= 2) active.push_back(SkillUtils::InitDoubleAttack(n));
+        if (active.size() < static_cast<std::size_t>(SkillUtils::kMaxInUse))
+            active.push_back(SkillUtils::InitDoubleAttack(n));
         toast("获得新的技能:" + record->skillName.Str());
         return;
     }

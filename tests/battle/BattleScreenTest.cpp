@@ -154,6 +154,31 @@ TEST_F(BattleScreen, WaveShowsItsCountAndPaysOnceAfterTheLastEnemy) {
     EXPECT_EQ(Game().currEnemyType, -1);
 }
 
+// A wave whose next enemy has no template ends there, back on the screen that began it, with the
+// hand-off closed: the next wave is paid for its own enemies only.
+TEST_F(BattleScreen, AWaveWithAMissingTemplateEndsAndTheNextIsPaidForItsOwnEnemies) {
+    std::vector<std::vector<std::string>> waves = {{"Enemy001", "Enemy999"}, {"Enemy002"}};
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.BeginWave(BattleKind::Dungeon, waves.front());
+        waves.erase(waves.begin());
+    });
+    driver->Tap("fightBtn");
+    for (int frame = 0; frame < 3000 && !driver->IsShown("fightBtn"); ++frame)
+        driver->Wait(0.1F);
+    ASSERT_TRUE(driver->IsShown("fightBtn"));
+    EXPECT_FALSE(battle->IsShown());
+    EXPECT_FALSE(Game().isAttacked);
+    EXPECT_EQ(Game().currEnemyType, -1);
+    EXPECT_TRUE(Game().currADEnemyData.empty());
+    EXPECT_TRUE(Game().currADEnemyDatas.empty());
+
+    driver->Tap("fightBtn");
+    ASSERT_EQ(WaitForResult(*driver), "victory");
+    ASSERT_EQ(Game().currADEnemyDatas.size(), 1U);
+    EXPECT_EQ(Game().currADEnemyDatas.front()->id, 2);
+}
+
 TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
     auto driver = Drive([&](GameData& game) {
         Strong(game);
@@ -194,7 +219,7 @@ TEST_F(BattleScreen, DefeatShortcutLeadsOnAndKeepsTheMapEnemyKind) {
         game.BeginMapFight("enemy031");
     });
     defeat->playPanel = elsewhere;
-    defeat->mapsPanel = stage;
+    defeat->mapsPanel = {stage};
     driver->Tap("fightBtn");
     ASSERT_EQ(WaitForResult(*driver), "defeat");
     EXPECT_FALSE(driver->IsShown("damTxt"));

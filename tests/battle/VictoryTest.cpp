@@ -172,16 +172,30 @@ TEST_F(Victory, HiddenEnemiesRollDropsForAllButTheLastOfTheDay) {
     EXPECT_EQ(Restart().cmEntity.boss2DoneCount, 3);
 }
 
-TEST_F(Victory, HiddenTaskIsOfferedOnlyBelowTheDaysCount) {
+// A hidden task is offered after a kill that counts for the stage, on a draw of 5 or less, while
+// none is held and the day's hidden tasks are not all done.
+TEST_F(Victory, HiddenTaskIsOfferedOnACountedKillAndALowDrawBelowTheDaysCount) {
+    const struct Case {
+        int enemyLevel;  // 0 is below the stage's quest level: the kill counts for nothing there
+        double draw;     // the offer's draw, as a fraction of 100
+        bool held;
+        int done;
+        bool offered;
+    } cases[] = {
+        {7, 0.0, false, 2, true},  {7, 0.055, false, 2, true}, {7, 0.065, false, 2, false},
+        {0, 0.0, false, 2, false}, {7, 0.0, true, 2, false},   {7, 0.0, false, 3, false},
+    };
     GameData& g = Player(10);
     g.cmEntity.staskCount = 3;
-    for (auto [done, offered] : {std::pair{2, true}, {3, false}}) {
-        g.cmEntity.staskDoneCount = done;
-        g.currEnemyData = Enemy(7, 7, 5, 5);
-        random.Push(0);  // the offer's draw
+    for (const Case& c : cases) {
+        g.cmEntity.staskDoneCount = c.done;
+        tasks.hidden = c.held;
+        g.currEnemyData = Enemy(7, c.enemyLevel, 5, 5);
+        random.Clear();
+        random.Push(c.draw);
         const PayoutResult r = PayVictory(g, services);
-        EXPECT_EQ(r.taskOffer.has_value(), offered) << done;
-        if (offered) {
+        ASSERT_EQ(r.taskOffer.has_value(), c.offered) << c.enemyLevel << " " << c.draw << " " << c.done;
+        if (c.offered) {
             EXPECT_EQ(*r.taskOffer, "(2/3)恭喜您获得隐藏任务:击败 怪1 3 只");
         }
     }

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <utility>
+
 #include "battle/Victory.h"
 #include "growth/DialogPanel.h"
 #include "growth/HiddenTaskPanel.h"
@@ -9,14 +12,13 @@
 namespace dt::testing {
 namespace {
 
-// The task system as the battle's payout sees it.
+// The task system as the battle's payout reaches it in the game, once the task screen exists.
 struct TaskSide : KillTasks {
     void CheckTask(const EnemyData& enemy) override { TaskManager::tm->CheckTask(enemy); }
     void CheckZTask(const EnemyData& enemy) override { TaskManager::tm->CheckZTask(enemy); }
     void CheckSTask(const EnemyData& enemy) override { TaskManager::tm->CheckSTask(enemy); }
     bool HasHiddenTask() const override { return TaskManager::tm->sTask.has_value(); }
-    // The offer is the screens' own, tested on its own below.
-    std::string OfferHiddenTask() override { return ""; }
+    std::string OfferHiddenTask() override { return TaskManager::tm->OfferHiddenTask(); }
 };
 
 class TaskScreenTest : public ScreenFixture {
@@ -51,6 +53,21 @@ protected:
             PayVictory(game, services);
         }
     }
+    // A won fight on the stage whose draw brings the hidden-task offer, which shows as the victory
+    // screen shows it; the kill counts for no task.
+    void WinAnOffer() {
+        GameData& game = Game();
+        auto enemy = std::make_shared<EnemyData>();
+        enemy->id = 50;
+        enemy->level = 1;
+        game.currEnemyType = static_cast<int>(BattleKind::MapEnemy);
+        game.currEnemyData = enemy;
+        random.Clear();
+        random.Push(0);  // the offer's draw
+        const PayoutResult payout = PayVictory(game, services);
+        ASSERT_TRUE(payout.taskOffer);
+        hidden->Offer(*payout.taskOffer);
+    }
     HiddenTaskPanel* hidden = nullptr;
     TaskPanel* tasks = nullptr;
     DialogPanel* dialog = nullptr;
@@ -79,16 +96,20 @@ TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) 
     EXPECT_EQ(Game().cmEntity.taskDoneCount, 1);
 
     // Hidden.
-    EnemyData first;
-    first.id = 2;
-    TaskManager::tm->OnMapVictory(first, true, 3);
+    WinAnOffer();
     ASSERT_TRUE(driver->IsShown("acceptBtn"));
+    ASSERT_TRUE(TaskManager::tm->tmpTask);
+    EXPECT_EQ(TaskManager::tm->tmpTask->taskID, TaskManager::kHiddenTaskId);
+    EXPECT_EQ(driver->TextOf("hiddenTxt"), "(0/10)恭喜您获得隐藏任务:" + *TaskManager::tm->tmpTask->taskInfo);
     Picture("hidden-offer");
     driver->Tap("acceptBtn");
     EXPECT_FALSE(driver->IsShown("hiddenTxt"));
+    EXPECT_FALSE(TaskManager::tm->OnSTaskDone()) << "not done yet";
     Win(*TaskManager::tm->sTask);
     ASSERT_TRUE(driver->IsShown("handInBtn"));
     EXPECT_EQ(driver->TextOf("hiddenTxt").rfind("经验:", 0), 0U);
+    EXPECT_EQ(Game().cmEntity.staskDoneCount, 1) << "counted when done";
+    Picture("hidden-done");
     driver->Tap("handInBtn");
     EXPECT_FALSE(TaskManager::tm->sTask);
     EXPECT_EQ(Game().cmEntity.staskDoneCount, 1);
@@ -118,7 +139,49 @@ TEST_F(TaskScreenTest, FinishADailyAHiddenAndAChainedTaskThroughTheVictoryHook) 
     EXPECT_FALSE(driver->IsShown("rightImage"));
     driver->Tap("dialogBtn");
     EXPECT_FALSE(driver->IsShown("showText"));
-    EXPECT_EQ(Restart().cmEntity.ztaskDoneCount, 1);
+    GameData& again = Restart();
+    EXPECT_EQ(again.cmEntity.ztaskDoneCount, 1);
+    EXPECT_EQ(again.cmEntity.staskDoneCount, 1);
+}
+
+// However the done hidden task's panel is left, the reward is paid once and the task is over, so
+// that the next offer of the run can be taken.
+TEST_F(TaskScreenTest, EveryWayOutOfTheDoneHiddenTaskPaysItOnceAndLetsTheNextOfferIn) {
+    tasks->Show();
+    tasks->Hide();
+    // Declined, an offer leaves nothing held.
+    WinAnOffer();
+    driver->PressKey(Qt::Key_Escape);
+    driver->Frames(1);
+    EXPECT_FALSE(driver->IsShown("hiddenTxt"));
+    EXPECT_FALSE(TaskManager::tm->sTask);
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"its button", [this] { driver->Tap("handInBtn"); }},
+        {"the close button", [this] { driver->Tap("closeBtn"); }},
+        {"Escape", [this] { driver->PressKey(Qt::Key_Escape); }},
+        {"the back key", [this] { driver->PressKey(Qt::Key_Back); }},
+    };
+    int done = 0;
+    for (const auto& [way, leave] : ways) {
+        WinAnOffer();
+        driver->Tap("acceptBtn");
+        ASSERT_TRUE(TaskManager::tm->sTask) << way;
+        Win(*TaskManager::tm->sTask);
+        ASSERT_TRUE(driver->IsShown("handInBtn")) << way;
+        const std::int64_t gold = Game().player.glod;
+        leave();
+        driver->Frames(1);
+        EXPECT_FALSE(driver->IsShown("hiddenTxt")) << way;
+        EXPECT_FALSE(TaskManager::tm->sTask) << way;
+        EXPECT_EQ(Game().player.glod, gold + 5) << way;
+        EXPECT_EQ(Game().cmEntity.staskDoneCount, ++done) << way;
+    }
+    WinAnOffer();
+    driver->Tap("acceptBtn");
+    EXPECT_TRUE(TaskManager::tm->sTask);
+    const std::int64_t gold = Game().player.glod;
+    EXPECT_EQ(Restart().player.glod, gold) << "saved as paid";
 }
 
 TEST_F(TaskScreenTest, TheBackKeyTakesZJiesLinesOnAsATapDoes) {

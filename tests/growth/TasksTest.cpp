@@ -96,37 +96,6 @@ TEST_F(TasksTest, HandingInPaysByVipAndCountsTheDay) {
     EXPECT_EQ(again.player.glod, gold + 10);
 }
 
-TEST_F(TasksTest, AHiddenTaskIsOfferedAcceptedDoneAndHandedIn) {
-    std::string offer;
-    std::string done;
-    tasks->hiddenOffered.Connect([&](const std::string& text) { offer = text; });
-    tasks->hiddenDone.Connect([&](const std::string& text) { done = text; });
-    tasks->OnMapVictory(Enemy(2), true, 6);
-    EXPECT_TRUE(offer.empty()) << "the draw must be 5 or less";
-    tasks->OnMapVictory(Enemy(2), false, 0);
-    EXPECT_TRUE(offer.empty()) << "the kill must count for the stage";
-    tasks->OnMapVictory(Enemy(2), true, 5);
-    ASSERT_TRUE(tasks->tmpTask);
-    EXPECT_EQ(offer, "(0/10)恭喜您获得隐藏任务:" + *tasks->tmpTask->taskInfo);
-    tasks->GetSTask();
-    ASSERT_TRUE(tasks->sTask);
-    EXPECT_EQ(tasks->sTask->taskID, TaskManager::kHiddenTaskId);
-    EXPECT_FALSE(tasks->OnSTaskDone());
-    Finish(*tasks->sTask, [this](const EnemyData& e) { tasks->OnMapVictory(e, true, 99); });
-    EXPECT_EQ(done.rfind("经验:", 0), 0U);
-    EXPECT_EQ(Game().cmEntity.staskDoneCount, 1);
-    EXPECT_TRUE(tasks->OnSTaskDone());
-    EXPECT_FALSE(tasks->sTask);
-    EXPECT_EQ(Restart().cmEntity.staskDoneCount, 1);
-
-    Game().cmEntity.staskDoneCount = 10;
-    offer.clear();
-    TaskManager fresh(Game());
-    fresh.hiddenOffered.Connect([&](const std::string& text) { offer = text; });
-    fresh.OnMapVictory(Enemy(2), true, 0);
-    EXPECT_TRUE(offer.empty()) << "the day's hidden tasks are used up";
-}
-
 TEST_F(TasksTest, ZJieOffersAChainedTaskAndPaysItByItsNumber) {
     Game().cmEntity.ztaskDoneCount = 2;
     DlalogSystem dialog(Game(), *tasks);
@@ -149,7 +118,7 @@ TEST_F(TasksTest, ZJieOffersAChainedTaskAndPaysItByItsNumber) {
     dialog.OnClickShowNext();
 
     tasks->zTask->resExp = 1001;
-    Finish(*tasks->zTask, [this](const EnemyData& e) { tasks->OnSweepVictory({e}); });
+    Finish(*tasks->zTask, [this](const EnemyData& e) { tasks->CheckZTask(e); });
     EXPECT_TRUE(Toasted("Z 姐连环任务完成!"));
     const std::int64_t silver = Game().player.silver;
     const std::int64_t resSilver = tasks->zTask->resSilver;

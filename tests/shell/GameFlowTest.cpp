@@ -249,15 +249,15 @@ TEST(GameFlow, AReturningPlayersPaintingsAndItemPicturesAreDrawnBeforeTheirScree
     EXPECT_EQ(pictures.DrawnOnRequest(QStringLiteral(":/assets/pictures/icons/items/")), 0);
 }
 
-TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
-    GameDriver game;
-    NewGameAtHome(game);
+// From home, onto the first stage, and an enemy tapped there fought to its end: answers
+// "victory", "defeat", or empty when neither screen came.
+std::string FightOnTheFirstStage(GameDriver& game) {
     game.Tap("WorldBtn");
     game.Frames(2);
     // The landmarks and the enemies are made from templates: the driver names them by path.
     game.Tap("road/stage1");
     game.Wait(0.5f);
-    ASSERT_GT(game.ShownParts("enemies"), 0);
+    EXPECT_GT(game.ShownParts("enemies"), 0);
     EXPECT_EQ(game.TextOf("enemies/0/enemyTitle").rfind("Lv. ", 0), 0U);
     EXPECT_EQ(game.WhyNotTappable("enemies/99"), "there is no widget enemies/99");
     bool tapped = false;
@@ -268,14 +268,40 @@ TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
         game.Tap(enemy);
         tapped = true;
     }
-    ASSERT_TRUE(tapped);
-    std::string result;
-    for (int step = 0; step < 1200 && result.empty(); ++step) {
+    EXPECT_TRUE(tapped);
+    for (int step = 0; step < 1200 && tapped; ++step) {
         game.Wait(0.5f);
-        if (game.IsShown("doubleBtn")) result = "victory";
-        if (game.IsShown("equipUpBtn")) result = "defeat";
+        if (game.IsShown("doubleBtn")) return "victory";
+        if (game.IsShown("equipUpBtn")) return "defeat";
     }
-    EXPECT_NE(result, "");
+    return "";
+}
+
+TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
+    GameDriver game;
+    NewGameAtHome(game);
+    EXPECT_NE(FightOnTheFirstStage(game), "");
+}
+
+// Each shortcut of the defeat screen leads to its screen with the map and the stage closed
+// beneath it, so that closing that screen comes home.
+TEST(GameFlow, TheDefeatShortcutsLeadOnWithTheMapAndTheStageClosed) {
+    GameDriver game;
+    NewGameAtHome(game);
+    for (const auto& [shortcut, target] :
+         {std::pair{"equipUpBtn", "switchBtn"}, {"createEquipBtn", "makeBtn"}, {"equipLvBtn", "buyBtn"}}) {
+        GameData::Instance->player.hp = 1;
+        ASSERT_EQ(FightOnTheFirstStage(game), "defeat") << shortcut;
+        game.Tap(shortcut);
+        game.Frames(2);
+        EXPECT_EQ(game.WhyNotTappable(target), "") << shortcut;
+        EXPECT_FALSE(game.IsShown("equipUpBtn")) << shortcut;
+        EXPECT_FALSE(game.IsShown("road")) << shortcut;
+        EXPECT_FALSE(game.IsShown("leaveBtn")) << shortcut;
+        game.PressKey(Qt::Key_Escape);
+        game.Frames(2);
+        ASSERT_EQ(game.WhyNotTappable("WorldBtn"), "") << shortcut;
+    }
 }
 
 // Names the first cell of the shown item grid `grid`, so that the driver can tap it.

@@ -115,19 +115,25 @@ TEST_F(ExperienceTest, ARebornHeroRaisesItsRebirthLevel) {
     EXPECT_EQ(toasts.back(), "等级提升至:100(4)级!");
 }
 
-TEST_F(ExperienceTest, UnlocksAreKeptAndAppendedWhileTheListHasRoom) {
-    GameData& game = Hero(9, 1);
-    game.player.skills->resize(3);
-    game.AddPlayerExp(game.player, 1);
-    EXPECT_TRUE(Toasted("获得新的技能:破盾"));
-    EXPECT_EQ(game.player.skills->size(), 4U);
-    EXPECT_TRUE(game.fu->ReadSYSSkillByNO("2").isActi);
-
-    game.player.level = 23;
-    game.player.nextExp = 1;
-    game.AddPlayerExp(game.player, 1);
-    EXPECT_TRUE(Toasted("获得新的技能:践踏"));
-    EXPECT_EQ(game.player.skills->size(), 4U);
+// Every unlock is kept and announced; the skill joins those in use only while fewer than three are.
+TEST_F(ExperienceTest, UnlocksAreKeptAndJoinTheSkillsInUseWhileFewerThanThreeAre) {
+    const struct {
+        int level;
+        const char* key;
+        const char* name;
+    } unlocks[] = {{10, "2", "破盾"}, {17, "3", "挫骨"}, {24, "4", "践踏"}, {31, "5", "嗜血"}};
+    for (const auto& unlock : unlocks)
+        for (const std::size_t inUse : {2U, 3U}) {
+            GameData& game = Hero(unlock.level - 1, 1);
+            game.player.skills->resize(inUse);
+            game.AddPlayerExp(game.player, 1);
+            EXPECT_EQ(toasts.back(), std::string("获得新的技能:") + unlock.name);
+            ASSERT_EQ(game.player.skills->size(), 3U) << unlock.level << " with " << inUse << " in use";
+            if (inUse == 2) {
+                EXPECT_EQ(game.player.skills->back().skillName.Str(), unlock.name);
+            }
+            EXPECT_TRUE(game.fu->ReadSYSSkillByNO(unlock.key).isActi) << unlock.level;
+        }
     EXPECT_TRUE(Restart().skillSYSDic.Find("4")->isActi);
 }
 
