@@ -307,12 +307,15 @@ public:
     // The battle's set-up: the scaled copy of the enemy to fight now (kept in `currEnemyData`
     // for a map enemy, appended to `currADEnemyDatas` in a wave); null when there is none.
     std::shared_ptr<EnemyData> PrepareFight();
-    // The between-waves screen's step: the next enemy of the wave, then the battle again.
-    void NextWaveFight();
+    // The between-waves screen's step once it has moved `adEnemyIndex` on: the battle shows again
+    // 0.2 s later (OpenAttacePanel, the battle screen's routine), with the next enemy.
+    void YieldOpenPanel();
     void ClearAdEnemyDatas();
     MapEntity* GetCurrNoDoneMap();
     void ShowNotice(const std::string& notice);
     void LoadVideo() { loadVideo(); }
+    // The message panel without a close button, which quits.
+    void ShowMessagePanel(const std::string& text) { messagePanel(text); }
 
     // ---- Calls up to the screens, connected by app/ ----
 

@@ -69,7 +69,7 @@ GameData::~GameData() {
 std::optional<StartFailure> GameData::Start() {
     try {
         fu = std::make_unique<FileUtils>(sources_.dataFolder);
-        fu->showMessagePanel.Connect([this](const std::string& text) { messagePanel(text); });
+        fu->showMessagePanel.Connect([this](const std::string& text) { ShowMessagePanel(text); });
         fu->writeFailed.Connect([this](const std::string&) { toast(FileUtils::kWriteFailedMessage); });
         if (fu->IsNewGame()) {
             if (sources_.identity == nullptr)

@@ -358,7 +358,7 @@ TEST(MessagePanel, LiesAboveEveryScreenAndItsOneButtonQuits) {
     Home home({MenuEntry::Bag});
     home.CloseStartPanels();
     home.driver.Tap("BagBtn");
-    home.game->messagePanel("存档已被清理");
+    home.game->ShowMessagePanel("存档已被清理");
     EXPECT_EQ(home.driver.TextOf("messageTxt"), "存档已被清理");
     // The button stands below the message, not over it.
     home.driver.Grab();
