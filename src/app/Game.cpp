@@ -86,10 +86,10 @@ struct Session {
 
 // The screens of the server's part, which open from home.
 void AddServerScreens(Scene& scene, GameData& game, NewWork& server, const GameShell& shell) {
-    shell.menu.Register(MenuEntry::Acc,
+    shell.menu.Register(MenuEntry::AccPanel,
                         scene.Add<AccPanel>(game, server, std::string(build::kArchivePassword)));
-    shell.menu.Register(MenuEntry::Buy, scene.Add<BuyPanel>(game, server));
-    shell.menu.Register(MenuEntry::Code, scene.Add<CodePanel>(game, server));
+    shell.menu.Register(MenuEntry::BuyPanel, scene.Add<BuyPanel>(game, server));
+    shell.menu.Register(MenuEntry::CodePanel, scene.Add<CodePanel>(game, server));
     server.toast.DisconnectAll();
     server.toast.Connect([&ium = shell.ium](const std::string& text) { ium.ShowTxt(text); });
 }
@@ -156,12 +156,12 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         auto& shop = scene.Add<ShopPanel>(game, resources, ShopKind::Shop);
         auto& convert = scene.Add<ShopPanel>(game, resources, ShopKind::TaskPoints);
         auto& red = scene.Add<ShopPanel>(game, resources, ShopKind::RedSouls);
-        menu.Register(MenuEntry::Bag, bag);
-        menu.Register(MenuEntry::Player, player);
-        menu.Register(MenuEntry::Make, make);
-        menu.Register(MenuEntry::Shop, shop);
-        menu.Register(MenuEntry::Convert, convert);
-        menu.Register(MenuEntry::Red, red);
+        menu.Register(MenuEntry::BagPanel, bag);
+        menu.Register(MenuEntry::PlayerPanel, player);
+        menu.Register(MenuEntry::MakePanel, make);
+        menu.Register(MenuEntry::ShopPanel, shop);
+        menu.Register(MenuEntry::ConvertPanel, convert);
+        menu.Register(MenuEntry::RedPanel, red);
         game.flashBagPanel.Connect([&bag] {
             if (bag.IsShown()) bag.Equipment().RefreshBagItem();
         });
@@ -176,14 +176,14 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         // Growth.
         auto& hidden = scene.Add<HiddenTaskPanel>();
         auto& tasks = scene.Add<TaskPanel>(game, hidden);
-        menu.Register(MenuEntry::Skill, scene.Add<SkillPanel>(game));
-        menu.Register(MenuEntry::Task, tasks);
+        menu.Register(MenuEntry::SkillPanel, scene.Add<SkillPanel>(game));
+        menu.Register(MenuEntry::TaskPanel, tasks);
         menu.SetTaskManagerReady([] { return TaskManager::tm != nullptr; });
         menu.Register(MenuEntry::NpcDialog, scene.Add<DialogPanel>(game));
         menu.Register(MenuEntry::Lottery, scene.Add<LotteryPanel>(game));
         auto& titles = scene.Add<TitlePanel>(game);
         titles.heroChanged.Connect([&player] { player.Refresh(); });
-        menu.Register(MenuEntry::More,
+        menu.Register(MenuEntry::MorePanel,
                       scene.Add<MorePanel>(std::vector<MorePanel::Link>{
                           {"称号", "查看称号的加成与进度 , 启用主动称号的效果", "title", &titles}}));
 
@@ -192,7 +192,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         menu.Register(MenuEntry::VideoOffer,
                       scene.Add<HelpPanel>(game, HelpPanel::Gift::GoldVideo, card, Localised));
         auto& gift = scene.Add<HelpPanel>(game, HelpPanel::Gift::Fragment, card, Localised);
-        menu.Register(MenuEntry::Home, scene.Add<MenuPanelScript>(game, menu, card));
+        menu.Register(MenuEntry::HomePanel, scene.Add<MenuPanelScript>(game, menu, card));
 
         // The battle and the stages.
         auto kills = std::make_shared<TaskSystemKills>();
@@ -209,10 +209,10 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         std::shared_ptr<LadderRanking> ranking;
         if (session->server) ranking = std::make_shared<LadderRankingOf<NewWork>>(*session->server);
         StageScreens stages = AddStageScreens(scene, game, *entry, ranking.get());
-        menu.Register(MenuEntry::World, stages.map);
-        menu.Register(MenuEntry::AdEnemy, stages.dungeons);
-        menu.Register(MenuEntry::AdxEnemy, stages.ladder);
-        menu.Register(MenuEntry::Boss, stages.bosses);
+        menu.Register(MenuEntry::WorldPanel, stages.map);
+        menu.Register(MenuEntry::AdEnemyPanel, stages.dungeons);
+        menu.Register(MenuEntry::AdxEnemyPanel, stages.ladder);
+        menu.Register(MenuEntry::BossPanel, stages.bosses);
         auto& itemInfo = scene.Add<ItemInfoPanel>(game);
         battle.victory.taskOffered.Connect([&hidden](const std::string& text) { hidden.Offer(text); });
         game.openEquipDescPanel.Connect([&itemInfo] { itemInfo.Show(); });

@@ -27,7 +27,7 @@ constexpr float kFlyAbove = 12;
 // The least room between two numbers over the same fighter.
 constexpr float kFlyGap = 2;
 
-Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
+Routine OpenAttacePanel(Screen& battle, AttackSuccessScript1* nextWave) {
     co_await Seconds{0.2F};
     if (nextWave) nextWave->Hide();
     battle.Show();
@@ -38,7 +38,8 @@ Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
 MainScript::MainScript(GameData& game) : Screen("battle/MainScript"), game_(game) {
     LogInfo("Start");
     // The next enemy of a wave: the between-waves screen gives way to this one 0.2 s later.
-    reopenConnection_ = game_.reopenBattle.Connect([this] { StartRoutine(Reopen(*this, nextWave_)); });
+    reopenConnection_ =
+        game_.reopenBattle.Connect([this] { StartRoutine(OpenAttacePanel(*this, nextWave_)); });
 }
 
 MainScript::~MainScript() {

@@ -107,7 +107,8 @@ void AttackSuccessScript1::Shown() {
     battle_.Hide();
     Hide();
     // The wave moves on; the battle comes back 0.2 s later with the next enemy.
-    battle_.Game().NextWaveFight();
+    battle_.Game().adEnemyIndex += 1;
+    battle_.Game().YieldOpenPanel();
 }
 
 // ---- Defeat ----

@@ -17,7 +17,7 @@ void BuildSkillPanel::Created() {
                         [this](const std::shared_ptr<ItemEntity>& item) {
                             builder_.fragment = item;
                             Find<Text>("showItemTxt").Set(item->itemDesc.Str());
-                            content_.Select(item.get());
+                            content_.DisSelItem(item.get());
                         });
     for (int star = 1; star <= skills::kStarCount; ++star)
         Find<Button>(fmt::format("attr{}", star)).OnClick([this, star] { OnClickAttrBtn(star); });
@@ -54,7 +54,7 @@ void BuildSkillPanel::Refresh() {
         Find<Text>("useCountTxt").Set(builder_.CountText(*skill));
     }
     content_.Fill(HeldFragments(game_), FragmentCellLabel);
-    content_.Select(builder_.fragment.get());
+    content_.DisSelItem(builder_.fragment.get());
 }
 
 void BuildSkillPanel::OnClickAttrBtn(int star) {

@@ -14,7 +14,7 @@ void RingPanel::Created() {
                          currSelectItem_ = item;
                          Find<Text>("itemNameTxt").Set(item->itemName.Str());
                          Find<Text>("itemDescTxt").Set(item->itemDesc.Str());
-                         grid_.Select(item.get());
+                         grid_.DisSelItem(item.get());
                      });
     Find<Button>("resolveBtn").OnClick([this] {
         if (ResolveFragment(game_, currSelectItem_)) RefreshBagItem();
@@ -29,7 +29,7 @@ void RingPanel::Shown() {
 
 void RingPanel::RefreshBagItem() {
     grid_.Fill(HeldFragments(game_), FragmentCellLabel);
-    grid_.Select(currSelectItem_.get());
+    grid_.DisSelItem(currSelectItem_.get());
 }
 
 }  // namespace dt

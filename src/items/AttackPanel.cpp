@@ -46,7 +46,7 @@ void AttackPanelManager::RefreshBagItem() {
             return CompanionLabel(companion, rules.IsCarried(companion));
         },
         1);
-    cells_.Select(currSelectItem_.get());
+    cells_.DisSelItem(currSelectItem_.get());
 }
 
 void AttackPanelManager::Select(const std::shared_ptr<ItemEntity>& companion) {
@@ -57,7 +57,7 @@ void AttackPanelManager::Select(const std::shared_ptr<ItemEntity>& companion) {
 void AttackPanelManager::ShowItemDesc(const ItemEntity& companion) {
     itemNameTxt_.Set(companion.itemName.Str());
     itemDescTxt_.Set(CompanionDescription(companion, CompanionRules(game_).IsCarried(companion)));
-    cells_.Select(&companion);
+    cells_.DisSelItem(&companion);
 }
 
 void AttackPanelManager::UseItem() {
@@ -133,12 +133,12 @@ void JoinAttackPanel::RefreshBagItem() {
             return CompanionLabel(companion, rules.IsCarried(companion));
         },
         1);
-    cells_.Select(emen_.get());
+    cells_.DisSelItem(emen_.get());
 }
 
 void JoinAttackPanel::ChooseMaterial(const std::shared_ptr<ItemEntity>& material) {
     emen_ = material;
-    cells_.Select(material.get());
+    cells_.DisSelItem(material.get());
     Init();
 }
 

@@ -69,7 +69,7 @@ void EquipPanelManager::RefreshBagItem() {
         return a->itemResolve.Get() > b->itemResolve.Get();
     });
     cells_.Fill(std::move(pieces), PieceLabel);
-    cells_.Select(currSelectItem_.get());
+    cells_.DisSelItem(currSelectItem_.get());
 }
 
 void EquipPanelManager::Select(const std::shared_ptr<ItemEntity>& piece) {
@@ -96,7 +96,7 @@ void EquipPanelManager::ShowItemDesc(const ItemEntity& piece) {
             FullShowPanel(*worn);
             showEquipPanel_.Show();
         }
-    cells_.Select(&piece);
+    cells_.DisSelItem(&piece);
 }
 
 void EquipPanelManager::FullShowPanel(const ItemEntity& worn) {

@@ -103,7 +103,7 @@ Routine ItemGrid::BuildRest() {
     }
 }
 
-void ItemGrid::Select(const ItemEntity* item) {
+void ItemGrid::DisSelItem(const ItemEntity* item) {
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (item != nullptr && items_[i]->itemID == item->itemID && items_[i]->itemCode == item->itemCode)
             return grid_.Select(CellAt(static_cast<int>(i)));

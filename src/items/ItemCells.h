@@ -42,7 +42,7 @@ public:
     void Fill(std::vector<std::shared_ptr<ItemEntity>> items, const Label& label, int quality = 0,
               bool counts = true);
     // Marks the cell of the item with this code and id; none marks nothing.
-    void Select(const ItemEntity* item);
+    void DisSelItem(const ItemEntity* item);
     int Count() const { return static_cast<int>(items_.size()); }
     const std::shared_ptr<ItemEntity>& ItemAt(int index) const {
         return items_.at(static_cast<std::size_t>(index));

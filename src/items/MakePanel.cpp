@@ -34,7 +34,7 @@ void MakePanelInit::ShowMake(const std::shared_ptr<ItemEntity>& product) {
     nameTxt_.Set(QualityName(product->itemName.Str(), product->itemLevel));
     descTxt_.Set(game_.ShowItemAttr(*product));
     levelTxt_.Set("物品等级: " + std::to_string(product->itemEquipLevel.Get()));
-    cells_.Select(product.get());
+    cells_.DisSelItem(product.get());
     currMake_ = nullptr;
     for (const Make& make : makeList_)
         if (make.itemId == product->itemID) {

@@ -29,13 +29,13 @@ void PropPanelManager::RefreshBagItem() {
     for (const auto& [id, prop] : *game_.propBagEntity.bagDic)
         props.push_back(prop);
     cells_.Fill(std::move(props), nullptr);
-    cells_.Select(currSelectItem_.get());
+    cells_.DisSelItem(currSelectItem_.get());
 }
 
 void PropPanelManager::Select(const std::shared_ptr<ItemEntity>& prop) {
     itemNameTxt_.Set(QualityName(prop->itemName.Str(), prop->itemLevel));
     itemDescTxt_.Set(prop->itemDesc.Str() + "\n\n售价: " + std::to_string(prop->itemSale.Get()) + " 银币");
-    cells_.Select(prop.get());
+    cells_.DisSelItem(prop.get());
     currSelectItem_ = prop;
     if (prop->itemIsUse)
         useBtn_.Show();

@@ -37,17 +37,8 @@ constexpr std::array<ChestRow, 21> kBox1 = {{
 template <std::size_t N>
 ChestTable Build(const std::array<ChestRow, N>& rows) {
     ChestTable table;
-    for (const ChestRow& row : rows) {
-        EnemyDropList entries;
-        for (int id = row.firstId; id <= row.lastId; ++id) {
-            EnemyDropEntity entry;
-            entry.ItemID = id;
-            entry.Count = row.count;
-            entry.Drop = row.chance;
-            entries.push_back(entry);
-        }
-        table.Set(row.threshold, std::move(entries));
-    }
+    for (const ChestRow& row : rows)
+        table.Set(row.threshold, ItemUtils::CreateEDEntity(row.firstId, row.lastId, row.chance, row.count));
     return table;
 }
 

@@ -41,7 +41,7 @@ void ShopPanel::Shown() {
     useTxt_.Set("");
     descTxt_.Set("");
     currShop_ = nullptr;
-    cells_.Select(nullptr);
+    cells_.DisSelItem(nullptr);
     ShowHoldings();
 }
 
@@ -103,7 +103,7 @@ void ShopPanel::ShowShopDesc(const std::shared_ptr<ItemEntity>& goods) {
                          "金币\r\n商品兑换: " + std::to_string(shop.red) + " 红魂");
             break;
     }
-    cells_.Select(goods.get());
+    cells_.DisSelItem(goods.get());
 }
 
 void ShopPanel::OnBuyShop() {

@@ -55,4 +55,16 @@ Item ItemUtils::ConvertToItem(const Item& item) {
     return copy;
 }
 
+EnemyDropList ItemUtils::CreateEDEntity(int first, int last, int drop, int count) {
+    EnemyDropList rows;
+    for (int id = first; id <= last; ++id) {
+        EnemyDropEntity row;
+        row.ItemID = id;
+        row.Drop = drop;
+        row.Count = count;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace dt

@@ -78,6 +78,10 @@ FileUtils::FileUtils(std::string dataFolder, std::string key)
       skillPath(persistDataPath + "/Skill/Skill"),
       skillDiyAttrPath(persistDataPath + "/Skill/SkillDiyAttr"),
       key_(std::move(key)) {
+    InitDir();
+}
+
+void FileUtils::InitDir() {
     std::error_code ec;
     fs::create_directories(itemAttackPath, ec);
     if (ec) LogError("cannot create the save folder {}: {}", itemAttackPath, ec.message());

@@ -166,6 +166,9 @@ private:
     // Makes a vanished item folder again; true when one had to be made.
     bool RemakeFolder(const std::string& folder);
     void ReadAllItem();
+    // Makes sure the companion item folder, the deepest of the paths, exists; the first run
+    // makes the others.
+    void InitDir();
 
     void InitJsonFiles();
     // The default content, file by file; InitJsonData runs the steps in order.

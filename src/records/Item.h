@@ -3,6 +3,7 @@
 // companion) in its three forms: the catalogue template `Item`, the plain save form `ItemCom`
 // and the in-memory `ItemEntity` held by bags, loadouts and screens.
 
+#include "records/Enemy.h"
 #include "records/Fields.h"
 
 namespace dt {
@@ -73,6 +74,9 @@ void CheckRecord(const ItemCom& item);
 // `itemEquipTypesCount` are 0 in the copy.
 struct ItemUtils {
     static Item ConvertToItem(const Item& item);
+    // The rows of a chest's table: one a catalogue id from `first` to `last`, in rising order,
+    // each with that chance and count; none when `first` lies above `last`.
+    static EnemyDropList CreateEDEntity(int first, int last, int drop, int count);
 };
 
 // Items keyed by `itemID` (props, fragments) or `itemCode` (equipment, companions).

@@ -10,9 +10,9 @@ namespace dt {
 namespace {
 
 constexpr std::array<std::pair<const char*, MenuEntry>, 3> kButtons = {{
-    {"RoleBtn", MenuEntry::Player},
-    {"BagBtn", MenuEntry::Bag},
-    {"ShopBtn", MenuEntry::Shop},
+    {"RoleBtn", MenuEntry::PlayerPanel},
+    {"BagBtn", MenuEntry::BagPanel},
+    {"ShopBtn", MenuEntry::ShopPanel},
 }};
 
 }  // namespace
@@ -31,15 +31,15 @@ void BtnControlScript::RefreshButtons() {
 }
 
 void BtnControlScript::GoRolePanel() {
-    menu_.Open(MenuEntry::Player);
+    menu_.Open(MenuEntry::PlayerPanel);
 }
 
 void BtnControlScript::GoBagPanel() {
-    menu_.Open(MenuEntry::Bag);
+    menu_.Open(MenuEntry::BagPanel);
 }
 
 void BtnControlScript::GoShopPanel() {
-    menu_.Open(MenuEntry::Shop);
+    menu_.Open(MenuEntry::ShopPanel);
 }
 
 }  // namespace dt

@@ -14,14 +14,14 @@ GameShell GameShell::Add(Scene& scene, GameData& game, std::function<std::string
     auto& message = scene.Add<MessagePanelScript>();
     // The toast is made last, so that it lies over every screen made before it.
     auto& ium = scene.Add<ItemUseManager>();
-    menu.Register(MenuEntry::Help, scene.Add<TextPanel>("data/help"));
-    menu.Register(MenuEntry::About, scene.Add<TextPanel>("data/about"));
-    menu.Register(MenuEntry::TKS, scene.Add<TextPanel>("data/thanks"));
+    menu.Register(MenuEntry::HelpPanel, scene.Add<TextPanel>("data/help"));
+    menu.Register(MenuEntry::AboutPanel, scene.Add<TextPanel>("data/about"));
+    menu.Register(MenuEntry::TKSPanel, scene.Add<TextPanel>("data/thanks"));
 
     ium.SetFirstRunPanels(&welcome, &hint, nullptr);
     // The welcome asks a new player to wear the gift first and leads into the bag, where the
     // tutorial walks through wearing a piece: nobody sets out unarmed.
-    welcome.closed.Connect([&menu] { menu.Open(MenuEntry::Bag); });
+    welcome.closed.Connect([&menu] { menu.Open(MenuEntry::BagPanel); });
     game.toast.Connect([&ium](const std::string& text) { ium.ShowTxt(text); });
     game.topBarChanged.Connect([&ium, &menu] {
         ium.UpdateTopData();

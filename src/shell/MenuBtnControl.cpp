@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "shell/ItemUseManager.h"
 #include "shell/LocalizationManager.h"
 #include "state/GameData.h"
@@ -9,26 +10,26 @@
 namespace dt {
 
 const std::array<MenuBtnControl::Rule, 20> MenuBtnControl::kRules = {{
-    {"codeBtn", MenuEntry::Code},
-    {"shopBtn", MenuEntry::Shop},
-    {"bossBtn", MenuEntry::Boss},
-    {"HelpBtn", MenuEntry::Help},
-    {"RedBtn", MenuEntry::Red},
-    {"AccBtn", MenuEntry::Acc},
-    {"BuyBtn", MenuEntry::Buy},
-    {"AboutBtn", MenuEntry::About},
-    {"TKSBtn", MenuEntry::TKS},
-    {"MoreBtn", MenuEntry::More},
-    {"ConvertBtn", MenuEntry::Convert},
-    {"AdxEnemyBtn", MenuEntry::AdxEnemy, 20, "m.m.t7", true},
-    {"AdEnemyBtn", MenuEntry::AdEnemy, 10, "m.m.t8", true},
-    {"HomeBtn", MenuEntry::Home},
-    {"MakeBtn", MenuEntry::Make},
-    {"BagBtn", MenuEntry::Bag},
-    {"WorldBtn", MenuEntry::World, 0, nullptr, true},
-    {"SkillBtn", MenuEntry::Skill, 0, nullptr, true},
-    {"PlayerBtn", MenuEntry::Player},
-    {"TaskBtn", MenuEntry::Task},
+    {"GoCodePanel", "codeBtn", MenuEntry::CodePanel},
+    {"GoShopPanel", "shopBtn", MenuEntry::ShopPanel},
+    {"GoBossPanel", "bossBtn", MenuEntry::BossPanel},
+    {"GoHelpPanel", "HelpBtn", MenuEntry::HelpPanel},
+    {"GoRedPanel", "RedBtn", MenuEntry::RedPanel},
+    {"GoAccPanel", "AccBtn", MenuEntry::AccPanel},
+    {"GoBuyPanel", "BuyBtn", MenuEntry::BuyPanel},
+    {"GoAboutPanel", "AboutBtn", MenuEntry::AboutPanel},
+    {"GoTKSPanel", "TKSBtn", MenuEntry::TKSPanel},
+    {"GoMorePanel", "MoreBtn", MenuEntry::MorePanel},
+    {"GoConvertPanel", "ConvertBtn", MenuEntry::ConvertPanel},
+    {"GoAdxEnemyPanel", "AdxEnemyBtn", MenuEntry::AdxEnemyPanel, 20, "m.m.t7", true},
+    {"GoAdEnemyPanel", "AdEnemyBtn", MenuEntry::AdEnemyPanel, 10, "m.m.t8", true},
+    {"GoHomePanel", "HomeBtn", MenuEntry::HomePanel},
+    {"GoMakePanel", "MakeBtn", MenuEntry::MakePanel},
+    {"GoBag", "BagBtn", MenuEntry::BagPanel},
+    {"GoWorldPanel", "WorldBtn", MenuEntry::WorldPanel, 0, nullptr, true},
+    {"GoSkillPanel", "SkillBtn", MenuEntry::SkillPanel, 0, nullptr, true},
+    {"GoPlayerPanel", "PlayerBtn", MenuEntry::PlayerPanel},
+    {"GoTaskPanel", "TaskBtn", MenuEntry::TaskPanel},
 }};
 
 namespace {
@@ -64,8 +65,8 @@ void MenuBtnControl::Created() {
     lookBtn_ = Find<Button>(kLookBtn);
     npc2Btn_ = Find<Button>(kNpc2Btn);
     lookBtn_.OnClick([this] { OnLook(); });
-    Find<Button>(kNpc1Btn).OnClick([this] { OnClickNpc1(); });
-    npc2Btn_.OnClick([this] { OnClickNpc2(); });
+    Find<Button>(kNpc1Btn).OnClick([this] { ClickNPC1(); });
+    npc2Btn_.OnClick([this] { ClickNPC2(); });
     redPoints.Bind(*this);
 }
 
@@ -91,6 +92,8 @@ void MenuBtnControl::Open(MenuEntry entry) {
         Toast(Tr(rule->refusalKey));
         return;
     }
+    // The log follows the player's way through the menu by the handlers' names.
+    if (rule != nullptr) LogInfo("菜单: {}", rule->handler);
     screen->Show();
     if (rule != nullptr && rule->clearsRed)
         RedPointSystem::ClearBtnRed(ruleButtons_[static_cast<std::size_t>(rule - kRules.data())]);
@@ -115,7 +118,7 @@ void MenuBtnControl::OnLook() {
     }
 }
 
-void MenuBtnControl::OnClickNpc1() {
+void MenuBtnControl::ClickNPC1() {
     if (!taskManagerReady_ || !taskManagerReady_()) {
         Toast(kNoTasksYet);
         return;
@@ -123,7 +126,7 @@ void MenuBtnControl::OnClickNpc1() {
     Open(MenuEntry::NpcDialog);
 }
 
-void MenuBtnControl::OnClickNpc2() {
+void MenuBtnControl::ClickNPC2() {
     Open(MenuEntry::Lottery);
 }
 

@@ -19,36 +19,38 @@ class GameData;
 // What the home screen opens: one entry a menu button, and the characters' and the gold
 // button's panels.
 enum class MenuEntry {
-    World,       // map picker
-    Player,      // character screen
-    Bag,         // bags
-    Skill,       // skills
-    Task,        // tasks
-    Make,        // crafting
-    Home,        // home panel
-    AdEnemy,     // dungeons
-    AdxEnemy,    // ladder
-    Convert,     // exchange shop
-    More,        // more
-    TKS,         // thanks
-    About,       // about
-    Buy,         // bought items
-    Acc,         // account
-    Red,         // red-soul exchange shop
-    Help,        // help
-    Boss,        // boss challenges
-    Shop,        // shop
-    Code,        // redeem codes
-    VideoOffer,  // the gold button's video offer, below VIP 3
-    NpcDialog,   // the first character: the chained tasks' dialog
-    Lottery,     // the second character: the lottery wheel
-    Bonus,       // the timed bonuses, from the home panel
+    WorldPanel,     // map picker
+    PlayerPanel,    // character screen
+    BagPanel,       // bags
+    SkillPanel,     // skills
+    TaskPanel,      // tasks
+    MakePanel,      // crafting
+    HomePanel,      // home's own panel
+    AdEnemyPanel,   // dungeons
+    AdxEnemyPanel,  // ladder
+    ConvertPanel,   // exchange shop
+    MorePanel,      // more
+    TKSPanel,       // thanks
+    AboutPanel,     // about
+    BuyPanel,       // bought items
+    AccPanel,       // account
+    RedPanel,       // red-soul exchange shop
+    HelpPanel,      // help texts
+    BossPanel,      // boss challenges
+    ShopPanel,      // shop
+    CodePanel,      // redeem codes
+    VideoOffer,     // the gold button's video offer, below VIP 3
+    NpcDialog,      // the first character: the chained tasks' dialog
+    Lottery,        // the second character: the lottery wheel
+    Bonus,          // the timed bonuses, from the home panel
 };
 
 class MenuBtnControl : public Screen {
 public:
-    // One menu button: its widget name, what it opens, and what opening asks first.
+    // One menu button: the name of its handler, its widget name, what it opens, and what
+    // opening asks first.
     struct Rule {
+        const char* handler = nullptr;
         const char* button = nullptr;
         MenuEntry entry{};
         // Below this level the button refuses with the text of `refusalKey`.
@@ -78,8 +80,9 @@ public:
     void Open(MenuEntry entry);
     // The gold button.
     void OnLook();
-    void OnClickNpc1();
-    void OnClickNpc2();
+    // The two characters: the chained tasks' dialog once the task system exists, and the lottery.
+    void ClickNPC1();
+    void ClickNPC2();
     // Which buttons can be pressed: those with a screen, and the gold button by VIP level.
     void RefreshButtons();
 

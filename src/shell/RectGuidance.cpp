@@ -76,10 +76,14 @@ void RectGuidance::Init(Widget target) {
     currentOffsetY_ = std::max({currentOffsetY_, centerY_, height - centerY_});
     shrinkVelocityX_ = 0;
     shrinkVelocityY_ = 0;
-    // Taps pass on the target alone, however wide the hole is drawn while it closes.
-    goal_.SetPosition(rect.x, rect.y);
-    goalEnd_.SetPosition(rect.x + rect.width, rect.y + rect.height);
+    SetTargetImage(rect);
     Place();
+}
+
+void RectGuidance::SetTargetImage(const CanvasRect& target) {
+    // Taps pass on the target alone, however wide the hole is drawn while it closes.
+    goal_.SetPosition(target.x, target.y);
+    goalEnd_.SetPosition(target.x + target.width, target.y + target.height);
 }
 
 void RectGuidance::Update(float dt) {

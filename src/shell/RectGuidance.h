@@ -13,6 +13,12 @@ namespace dt {
 
 class RectGuidance;
 
+// The rectangle of a widget on the canvas: left, top, width, height.
+struct CanvasRect {
+    float x, y, width, height;
+};
+CanvasRect CanvasRectOf(Widget widget);
+
 // The step driver: the targets in the order they are shown.
 class GuideManagers {
 public:
@@ -65,6 +71,8 @@ protected:
     void Back() override { guide.Skip(); }
 
 private:
+    // Lets the tap filter (GuidanceEventPenetrate of the layout) pass taps inside `target` only.
+    void SetTargetImage(const CanvasRect& target);
     void Place();
 
     Widget hole_, holeEnd_, goal_, goalEnd_;
@@ -73,11 +81,5 @@ private:
     float currentOffsetX_ = 0, currentOffsetY_ = 0;
     float shrinkVelocityX_ = 0, shrinkVelocityY_ = 0;
 };
-
-// The rectangle of a widget on the canvas: left, top, width, height.
-struct CanvasRect {
-    float x, y, width, height;
-};
-CanvasRect CanvasRectOf(Widget widget);
 
 }  // namespace dt

@@ -3,8 +3,8 @@ import "../engine/ui"
 
 // The tutorial's mask: the screen dimmed but for one hole with a gold edge. The code moves the
 // hole's two corners ("hole" top left, "holeEnd" bottom right) as it closes, and sets the
-// target's two ("goal", "goalEnd") once: everything around the target takes every tap, also
-// while the hole is still wide, and a tap on the target reaches it beneath.
+// target's two in the tap filter once, so that only the target takes taps, also while the hole
+// is still wide.
 Item {
     id: mask
     width: Theme.canvasWidth
@@ -32,17 +32,6 @@ Item {
         x: mask.width
         y: mask.height
     }
-    Item {
-        id: goal
-        objectName: "goal"
-        width: Math.max(0, goalEnd.x - x)
-        height: Math.max(0, goalEnd.y - y)
-    }
-    // Until a target is set, the mask takes every tap.
-    Item {
-        id: goalEnd
-        objectName: "goalEnd"
-    }
 
     // The dim is one frame around the hole, its border as wide as the screen: four rectangles
     // side by side would show their seams as lines across the screen.
@@ -62,29 +51,51 @@ Item {
         }
     }
 
-    Block {
-        x: 0
-        y: 0
-        width: mask.width
-        height: Math.max(0, goal.y)
+    // The tap filter: everything around the target ("goal" top left, "goalEnd" bottom right)
+    // takes every tap, and a tap on the target reaches it beneath.
+    component GuidanceEventPenetrate: Item {
+        id: penetrate
+
+        Item {
+            id: goal
+            objectName: "goal"
+            width: Math.max(0, goalEnd.x - x)
+            height: Math.max(0, goalEnd.y - y)
+        }
+        // Until a target is set, the mask takes every tap.
+        Item {
+            id: goalEnd
+            objectName: "goalEnd"
+        }
+
+        Block {
+            x: 0
+            y: 0
+            width: penetrate.width
+            height: Math.max(0, goal.y)
+        }
+        Block {
+            x: 0
+            y: goal.y + goal.height
+            width: penetrate.width
+            height: Math.max(0, penetrate.height - y)
+        }
+        Block {
+            x: 0
+            y: Math.max(0, goal.y)
+            width: Math.max(0, goal.x)
+            height: goal.height
+        }
+        Block {
+            x: goal.x + goal.width
+            y: Math.max(0, goal.y)
+            width: Math.max(0, penetrate.width - x)
+            height: goal.height
+        }
     }
-    Block {
-        x: 0
-        y: goal.y + goal.height
-        width: mask.width
-        height: Math.max(0, mask.height - y)
-    }
-    Block {
-        x: 0
-        y: Math.max(0, goal.y)
-        width: Math.max(0, goal.x)
-        height: goal.height
-    }
-    Block {
-        x: goal.x + goal.width
-        y: Math.max(0, goal.y)
-        width: Math.max(0, mask.width - x)
-        height: goal.height
+
+    GuidanceEventPenetrate {
+        anchors.fill: parent
     }
 
     // A word beside the hole once it has closed in, below it where there is room, else above.

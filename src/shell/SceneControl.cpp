@@ -41,7 +41,7 @@ void SceneControl::Created() {
     Engine::Current()->SetFrameRate(Engine::kDefaultFrameRate);
     startBtn_ = Find<Button>("startBtn");
     exitBtn_ = Find<Button>("exitBtn");
-    privacyBtn_ = Find<Button>("privacyBtn");
+    startReadPanel_ = Find<Button>("StartReadPanel");
     nextBtn_ = Find<Button>("nextBtn");
     nameBackBtn_ = Find<Button>("nameBackBtn");
     toggle_ = Find<Toggle>("toggle");
@@ -57,8 +57,8 @@ void SceneControl::Created() {
     processTxt_ = Find<Text>("processTxt");
 
     startBtn_.OnClick([this] { GoScene(); });
-    exitBtn_.OnClick([] { Engine::Current()->Quit(); });
-    privacyBtn_.OnClick([this] { ReadAccact(); });
+    exitBtn_.OnClick([this] { QuitGame(); });
+    startReadPanel_.OnClick([this] { ReadAccact(); });
     nextBtn_.OnClick([this] { GoNext(); });
     nameTxt_.OnSubmit([this](const std::string&) { GoNext(); });
     nameBackBtn_.OnClick([this] { Back(); });
@@ -158,6 +158,10 @@ RequestBody SceneControl::RegFormData(const FirstGameData& identity) {
         {"CreateTime", ""},
         {"LastLoginTime", ""},
     };
+}
+
+void SceneControl::QuitGame() {
+    Engine::Current()->Quit();
 }
 
 void SceneControl::ReadAccact() {

@@ -34,6 +34,8 @@ public:
     void GoScene();
     // The name submitted.
     void GoNext();
+    // Exit pressed: the program ends.
+    void QuitGame();
 
     // The name holds one of the characters that names may not have (spaces, punctuation and
     // the common Chinese marks).
@@ -54,7 +56,7 @@ private:
 
     StartSceneOptions options_;
     Screen privacyPanel_;
-    Button startBtn_, exitBtn_, privacyBtn_, nextBtn_, nameBackBtn_;
+    Button startBtn_, exitBtn_, startReadPanel_, nextBtn_, nameBackBtn_;
     Toggle toggle_;
     InputField nameTxt_, idTxt_;
     Text errTxt_, errorTxt_, processTxt_;

@@ -78,7 +78,7 @@ Screen {
             spacing: Theme.spacing
 
             GameButton {
-                objectName: "privacyBtn"
+                objectName: "StartReadPanel"
                 text: "隐私政策"
             }
             GameButton {

@@ -157,6 +157,9 @@ public:
 
     // ---- Stats, sets and companions (GameDataStats.cpp) ----
 
+    // Rebuilds the player's base stats from the base values (initCheckDic), the worn pieces
+    // (CheckEquipingAttr, which counts each piece through AttrAdded), the level gains and the
+    // props, and saves the player.
     void ExceptionCheck();
     void PlayerLoadEquip(const ItemEntity& item);
     void PlayerUnloadEquip(const ItemEntity& item);
@@ -164,7 +167,13 @@ public:
     int GetShowTypesVal();
     static std::string GetTypesDes(int affix);
     static std::string ShowTypes(const ItemEntity& item) { return GetTypesDes(item.itemEquipTypes); }
+    // Recounts the worn pieces of each affix (CaclTypes) and the bonuses of the affixes worn
+    // three times or more (CaclTypesCounnt, through AddTypesAttr).
     void TypesCount();
+    void CaclTypes(const ItemEntity& item);
+    void CaclTypesCounnt();
+    // Adds to `typesAttrs` the bonus of `count` worn pieces of `affix`; nothing below 3 pieces.
+    void AddTypesAttr(int affix, int count);
     float GetAttrByTypes(const std::string& key) const;
     std::string GetCurrTypesCount() const;
     void ComCount();
@@ -173,7 +182,13 @@ public:
     std::shared_ptr<ItemEntity> GetAttack2() { return GetAttack(player.a2); }
     std::shared_ptr<ItemEntity> GetAttack3() { return GetAttack(player.a3); }
     bool IsAttack(const ItemEntity& item);
+    // The bonus for `key` of the carried single-kind companions (GetAttrByAttack of each slot)
+    // and of the combined-kind ones (GetAttacksVal).
     float AddAttackAttr(const std::string& key);
+    // The bonus for `ar` of the companion whose code is `id`, when its kind is exactly `ar`.
+    float GetAttrByAttack(const std::string& id, const std::string& ar) const;
+    // The bonus for `ar` of the carried companions 813, 823 and 833, whose kinds hold three keys.
+    float GetAttacksVal(const std::string& ar);
     static void AttackAttrAdd(ItemEntity& companion);
     static CompanionFrame GetSpriteByAttr(const std::string& kind);
     // Slot 1..3.
@@ -292,12 +307,15 @@ public:
     // The battle's set-up: the scaled copy of the enemy to fight now (kept in `currEnemyData`
     // for a map enemy, appended to `currADEnemyDatas` in a wave); null when there is none.
     std::shared_ptr<EnemyData> PrepareFight();
-    // The between-waves screen's step: the next enemy of the wave, then the battle again.
-    void NextWaveFight();
+    // The between-waves screen's step once it has moved `adEnemyIndex` on: the battle shows again
+    // 0.2 s later (OpenAttacePanel, the battle screen's routine), with the next enemy.
+    void YieldOpenPanel();
     void ClearAdEnemyDatas();
     MapEntity* GetCurrNoDoneMap();
     void ShowNotice(const std::string& notice);
     void LoadVideo() { loadVideo(); }
+    // The message panel without a close button, which quits.
+    void ShowMessagePanel(const std::string& text) { messagePanel(text); }
 
     // ---- Calls up to the screens, connected by app/ ----
 
@@ -401,8 +419,14 @@ public:
     const Clock& clock;
 
 private:
+    // Runs the loaders of the start, each of which reads one record or catalogue.
     void ReadRecords();
+    void LoadBagData();
+    void LoadTitleData();
+    void LoadMapsData();
+    void LoadADXData();
     void ReadPlayer();
+    void LoadCountManager();
     void ReadEquiping();
     void AdjustPlayer();
     // Bring the numbers of a hand-edited file into the ranges the rules rely on, with a warning:
@@ -413,8 +437,15 @@ private:
     void BoundPiece(ItemEntity& item, std::string_view file);
     void LoadAllEnemys();
     void LoadDropData();
+    void LoadDIYSkillCount();
+    void LoadDIYSkillDesc();
+    void LoadDIYSkill();
+    void LoadSYSSkill();
     void LoadAllItems();
     void InitLevelItems();
+    void initCheckDic();
+    void CheckEquipingAttr();
+    void AttrAdded(const ItemEntity& item);
     std::shared_ptr<ItemEntity> GetAttack(MaskedText& slot);
     float CompanionValue(const ItemEntity& companion, const std::string& key, bool combined) const;
     // Stores a new item in its bag and writes it when the bag takes it.

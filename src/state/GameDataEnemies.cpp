@@ -290,8 +290,7 @@ std::shared_ptr<EnemyData> GameData::PrepareFight() {
     return enemy;
 }
 
-void GameData::NextWaveFight() {
-    adEnemyIndex += 1;
+void GameData::YieldOpenPanel() {
     reopenBattle();
 }
 

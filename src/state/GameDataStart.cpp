@@ -69,7 +69,7 @@ GameData::~GameData() {
 std::optional<StartFailure> GameData::Start() {
     try {
         fu = std::make_unique<FileUtils>(sources_.dataFolder);
-        fu->showMessagePanel.Connect([this](const std::string& text) { messagePanel(text); });
+        fu->showMessagePanel.Connect([this](const std::string& text) { ShowMessagePanel(text); });
         fu->writeFailed.Connect([this](const std::string&) { toast(FileUtils::kWriteFailedMessage); });
         if (fu->IsNewGame()) {
             if (sources_.identity == nullptr)
@@ -99,40 +99,72 @@ std::optional<StartFailure> GameData::Start() {
 }
 
 void GameData::ReadRecords() {
-    ringBagEntity = fu->ReadBag("Ring").value();
-    propBagEntity = fu->ReadBag("Prop").value();
-    equipBagEntity = fu->ReadBag("Equip").value();
-    attackBagEntity = fu->ReadBag("Attack").value();
-
-    titles = fu->ReadTitleEntity();
-    for (TitlesEntity& title : titles)
-        title.isUpload = 0;
-
-    maps = fu->ReadMapsEntity();
-    // Kills count toward the chapter quest's stage from the first fight on.
-    currMap = ChapterQuestMap();
-
-    adxEntity = fu->ReadADXEntity();
+    LoadBagData();
+    LoadTitleData();
+    LoadMapsData();
+    LoadADXData();
     LoadAllEnemys();
     ReadPlayer();
-    cmEntity = fu->ReadCountManager();
+    LoadCountManager();
     ReadEquiping();
     // The other loadout is worn only after a switch, but a damaged one is named now rather than
     // stopping the game at the switch (or at the start's check of both loadouts).
     if (player.equipingNum == 0) fu->ReadEquiping1();
     if (player.equipingNum == 1) fu->ReadEquiping();
     LoadDropData();
-
-    for (const int n : kStarNumbers) {
-        skillUseCountDic.Set(n, fu->ReadSUCByNO(std::to_string(n)));
-        skillDIYSDDic.Set(n, fu->ReadDIYSDByNO(std::to_string(n)));
-    }
-    for (int n = 1; n <= 3; ++n)
-        skillDIYDic.Set(std::to_string(5 + n), fu->ReadDIYSkillByNO(std::to_string(n)));
-    for (int key = 0; key <= 5; ++key)
-        skillSYSDic.Set(std::to_string(key), fu->ReadSYSSkillByNO(std::to_string(key)));
+    LoadDIYSkillCount();
+    LoadDIYSkillDesc();
+    LoadDIYSkill();
+    LoadSYSSkill();
     LoadAllItems();
     BoundRecords();
+}
+
+void GameData::LoadBagData() {
+    ringBagEntity = fu->ReadBag("Ring").value();
+    propBagEntity = fu->ReadBag("Prop").value();
+    equipBagEntity = fu->ReadBag("Equip").value();
+    attackBagEntity = fu->ReadBag("Attack").value();
+}
+
+void GameData::LoadTitleData() {
+    titles = fu->ReadTitleEntity();
+    for (TitlesEntity& title : titles)
+        title.isUpload = 0;
+}
+
+void GameData::LoadMapsData() {
+    maps = fu->ReadMapsEntity();
+    // Kills count toward the chapter quest's stage from the first fight on.
+    currMap = ChapterQuestMap();
+}
+
+void GameData::LoadADXData() {
+    adxEntity = fu->ReadADXEntity();
+}
+
+void GameData::LoadCountManager() {
+    cmEntity = fu->ReadCountManager();
+}
+
+void GameData::LoadDIYSkillCount() {
+    for (const int n : kStarNumbers)
+        skillUseCountDic.Set(n, fu->ReadSUCByNO(std::to_string(n)));
+}
+
+void GameData::LoadDIYSkillDesc() {
+    for (const int n : kStarNumbers)
+        skillDIYSDDic.Set(n, fu->ReadDIYSDByNO(std::to_string(n)));
+}
+
+void GameData::LoadDIYSkill() {
+    for (int n = 1; n <= 3; ++n)
+        skillDIYDic.Set(std::to_string(5 + n), fu->ReadDIYSkillByNO(std::to_string(n)));
+}
+
+void GameData::LoadSYSSkill() {
+    for (int key = 0; key <= 5; ++key)
+        skillSYSDic.Set(std::to_string(key), fu->ReadSYSSkillByNO(std::to_string(key)));
 }
 
 MapEntity* GameData::ChapterQuestMap() {

@@ -90,7 +90,7 @@ float PropTotal(const MaskedText& text) {
 
 }  // namespace
 
-void GameData::ExceptionCheck() {
+void GameData::initCheckDic() {
     cdic.Set("hp", 100.0F);
     cdic.Set("ak", 30.0F);
     cdic.Set("bk", 15.0F);
@@ -98,12 +98,21 @@ void GameData::ExceptionCheck() {
     cdic.Set("zoz", 0.02F);
     cdic.Set("miss", 0.05F);
     cdic.Set("hpn", 0.0F);
-    for (const auto slot : kCheckedSlots) {
-        const auto& piece = equipEntity.*slot;
-        if (!piece) continue;
-        for (const auto& [key, member] : kCheckedStats)
-            if ((*piece).*member > 0) cdic[key] += (*piece).*member;
-    }
+}
+
+void GameData::CheckEquipingAttr() {
+    for (const auto slot : kCheckedSlots)
+        if (const auto& piece = equipEntity.*slot) AttrAdded(*piece);
+}
+
+void GameData::AttrAdded(const ItemEntity& item) {
+    for (const auto& [key, member] : kCheckedStats)
+        if (item.*member > 0) cdic[key] += item.*member;
+}
+
+void GameData::ExceptionCheck() {
+    initCheckDic();
+    CheckEquipingAttr();
     if (player.level > 1) {
         const float n =
             static_cast<float>(player.isRest < 1 ? player.level.Get() : player.level + player.restLevel);
@@ -148,14 +157,25 @@ std::string GameData::GetTypesDes(int affix) {
 void GameData::TypesCount() {
     types.Clear();
     for (const auto slot : kAffixSlots)
-        if (const auto& piece = equipEntity.*slot) ++types[piece->itemEquipTypes];
+        if (const auto& piece = equipEntity.*slot) CaclTypes(*piece);
+    CaclTypesCounnt();
+}
+
+void GameData::CaclTypes(const ItemEntity& item) {
+    ++types[item.itemEquipTypes];
+}
+
+void GameData::CaclTypesCounnt() {
     typesAttrs.Clear();
-    for (const auto& [affix, count] : types) {
-        if (count <= 2 || affix < 1 || affix > 7) continue;
-        const int tier = count >= 5 ? 2 : count - 3;
-        for (const Bonus& bonus : kAffixes[affix - 1].bonuses)
-            typesAttrs[bonus.key] += bonus.amounts[tier];
-    }
+    for (const auto& [affix, count] : types)
+        if (count > 2) AddTypesAttr(affix, count);
+}
+
+void GameData::AddTypesAttr(int affix, int count) {
+    if (count < 3 || affix < 1 || affix > 7) return;
+    const int tier = count >= 5 ? 2 : count - 3;
+    for (const Bonus& bonus : kAffixes[affix - 1].bonuses)
+        typesAttrs[bonus.key] += bonus.amounts[tier];
 }
 
 float GameData::GetAttrByTypes(const std::string& key) const {
@@ -225,26 +245,32 @@ float GameData::CompanionValue(const ItemEntity& companion, const std::string& k
     return 0.0F;
 }
 
-float GameData::AddAttackAttr(const std::string& key) {
-    static const char* const kSingleKinds[] = {"ak", "bk", "hp", "miss", "exp", "bob", "zoz", "hpn", "hpx"};
-    float single = 0;
-    if (std::find(std::begin(kSingleKinds), std::end(kSingleKinds), key) != std::end(kSingleKinds)) {
-        for (const MaskedText* slot : {&player.a1, &player.a2, &player.a3}) {
-            const auto code = slot->IsNull() ? std::nullopt : ParseInt(slot->Str());
-            const auto companion = code ? FindItemByBag(attackBagEntity, *code) : nullptr;
-            if (companion && companion->itemUseAttr.Str() == key)
-                single += CompanionValue(*companion, key, false);
-        }
-    }
+float GameData::GetAttrByAttack(const std::string& id, const std::string& ar) const {
+    const auto code = ParseInt(id);
+    const auto companion = code ? FindItemByBag(attackBagEntity, *code) : nullptr;
+    return companion && companion->itemUseAttr.Str() == ar ? CompanionValue(*companion, ar, false) : 0.0F;
+}
+
+float GameData::GetAttacksVal(const std::string& ar) {
     float combined = 0;
     for (const auto& companion : {GetAttack1(), GetAttack2(), GetAttack3()}) {
         if (!companion) continue;
         const int id = companion->itemID;
         if ((id == 813 || id == 823 || id == 833) &&
-            companion->itemUseAttr.Str().find(key) != std::string::npos)
-            combined += CompanionValue(*companion, key, true);
+            companion->itemUseAttr.Str().find(ar) != std::string::npos)
+            combined += CompanionValue(*companion, ar, true);
     }
-    return single + combined;
+    return combined;
+}
+
+float GameData::AddAttackAttr(const std::string& key) {
+    static const char* const kSingleKinds[] = {"ak", "bk", "hp", "miss", "exp", "bob", "zoz", "hpn", "hpx"};
+    float single = 0;
+    if (std::find(std::begin(kSingleKinds), std::end(kSingleKinds), key) != std::end(kSingleKinds)) {
+        for (const MaskedText* slot : {&player.a1, &player.a2, &player.a3})
+            if (!slot->IsNull()) single += GetAttrByAttack(slot->Str(), key);
+    }
+    return single + GetAttacksVal(key);
 }
 
 void GameData::AttackAttrAdd(ItemEntity& companion) {

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "records/BattleSkill.h"
 #include "records/ConvertEntity.h"
+#include "records/Item.h"
 #include "records/Json.h"
 #include "records/SkillUtils.h"
 
@@ -114,6 +115,20 @@ TEST(FirstRunBuilders, TitlesComeFromTheirTemplates) {
     EXPECT_EQ(title->isUpload, 1);
     EXPECT_FALSE(TitleUtils::InitTitle(8, read));
     EXPECT_EQ(asked, (std::vector<std::string>{"Title/Title7", "Title/Title8"}));
+}
+
+TEST(ItemUtils, ChestRowsAreOneAnIdOfTheRange) {
+    const EnemyDropList rows = ItemUtils::CreateEDEntity(20, 27, 20, 1);
+    ASSERT_EQ(rows.size(), 8U);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].ItemID, 20 + static_cast<int>(i));
+        EXPECT_EQ(rows[i].Drop, 20);
+        EXPECT_EQ(rows[i].Count, 1);
+        EXPECT_EQ(rows[i].ID, 0);
+        EXPECT_EQ(rows[i].EnemyID, 0);
+    }
+    EXPECT_EQ(ItemUtils::CreateEDEntity(901, 901, 2, 3).size(), 1U);
+    EXPECT_TRUE(ItemUtils::CreateEDEntity(5, 4, 10, 1).empty());
 }
 
 TEST(BattleSkills, CopyEveryMemberButTheDisplayText) {

@@ -39,7 +39,7 @@ TEST(Toast, IsSeenForASecondAndANewerOneGetsItsOwnSecond) {
 }
 
 TEST(Toast, TakesNoTapAndNoKeyFromTheScreensBelow) {
-    Home home({MenuEntry::Help});
+    Home home({MenuEntry::HelpPanel});
     home.CloseStartPanels();
     home.shell->ium.ShowTxt("一条很长很长的提示文字，正好从帮助按钮的上面飘过去，也不要紧");
     home.driver.Tap("HelpBtn");
@@ -106,7 +106,7 @@ TEST(Home, EveryTextDrawsAtLeastTwelvePixelsHighInASmallWindow) {
 }
 
 TEST(Menu, ButtonsOpenTheirRegisteredScreensAndTheirBackButtonsHideThem) {
-    Home home({MenuEntry::Bag});
+    Home home({MenuEntry::BagPanel});
     home.CloseStartPanels();
     // Not there yet: the button cannot be pressed.
     EXPECT_NE(home.driver.WhyNotTappable("TaskBtn"), "");
@@ -115,7 +115,7 @@ TEST(Menu, ButtonsOpenTheirRegisteredScreensAndTheirBackButtonsHideThem) {
     home.driver.Tap("backBtn");
     EXPECT_FALSE(home.driver.IsShown("slotBtn"));
     // A screen registered later makes its button work at once.
-    home.shell->menu.Register(MenuEntry::Task, *home.probe);
+    home.shell->menu.Register(MenuEntry::TaskPanel, *home.probe);
     home.driver.Tap("TaskBtn");
     EXPECT_TRUE(home.driver.IsShown("slotBtn"));
     home.driver.PressKey(Qt::Key_Escape);
@@ -135,7 +135,7 @@ TEST(Menu, DungeonsAndLadderWaitForTheirLevelsAndClearTheirDots) {
         {"AdxEnemyBtn", 20, nullptr},
     };
     for (const Case& c : cases) {
-        Home home({MenuEntry::AdEnemy, MenuEntry::AdxEnemy});
+        Home home({MenuEntry::AdEnemyPanel, MenuEntry::AdxEnemyPanel});
         home.CloseStartPanels();
         home.Player().level = c.level;
         RedPointSystem& dots = home.shell->menu.redPoints;
@@ -243,7 +243,7 @@ TEST(Notice, ANewTextWhileItIsUpTakesItsPlaceAndAMissingBonusCountsAsNothing) {
 }
 
 TEST(LevelHint, SaysWhatTheLevelOpenedAndLightsItsDot) {
-    Home home({MenuEntry::World});
+    Home home({MenuEntry::WorldPanel});
     home.CloseStartPanels();
     home.shell->hint.Show();
     EXPECT_NE(home.driver.TextOf("showText").find("闯关"), std::string::npos);
@@ -268,7 +268,7 @@ TEST(LevelHint, SaysWhatTheLevelOpenedAndLightsItsDot) {
 }
 
 TEST(FirstRun, TheWelcomeIsOnlyForANewPlayerAndTheBagHintOpensOnce) {
-    Home home({MenuEntry::Bag});
+    Home home({MenuEntry::BagPanel});
     EXPECT_TRUE(home.game->isFirst);
     home.driver.Tap("noticeTap");
     EXPECT_TRUE(home.driver.IsShown("welcomeText"));
@@ -293,8 +293,8 @@ struct Video : RewardVideo {
 // Home with its own panel, the probe standing in for the character screen.
 struct HomeWithPanel {
     Video video;
-    Home home{{MenuEntry::Player}, [this](Scene& scene, Home& at) {
-                  at.shell->menu.Register(MenuEntry::Home,
+    Home home{{MenuEntry::PlayerPanel}, [this](Scene& scene, Home& at) {
+                  at.shell->menu.Register(MenuEntry::HomePanel,
                                           scene.Add<MenuPanelScript>(*at.game, at.shell->menu, video));
               }};
 };
@@ -355,10 +355,10 @@ TEST(HomePanel, VideoButtonRefusesWithItsOwnTextsAndStartsTheGoldVideoQuietly) {
 }
 
 TEST(MessagePanel, LiesAboveEveryScreenAndItsOneButtonQuits) {
-    Home home({MenuEntry::Bag});
+    Home home({MenuEntry::BagPanel});
     home.CloseStartPanels();
     home.driver.Tap("BagBtn");
-    home.game->messagePanel("存档已被清理");
+    home.game->ShowMessagePanel("存档已被清理");
     EXPECT_EQ(home.driver.TextOf("messageTxt"), "存档已被清理");
     // The button stands below the message, not over it.
     home.driver.Grab();

@@ -130,7 +130,7 @@ TEST(StartScene, RegistersTheNewAccountAndSaysSoWhenTheNextSceneCannotStart) {
 TEST(StartScene, PrivacyStatementCoversThePanelUntilClosed) {
     GameDriver game;
     game.Wait(2.1f);
-    game.Tap("privacyBtn");
+    game.Tap("StartReadPanel");
     EXPECT_TRUE(game.IsShown("statement"));
     EXPECT_NE(game.WhyNotTappable("startBtn").find("covered"), std::string::npos);
     game.PressKey(Qt::Key_Escape);

@@ -205,7 +205,10 @@ TEST_F(EnemyTest, AWaveFightsItsEnemiesInOrderAndReopensTheBattleBetween) {
     game.BeginWave(BattleKind::Ladder, {"Enemy001", "Enemy002", "Enemy001"});
     std::vector<int> fought;
     for (int fight = 0; fight < 3; ++fight) {
-        if (fight > 0) game.NextWaveFight();
+        if (fight > 0) {
+            game.adEnemyIndex += 1;
+            game.YieldOpenPanel();
+        }
         fought.push_back(game.adEnemyIndex);
         const auto enemy = game.PrepareFight();
         ASSERT_TRUE(enemy);

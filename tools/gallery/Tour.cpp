@@ -89,7 +89,7 @@ void Tour::FirstRun() {
         Shot("splash");
         driver_.Wait(1.4f);
         Shot("agreement");
-        Tap("privacyBtn");
+        Tap("StartReadPanel");
         Shot("privacy");
         driver_.PressKey(Qt::Key_Escape);
         driver_.Wait(0.3f);

@@ -45,7 +45,9 @@ Rectangle {
             spacing: grid.spacing
         }
 
+        // The chosen cell's frame.
         Rectangle {
+            objectName: "SelSprite"
             visible: grid.selected !== null && grid.selected.parent === content
             x: grid.selected ? content.x + grid.selected.x - grid.frameReach : 0
             y: grid.selected ? content.y + grid.selected.y - grid.frameReach : 0
