@@ -38,7 +38,7 @@ Routine Reopen(Screen& battle, AttackSuccessScript1* nextWave) {
 MainScript::MainScript(GameData& game) : Screen("battle/MainScript"), game_(game) {
     LogInfo("Start");
     // The next enemy of a wave: the between-waves screen gives way to this one 0.2 s later.
-    reopenConnection_ = game_.reopenBattle.Connect([this] { StartRoutine(Reopen(*this, nextWave_)); });
+    reopenConnection_ = game_.reopenBattle.Connect([this] { StartRoutine(Reopen(*this, SuccessPanel1)); });
 }
 
 MainScript::~MainScript() {
@@ -47,9 +47,9 @@ MainScript::~MainScript() {
 
 void MainScript::SetResultScreens(AttackSuccessScript& victory, AttackSuccessScript1& nextWave,
                                   AttackFailedScript& defeat) {
-    victory_ = &victory;
-    nextWave_ = &nextWave;
-    defeat_ = &defeat;
+    SuccessPanel = &victory;
+    SuccessPanel1 = &nextWave;
+    FailedPanel = &defeat;
 }
 
 void MainScript::Begin(Screen& from, Widget mapEnemy) {
@@ -256,7 +256,7 @@ void MainScript::EndStep(FightEnd end) {
     if (end == FightEnd::Lost) {
         hero_.Hide();
         desEnemy = enemy_;
-        if (defeat_) defeat_->Show();
+        if (FailedPanel) FailedPanel->Show();
         return;
     }
     enemy_.Hide();
@@ -264,9 +264,9 @@ void MainScript::EndStep(FightEnd end) {
     const bool last =
         kind <= 0 || game_.adEnemyIndex + 1 == static_cast<int>(game_.currADEnemyData.size()) || kind > 6;
     if (last) {
-        if (victory_) victory_->Show();
-    } else if (nextWave_) {
-        nextWave_->Show();
+        if (SuccessPanel) SuccessPanel->Show();
+    } else if (SuccessPanel1) {
+        SuccessPanel1->Show();
     }
 }
 
@@ -340,7 +340,7 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
     bands.push_back({id, top - kFlyRiseOut, top + height + kFlyRiseIn, made, tween});
 }
 
-void MainScript::SkillName(Side caster, const std::string& name) {
+void MainScript::ShowSkillTo(Side caster, const std::string& name) {
     if (!WindowShows()) return;
     Widget made = FindTemplate("skillName").Instantiate(effects_);
     Text label(made.Find("label").Item());
