@@ -116,7 +116,9 @@ struct TaskSystemKills : KillTasks {
 
 struct BagSale : EquipSale {
     explicit BagSale(GameData& game) : game_(game) {}
-    void SellQuality(int quality) override { EquipRules(game_).SellAll(quality); }
+    void WSaleItem() override { EquipRules(game_).SellAll(1); }
+    void GSaleItem() override { EquipRules(game_).SellAll(2); }
+    void YSaleItem() override { EquipRules(game_).SellAll(3); }
     GameData& game_;
 };
 
