@@ -24,6 +24,10 @@ const std::array<const char*, LotteryWheel::kPoolSize> LotteryWheel::kPool = {
     "Item26", "Item27", "Item28", "Item29", "Item901", "Item904", "Item907"};
 
 LotteryWheel::LotteryWheel(GameData& game) : game_(game) {
+    InitLuckItems();
+}
+
+void LotteryWheel::InitLuckItems() {
     for (auto& prize : prizes_)
         prize = kPool[static_cast<std::size_t>(game_.random.Range(0, kPoolSize))];
 }
@@ -70,10 +74,14 @@ void LotteryWheel::OnClickDrawFunThree(bool skip) {
 
 void LotteryWheel::Start(bool skip) {
     halo_ = -1;
-    marked_.fill(false);
-    drawEnd_ = false;
+    RePrepare();
     spinning_ = true;
     StartTarget(skip);
+}
+
+void LotteryWheel::RePrepare() {
+    marked_.fill(false);
+    drawEnd_ = false;
 }
 
 void LotteryWheel::StartTarget(bool skip) {

@@ -44,7 +44,7 @@ public:
     // Pays every target still owed, stops the halo on the last and ends the spin.
     void Finish();
 
-    bool Spinning() const { return spinning_; }
+    bool IsOnClickPlaying() const { return spinning_; }
     // The last draw has finished; its cells stay marked until the next.
     bool DrawEnd() const { return drawEnd_; }
     // The cell the halo is on, -1 before the first step of a draw.
@@ -55,7 +55,11 @@ private:
     // The phases of the slowing-down routine of one target.
     enum class Phase { None, SpeedUp, Hold, SlowDown, Settle };
 
+    // Rolls each cell's prize from the pool, repeats allowed.
+    void InitLuckItems();
     void Start(bool skip);
+    // Clears the marks of the last draw.
+    void RePrepare();
     void StartTarget(bool skip);
     void RunRoutine(float dt);
     void Step();

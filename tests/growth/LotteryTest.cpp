@@ -15,7 +15,7 @@ protected:
     // Frames of 1/50 s until the spin ends; the seconds it took.
     float PlayToEnd(float limit = 60) {
         float played = 0;
-        while (wheel->Spinning() && played < limit) {
+        while (wheel->IsOnClickPlaying() && played < limit) {
             wheel->Tick(0.02F);
             played += 0.02F;
         }
@@ -78,7 +78,7 @@ TEST_F(LotteryTest, TheAllowanceRefusesAtOrAboveIt) {
     Game().cmEntity.btaskDoneCount = 3;
     wheel->OnClickDrawFunThree(false);
     EXPECT_EQ(LastToast(), "今日剩余次数只有 2 次  , 不能进行3抽");
-    EXPECT_FALSE(wheel->Spinning());
+    EXPECT_FALSE(wheel->IsOnClickPlaying());
     for (int done : {5, 6}) {
         Game().cmEntity.btaskDoneCount = done;
         wheel->OnClickDrawFun(false);
@@ -92,10 +92,10 @@ TEST_F(LotteryTest, FinishingASpinPaysWhatIsOwedAndFreesTheWheel) {
     wheel->Tick(0.5F);
     wheel->Finish();
     EXPECT_EQ(Prizes(), 3);
-    EXPECT_FALSE(wheel->Spinning());
+    EXPECT_FALSE(wheel->IsOnClickPlaying());
     EXPECT_TRUE(wheel->DrawEnd());
     wheel->OnClickDrawFun(false);
-    EXPECT_TRUE(wheel->Spinning());
+    EXPECT_TRUE(wheel->IsOnClickPlaying());
 }
 
 TEST_F(LotteryTest, AWheelEndingMidSpinPaysTheRestOfItsCountedDraw) {
