@@ -22,7 +22,7 @@ void BuildSkillScript::Created() {
 }
 
 void BuildSkillScript::ShowSkillItem(const std::shared_ptr<ItemEntity>& item) {
-    builder_.fragment = item;
+    SetCurrSelItem(item);
     Find<Text>("showItemTxt").Set(item->itemDesc.Str());
     content_.Select(item.get());
 }
@@ -34,7 +34,7 @@ void BuildSkillScript::OnClickActiSkill() {
 
 void BuildSkillScript::OnUseSkillItem() {
     if (!builder_.UseFragment(game_, skills_.GetCurrSelSkill())) return;
-    if (!builder_.fragment) Find<Text>("showItemTxt").Set("");
+    if (!GetCurrSelItem()) Find<Text>("showItemTxt").Set("");
     Refresh();
     skills_.Redraw();
 }
@@ -51,13 +51,13 @@ void BuildSkillScript::Refresh() {
     if (skill == nullptr) return;
     DiyEnableMsg(*skill);
     for (int star = 1; star <= skills::kStarCount; ++star)
-        Find(fmt::format("attr{}", star)).SetTag(star == builder_.star ? "chosen" : "");
-    if (builder_.star > 0) {
+        Find(fmt::format("attr{}", star)).SetTag(star == GetCurrSelAttr() ? "chosen" : "");
+    if (GetCurrSelAttr() > 0) {
         Find<Text>("starTxt").Set(builder_.StarText(*skill));
         Find<Text>("useCountTxt").Set(builder_.CountText(*skill));
     }
     content_.Fill(HeldFragments(game_), FragmentCellLabel);
-    content_.Select(builder_.fragment.get());
+    content_.Select(GetCurrSelItem().get());
 }
 
 void BuildSkillScript::DiyEnableMsg(const SkillEntity& skill) {
@@ -68,7 +68,7 @@ void BuildSkillScript::DiyEnableMsg(const SkillEntity& skill) {
 }
 
 void BuildSkillScript::OnClickAttrBtn(int star) {
-    builder_.star = star;
+    SetCurrSelAttr(star);
     Refresh();
 }
 

@@ -2,6 +2,9 @@
 // The custom-skill builder: the three attribute stars of the selected custom skill, activated
 // with skill stars and fed with the fragments listed beside them.
 
+#include <memory>
+#include <utility>
+
 #include "engine/Screen.h"
 #include "growth/Skills.h"
 #include "items/ItemCells.h"
@@ -18,7 +21,9 @@ public:
     // The selections, kept while the panel is shown again and cleared by its close button: the
     // star (0 for none) and the fragment.
     int GetCurrSelAttr() const { return builder_.star; }
+    void SetCurrSelAttr(int star) { builder_.star = star; }
     const std::shared_ptr<ItemEntity>& GetCurrSelItem() const { return builder_.fragment; }
+    void SetCurrSelItem(std::shared_ptr<ItemEntity> item) { builder_.fragment = std::move(item); }
 
 protected:
     void Created() override;

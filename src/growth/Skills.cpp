@@ -224,6 +224,21 @@ void AddItemToSkill(SkillUseCountEntity& counter, const ItemEntity& fragment) {
     counter.useMgr->operator[](fragment.itemID) += 1;
 }
 
+// A piece on a star already bound to its type: builds the effect and counts the piece.
+void SkillDescriptionAddBuild(SkillDescriptionEntity& effect, SkillUseCountEntity& counter,
+                              const ItemEntity& fragment) {
+    BuildSkillDescription(effect, fragment);
+    counter.skillCount += 1;
+    AddItemToSkill(counter, fragment);
+}
+
+// The first piece on a star binds the star to the fragment's type.
+void SkillDescriptionBuild(SkillDescriptionEntity& effect, SkillUseCountEntity& counter,
+                           const ItemEntity& fragment) {
+    counter.skillAttrType = fragment.itemSkillType;
+    SkillDescriptionAddBuild(effect, counter, fragment);
+}
+
 }  // namespace
 
 bool Builder::UseFragment(GameData& game, SkillEntity* skill) {
@@ -249,10 +264,10 @@ bool Builder::UseFragment(GameData& game, SkillEntity* skill) {
     const int spent = SpendOne(game, piece);
     if (spent == -1) return false;
     if (spent == 2) fragment.reset();
-    BuildSkillDescription(*effect, piece);
-    if (counter->skillAttrType == 0) counter->skillAttrType = type;
-    counter->skillCount += 1;
-    AddItemToSkill(*counter, piece);
+    if (counter->skillAttrType == 0)
+        SkillDescriptionBuild(*effect, *counter, piece);
+    else
+        SkillDescriptionAddBuild(*effect, *counter, piece);
     game.toast("使用碎片成功");
     SaveBuilt(game, *skill, star);
     return true;
