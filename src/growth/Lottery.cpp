@@ -76,6 +76,7 @@ void LotteryWheel::Start(bool skip) {
     halo_ = -1;
     RePrepare();
     spinning_ = true;
+    TellPlaying(true);
     StartTarget(skip);
 }
 
@@ -156,6 +157,7 @@ void LotteryWheel::Step() {
     if (stops_.empty()) {
         spinning_ = false;
         drawEnd_ = true;
+        TellPlaying(false);
         return;
     }
     StartTarget(skip_);
@@ -190,6 +192,16 @@ void LotteryWheel::Finish() {
     phase_ = Phase::None;
     spinning_ = false;
     drawEnd_ = true;
+    TellPlaying(false);
+}
+
+void LotteryWheel::SetPlayingAction(std::function<void(bool)> single, std::function<void(bool)> triple) {
+    PlayingAction = std::move(single);
+    PlayingThreeAction = std::move(triple);
+}
+
+void LotteryWheel::TellPlaying(bool playing) const {
+    if (const auto& observer = triple_ ? PlayingThreeAction : PlayingAction) observer(playing);
 }
 
 }  // namespace dt

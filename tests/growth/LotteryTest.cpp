@@ -47,6 +47,7 @@ TEST_F(LotteryTest, ASingleDrawSlowsDownPaysThenStopsOnItsCell) {
     for (int frame = 0; frame < 150; ++frame)
         wheel->Tick(0.02F);
     EXPECT_EQ(Prizes(), 0) << "not before the wheel has slowed";
+    EXPECT_FALSE(wheel->DrawWinning());
     const float took = PlayToEnd();
     EXPECT_EQ(Prizes(), 1);
     EXPECT_GE(3 + took, 4.2F) << "speed-up, hold, slow-down and settle";
@@ -66,12 +67,24 @@ TEST_F(LotteryTest, ATripleDrawStopsAndPaysThreeTimes) {
 TEST_F(LotteryTest, SkippingPaysAtOnceAndRacesToTheStop) {
     wheel->OnClickDrawFun(true);
     EXPECT_EQ(Prizes(), 1);
+    EXPECT_TRUE(wheel->DrawWinning());
     EXPECT_LE(PlayToEnd(), 12 * 0.02F + 0.01F);
     wheel->OnClickDrawFunThree(true);
     EXPECT_EQ(Prizes(), 2);
     PlayToEnd();
     EXPECT_EQ(Prizes(), 4);
     EXPECT_EQ(wheel->CounterText(), "今日抽奖次数:4 / 5");
+}
+
+TEST_F(LotteryTest, TheObserversHearEachSpinStartAndEndAlsoWhenItIsFinishedEarly) {
+    std::vector<std::string> heard;
+    wheel->SetPlayingAction([&](bool on) { heard.push_back(on ? "single on" : "single off"); },
+                            [&](bool on) { heard.push_back(on ? "triple on" : "triple off"); });
+    wheel->OnClickDrawFun(true);
+    PlayToEnd();
+    wheel->OnClickDrawFunThree(false);
+    wheel->Finish();
+    EXPECT_EQ(heard, (std::vector<std::string>{"single on", "single off", "triple on", "triple off"}));
 }
 
 TEST_F(LotteryTest, TheAllowanceRefusesAtOrAboveIt) {
