@@ -17,12 +17,12 @@
 #include "growth/GrowthServices.h"
 #include "growth/HelpPanel.h"
 #include "growth/HiddenTaskPanel.h"
-#include "growth/LotteryPanel.h"
 #include "growth/RingPanel.h"
-#include "growth/SkillPanel.h"
+#include "growth/RotaryTablePanel.h"
+#include "growth/SkillPanelData.h"
 #include "growth/TaskManager.h"
 #include "growth/TaskPanel.h"
-#include "growth/TitlePanel.h"
+#include "growth/TitlePanelMgr.h"
 #include "items/BagPanel.h"
 #include "items/EquipRules.h"
 #include "items/ItemCells.h"
@@ -112,7 +112,9 @@ struct TaskSystemKills : KillTasks {
 
 struct BagSale : EquipSale {
     explicit BagSale(GameData& game) : game_(game) {}
-    void SellQuality(int quality) override { EquipRules(game_).SellAll(quality); }
+    void WSaleItem() override { EquipRules(game_).SellAll(1); }
+    void GSaleItem() override { EquipRules(game_).SellAll(2); }
+    void YSaleItem() override { EquipRules(game_).SellAll(3); }
     GameData& game_;
 };
 
@@ -176,12 +178,12 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         // Growth.
         auto& hidden = scene.Add<HiddenTaskPanel>();
         auto& tasks = scene.Add<TaskPanel>(game, hidden);
-        menu.Register(MenuEntry::SkillPanel, scene.Add<SkillPanel>(game));
+        menu.Register(MenuEntry::SkillPanel, scene.Add<SkillPanelData>(game));
         menu.Register(MenuEntry::TaskPanel, tasks);
         menu.SetTaskManagerReady([] { return TaskManager::tm != nullptr; });
         menu.Register(MenuEntry::NpcDialog, scene.Add<DialogPanel>(game));
-        menu.Register(MenuEntry::Lottery, scene.Add<LotteryPanel>(game));
-        auto& titles = scene.Add<TitlePanel>(game);
+        menu.Register(MenuEntry::Lottery, scene.Add<RotaryTablePanel>(game));
+        auto& titles = scene.Add<TitlePanelMgr>(game);
         titles.heroChanged.Connect([&player] { player.Refresh(); });
         menu.Register(MenuEntry::MorePanel,
                       scene.Add<MorePanel>(std::vector<MorePanel::Link>{

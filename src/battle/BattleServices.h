@@ -33,8 +33,10 @@ public:
 class EquipSale {
 public:
     virtual ~EquipSale() = default;
-    // Quality 1 white, 2 green, 3 yellow.
-    virtual void SellQuality(int quality) = 0;
+    // The white, green and yellow pieces.
+    virtual void WSaleItem() = 0;
+    virtual void GSaleItem() = 0;
+    virtual void YSaleItem() = 0;
 };
 
 struct BattleServices {

@@ -18,6 +18,11 @@ ComboEntity ConventPlayEntity(const EnemyData& enemy) {
     if (enemy.skills)
         for (const EnemySkills& skill : *enemy.skills)
             ce.skills.push_back(ConventSkillEntity(skill));
+    ConventComboEntityFromPlayEntity(enemy, ce);
+    return ce;
+}
+
+void ConventComboEntityFromPlayEntity(const EnemyData& enemy, ComboEntity& ce) {
     ce.level = enemy.level;
     ce.ak = enemy.ak;
     ce.akrun = enemy.akrun;
@@ -33,17 +38,22 @@ ComboEntity ConventPlayEntity(const EnemyData& enemy) {
     ce.retHp = enemy.retHp;
     ce.retHps = enemy.retHps;
     ce.zoz = enemy.zoz;
-    return ce;
 }
 
 ComboEntity ConventPlayEntity(const PlayerDataEntity& p, const HeroBonuses& bonuses) {
-    const auto assist = [&](const char* key) { return bonuses.assist ? bonuses.assist(key) : 0.0F; };
-    const auto affix = [&](const char* key) { return bonuses.affix ? bonuses.affix(key) : 0.0F; };
-
     ComboEntity ce;
     if (p.skills)
         for (const SkillEntity& skill : *p.skills)
             ce.skills.push_back(ConventSkillEntity(skill));
+    ConventComboEntityFromPlayEntity(p, bonuses, ce);
+    return ce;
+}
+
+void ConventComboEntityFromPlayEntity(const PlayerDataEntity& p, const HeroBonuses& bonuses,
+                                      ComboEntity& ce) {
+    const auto assist = [&](const char* key) { return bonuses.assist ? bonuses.assist(key) : 0.0F; };
+    const auto affix = [&](const char* key) { return bonuses.affix ? bonuses.affix(key) : 0.0F; };
+
     ce.title = p.title;
     ce.level = p.level;
     ce.hpN = p.hpN;
@@ -78,7 +88,6 @@ ComboEntity ConventPlayEntity(const PlayerDataEntity& p, const HeroBonuses& bonu
     ce.retHps = Capped(p.retHps, 0.03F);
     ce.exp = p.exp + p.def18 + affix("exp");
     ce.glod = p.glodprc + p.def19 + affix("sr");
-    return ce;
 }
 
 namespace {

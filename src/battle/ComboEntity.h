@@ -56,6 +56,11 @@ struct HeroBonuses {
 ComboEntity ConventPlayEntity(const EnemyData& enemy);
 // The hero's snapshot: the player's stats with every bonus, under the caps.
 ComboEntity ConventPlayEntity(const PlayerDataEntity& player, const HeroBonuses& bonuses);
+// The numbers (and the hero's title) of a snapshot, filled from the template or the player
+// record; the skills are left as they are.
+void ConventComboEntityFromPlayEntity(const EnemyData& enemy, ComboEntity& ce);
+void ConventComboEntityFromPlayEntity(const PlayerDataEntity& player, const HeroBonuses& bonuses,
+                                      ComboEntity& ce);
 
 // Two stand-alone sample fighters with two skills each, for trying the rules by hand; the game
 // itself never fights them.

@@ -75,35 +75,35 @@ void Motion::Advance(float dt) {
     }
 }
 
-// ---- Actor ----
+// ---- PersonObject ----
 
-Actor::Actor(Fight& fight, Side side) : motion(side), fight_(fight), side_(side) {}
+PersonObject::PersonObject(Fight& fight, Side side) : motion(side), fight_(fight), side_(side) {}
 
-ComboEntity& Actor::Me() {
+ComboEntity& PersonObject::Me() {
     return side_ == Side::Hero ? fight_.pce() : fight_.ece();
 }
-ComboEntity& Actor::Them() {
+ComboEntity& PersonObject::Them() {
     return side_ == Side::Hero ? fight_.ece() : fight_.pce();
 }
-Actor& Actor::Other() {
+PersonObject& PersonObject::Other() {
     return side_ == Side::Hero ? fight_.enemy_ : fight_.hero_;
 }
-MInt& Actor::AddHPNValue() {
+MInt& PersonObject::AddHPNValue() {
     return side_ == Side::Hero ? *fight_.setup_.playerAddHPN : *fight_.setup_.enemyAddHPN;
 }
 
-void Actor::RefreshHp() {
+void PersonObject::RefreshHp() {
     hpLabel = FloatLabel(Me().hp) + " / " + FloatLabel(hpBar.maximum);
 }
 
-void Actor::RefreshGauge() {
+void PersonObject::RefreshGauge() {
     // The hero's bar shows the whole part of its gauge.
     const float hpN = Me().hpN;
     gaugeBar.Set(side_ == Side::Hero ? std::trunc(hpN) : hpN);
     if (side_ == Side::Hero) gaugeLabel = FloatLabel(hpN);
 }
 
-void Actor::SetPersons() {
+void PersonObject::SetPersons() {
     ComboEntity& me = Me();
     srcPos = pos;
     gaugeBar.maximum = kFullGauge;
@@ -117,7 +117,7 @@ void Actor::SetPersons() {
     if (side_ == Side::Enemy) *fight_.setup_.dam = 0;
 }
 
-void Actor::Attack() {
+void PersonObject::Attack() {
     // A strike still waiting for its hand-over is finished before a new action starts, so that a
     // late hand-over can never set a turn flag in the middle of the other side's action.
     if (Other().waiting_) Other().FinishWait();
@@ -135,7 +135,7 @@ void Actor::Attack() {
     }
 }
 
-void Actor::HitRoll(int raw, bool lifesteal) {
+void PersonObject::HitRoll(int raw, bool lifesteal) {
     const ComboEntity& me = Me();
     Random& random = *fight_.setup_.random;
     int damage = raw;
@@ -151,7 +151,7 @@ void Actor::HitRoll(int raw, bool lifesteal) {
     if (lifesteal && me.akrun > 0) UpdateHp(SaturateInt(me.akrun * static_cast<float>(damage)));
 }
 
-void Actor::DoAttack() {
+void PersonObject::DoAttack() {
     const MotionNames& names = MotionNamesOf(side_);
     MoveTo();
     motion.Play(names.strike);
@@ -168,10 +168,10 @@ void Actor::DoAttack() {
     } else {
         HitRoll(raw, side_ == Side::Hero);
     }
-    StartWait(names.strike);
+    YieldAniFinish(names.strike);
 }
 
-void Actor::DoMAttack() {
+void PersonObject::DoMAttack() {
     SkillEntitys* skill = AttackUtils::getCurrSkillEntity(Me());
     if (!skill) {
         if (side_ == Side::Enemy) DoAttack();
@@ -180,7 +180,7 @@ void Actor::DoMAttack() {
     const MotionNames& names = MotionNamesOf(side_);
     motion.Play(names.cast);
     Other().motion.Play(MotionNamesOf(side_ == Side::Hero ? Side::Enemy : Side::Hero).hit);
-    if (fight_.events_) fight_.events_->SkillName(side_, skill->skillName.value_or(""));
+    if (fight_.events_) fight_.events_->ShowSkillTo(side_, skill->skillName.value_or(""));
 
     const bool hero = side_ == Side::Hero;
     const SkillCast cast{Me(),
@@ -198,11 +198,11 @@ void Actor::DoMAttack() {
     } else {
         HitRoll(raw, !hero);
     }
-    StartWait(names.cast);
+    YieldAniFinish(names.cast);
 }
 
-void Actor::MoveTo() {
-    const Actor& target = Other();
+void PersonObject::MoveTo() {
+    const PersonObject& target = Other();
     const float offset = fight_.setup_.enemyOffsetY;
     const Point aim{target.pos.x, side_ == Side::Hero ? target.pos.y - offset : target.pos.y + offset};
     const float step = std::hypot(target.pos.x - pos.x, target.pos.y - pos.y) - kStrikeReach;
@@ -215,24 +215,24 @@ void Actor::MoveTo() {
     pos.y += (aim.y - pos.y) / remaining * step;
 }
 
-void Actor::StartWait(const char* state) {
+void PersonObject::YieldAniFinish(const char* state) {
     waiting_ = true;
     waitState_ = std::string("Base Layer.") + state;
     waitFrame_ = fight_.frame_;
 }
 
-void Actor::CheckWait(long long frame) {
+void PersonObject::CheckWait(long long frame) {
     if (!waiting_ || frame <= waitFrame_) return;
     const float threshold = side_ == Side::Hero ? 0.85F : 0.78F;
     if (motion.FullName() == waitState_ && motion.NormalisedTime() >= threshold) FinishWait();
 }
 
-void Actor::FinishWait() {
+void PersonObject::FinishWait() {
     waiting_ = false;
     GoBack();
 }
 
-void Actor::GoBack() {
+void PersonObject::GoBack() {
     pos = srcPos;
     motion.Play(MotionNamesOf(side_).idle);
     Other().isAttack = true;
@@ -243,7 +243,7 @@ void Actor::GoBack() {
     pending = 0;
 }
 
-void Actor::ReceiveDamage(int damage, bool isBob, bool isZoz) {
+void PersonObject::ReceiveDamage(int damage, bool isBob, bool isZoz) {
     ComboEntity& me = Me();
     if (me.diffKills > 0) damage -= SaturateInt(me.diffKills * static_cast<float>(damage));
     me.hp = me.hp - static_cast<float>(damage);
@@ -259,18 +259,18 @@ void Actor::ReceiveDamage(int damage, bool isBob, bool isZoz) {
     if (me.hp <= 0) isDead = true;
 }
 
-int Actor::UpdateHp(int amount) {
+int PersonObject::UpdateHp(int amount) {
     return Heal(amount, FlyKind::Heal);
 }
 
-int Actor::UpdateReHp(int amount) {
+int PersonObject::UpdateReHp(int amount) {
     std::int64_t doubled = amount;
     if (fight_.setup_.vipLevel > 11) doubled *= 2;
     if (fight_.setup_.vipLevel > 13) doubled *= 2;
     return Heal(SaturateInt(static_cast<double>(doubled)), FlyKind::Regen);
 }
 
-int Actor::Heal(int amount, FlyKind kind) {
+int PersonObject::Heal(int amount, FlyKind kind) {
     ComboEntity& me = Me();
     const float after = hpBar.value + static_cast<float>(amount);
     if (after <= hpBar.maximum) {
@@ -285,7 +285,7 @@ int Actor::Heal(int amount, FlyKind kind) {
     return amount;
 }
 
-int Actor::AddHPN(int amount) {
+int PersonObject::AddHPN(int amount) {
     ComboEntity& me = Me();
     if (gaugeBar.value + static_cast<float>(amount) < gaugeBar.maximum) {
         gaugeBar.Set(gaugeBar.value + static_cast<float>(amount));
@@ -298,7 +298,7 @@ int Actor::AddHPN(int amount) {
     return 0;
 }
 
-int Actor::SubHPN(int amount) {
+int PersonObject::SubHPN(int amount) {
     ComboEntity& me = Me();
     if (gaugeBar.value - static_cast<float>(amount) <= 0) {
         gaugeBar.Set(0);
@@ -311,7 +311,7 @@ int Actor::SubHPN(int amount) {
     return 0;
 }
 
-void Actor::ShowMiss() {
+void PersonObject::ShowMiss() {
     if (fight_.events_) fight_.events_->Fly(side_, FlyKind::Miss, "闪避");
 }
 

@@ -69,16 +69,16 @@ class FightEvents {
 public:
     virtual ~FightEvents() = default;
     virtual void Fly(Side over, FlyKind kind, const std::string& text) = 0;
-    virtual void SkillName(Side caster, const std::string& name) = 0;
+    virtual void ShowSkillTo(Side caster, const std::string& name) = 0;
 };
 
 class Fight;
 
 // A fighter on the battle panel: the hero (`PlayerScript`) and the enemy (`EnemyScript`) are one
 // class told apart by their side.
-class Actor : public SkillReceiver {
+class PersonObject : public SkillReceiver {
 public:
-    Actor(Fight& fight, Side side);
+    PersonObject(Fight& fight, Side side);
 
     bool isAttack = false;  // may act now
     bool isDead = false;
@@ -110,13 +110,13 @@ private:
     void HitRoll(int raw, bool lifesteal);
     // Heals by the amount, at most to the maximum, and shows it as `kind`.
     int Heal(int amount, FlyKind kind);
-    void StartWait(const char* state);
+    void YieldAniFinish(const char* state);
     void FinishWait();
     void RefreshHp();
     void RefreshGauge();
     ComboEntity& Me();
     ComboEntity& Them();
-    Actor& Other();
+    PersonObject& Other();
     MInt& AddHPNValue();
 
     Fight& fight_;
@@ -163,15 +163,15 @@ public:
     bool HeroStunShown() const { return heroStunShown_; }
     bool EnemyStunShown() const { return enemyStunShown_; }
 
-    Actor& Hero() { return hero_; }
-    Actor& Enemy() { return enemy_; }
+    PersonObject& Hero() { return hero_; }
+    PersonObject& Enemy() { return enemy_; }
     ComboEntity& pce() { return setup_.hero; }
     ComboEntity& ece() { return setup_.enemy; }
     EffectList& playSkillActions() { return playSkillActions_; }
     EffectList& enemySkillActions() { return enemySkillActions_; }
 
 private:
-    friend class Actor;
+    friend class PersonObject;
     void Step(float dt);
     void ExecuteBufferPlayerAction(bool flag);
     void ExecuteBufferEnemyAction(bool flag);
@@ -183,8 +183,8 @@ private:
     MInt localPlayerAddHPN_;
     MInt localEnemyAddHPN_;
     MLong localDam_;
-    Actor hero_;
-    Actor enemy_;
+    PersonObject hero_;
+    PersonObject enemy_;
     EffectList playSkillActions_;
     EffectList enemySkillActions_;
     int roundCount_ = 1;

@@ -39,7 +39,7 @@ MainScript::MainScript(GameData& game) : Screen("battle/MainScript"), game_(game
     LogInfo("Start");
     // The next enemy of a wave: the between-waves screen gives way to this one 0.2 s later.
     reopenConnection_ =
-        game_.reopenBattle.Connect([this] { StartRoutine(OpenAttacePanel(*this, nextWave_)); });
+        game_.reopenBattle.Connect([this] { StartRoutine(OpenAttacePanel(*this, SuccessPanel1)); });
 }
 
 MainScript::~MainScript() {
@@ -48,9 +48,9 @@ MainScript::~MainScript() {
 
 void MainScript::SetResultScreens(AttackSuccessScript& victory, AttackSuccessScript1& nextWave,
                                   AttackFailedScript& defeat) {
-    victory_ = &victory;
-    nextWave_ = &nextWave;
-    defeat_ = &defeat;
+    SuccessPanel = &victory;
+    SuccessPanel1 = &nextWave;
+    FailedPanel = &defeat;
 }
 
 void MainScript::Begin(Screen& from, Widget mapEnemy) {
@@ -259,7 +259,7 @@ void MainScript::EndStep(FightEnd end) {
     if (end == FightEnd::Lost) {
         hero_.Hide();
         desEnemy = enemy_;
-        if (defeat_) defeat_->Show();
+        if (FailedPanel) FailedPanel->Show();
         return;
     }
     enemy_.Hide();
@@ -267,9 +267,9 @@ void MainScript::EndStep(FightEnd end) {
     const bool last =
         kind <= 0 || game_.adEnemyIndex + 1 == static_cast<int>(game_.currADEnemyData.size()) || kind > 6;
     if (last) {
-        if (victory_) victory_->Show();
-    } else if (nextWave_) {
-        nextWave_->Show();
+        if (SuccessPanel) SuccessPanel->Show();
+    } else if (SuccessPanel1) {
+        SuccessPanel1->Show();
     }
 }
 
@@ -343,7 +343,7 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
     bands.push_back({id, top - kFlyRiseOut, top + height + kFlyRiseIn, made, tween});
 }
 
-void MainScript::SkillName(Side caster, const std::string& name) {
+void MainScript::ShowSkillTo(Side caster, const std::string& name) {
     if (!WindowShows()) return;
     Widget made = FindTemplate("skillName").Instantiate(effects_);
     Text label(made.Find("label").Item());

@@ -54,7 +54,7 @@ public:
     GameData& Game() { return game_; }
 
     void Fly(Side over, FlyKind kind, const std::string& text) override;
-    void SkillName(Side caster, const std::string& name) override;
+    void ShowSkillTo(Side caster, const std::string& name) override;
 
 protected:
     void Created() override;
@@ -75,9 +75,9 @@ private:
     Widget FighterWidget(Side side) const { return side == Side::Hero ? hero_ : enemy_; }
 
     GameData& game_;
-    AttackSuccessScript* victory_ = nullptr;
-    AttackSuccessScript1* nextWave_ = nullptr;
-    AttackFailedScript* defeat_ = nullptr;
+    AttackSuccessScript* SuccessPanel = nullptr;
+    AttackSuccessScript1* SuccessPanel1 = nullptr;
+    AttackFailedScript* FailedPanel = nullptr;
     std::unique_ptr<Fight> fight_;
     std::shared_ptr<EnemyData> fought_;
     int reopenConnection_ = 0;

@@ -52,19 +52,26 @@ void AttackSuccessScript::Shown() {
     glodTxt_.Set(payout_.silverText);
     damTxt_.SetActive(payout_.damageText.has_value());
     if (payout_.damageText) damTxt_.Set(*payout_.damageText);
-    drops_.Clear();
-    for (const auto& item : payout_.drops) {
-        const Widget cell = drops_.Add(FindTemplate("dropCell"));
-        Image(cell.Find("slotImage").Item()).SetSource(ItemPicture(*item));
-        Text(cell.Find("slotNumber").Item()).Set(std::to_string(item->itemCount.Get()));
-        Text(cell.Find("slotName").Item()).Set(QualityName(item->itemName.Str(), item->itemLevel));
-        Button(cell.Item()).OnClick([this, item] {
-            battle_.Game().OpenEquipDescPanel();
-            showItem(*item);
-        });
-    }
+    ClearSuccessPanelItems();
+    for (const auto& item : payout_.drops)
+        CreateNewItemToSuccessPanel(item);
     Find("stopBtn").SetActive(battle_.Game().isAutoAttacked);
     if (payout_.taskOffer) taskOffered(*payout_.taskOffer);
+}
+
+void AttackSuccessScript::ClearSuccessPanelItems() {
+    drops_.Clear();
+}
+
+void AttackSuccessScript::CreateNewItemToSuccessPanel(const std::shared_ptr<ItemEntity>& item) {
+    const Widget cell = drops_.Add(FindTemplate("dropCell"));
+    Image(cell.Find("slotImage").Item()).SetSource(ItemPicture(*item));
+    Text(cell.Find("slotNumber").Item()).Set(std::to_string(item->itemCount.Get()));
+    Text(cell.Find("slotName").Item()).Set(QualityName(item->itemName.Str(), item->itemLevel));
+    Button(cell.Item()).OnClick([this, item] {
+        battle_.Game().OpenEquipDescPanel();
+        showItem(*item);
+    });
 }
 
 void AttackSuccessScript::Update(float dt) {

@@ -40,6 +40,9 @@ protected:
     void Back() override { OnClick(); }
 
 private:
+    // The drop list: emptied, then a cell (`DropSlot`) for each item that dropped.
+    void ClearSuccessPanelItems();
+    void CreateNewItemToSuccessPanel(const std::shared_ptr<ItemEntity>& item);
     MainScript& battle_;
     BattleServices& services_;
     Countdown countdown_;

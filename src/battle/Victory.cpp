@@ -245,9 +245,9 @@ void Payout::Settle() {
             if (game.itemManager.AddItemToBag(item)) game.SaveItem(item);
         }
         if (services.sale) {
-            if (game.wisauto) services.sale->SellQuality(1);
-            if (game.gisauto) services.sale->SellQuality(2);
-            if (game.yisauto) services.sale->SellQuality(3);
+            if (game.wisauto) services.sale->WSaleItem();
+            if (game.gisauto) services.sale->GSaleItem();
+            if (game.yisauto) services.sale->YSaleItem();
         }
     }
     result.exp = x;
@@ -274,10 +274,16 @@ void Payout::Settle() {
 }
 
 // One random item of the list, `qty` of it, into its bag.
-void GrantOneOf(GameData& game, std::span<const int> ids, std::int64_t qty) {
+void CreateItemByID(GameData& game, std::span<const int> ids, std::int64_t qty) {
     const int id = ids[static_cast<std::size_t>(game.random.Range(0, static_cast<int>(ids.size())))];
     auto item = game.itemManager.AddItemByID(id, qty);
     if (item && game.itemManager.AddItemToBag(item)) game.SaveItem(item);
+}
+
+// One hundredth of the next level's experience, granted on its own so that it can bring a level-up
+// before the settlement's.
+void MaxLevelExp(GameData& game) {
+    game.AddPlayerExp(game.player, game.player.nextExp / 100);
 }
 
 }  // namespace
@@ -341,7 +347,7 @@ std::string PayWorldBoss(GameData& game) {
     std::string text = fmt::format("总伤害: {}{}", game.dam.Get(), tier->label);
     game.toast(tier->toast);
     for (int i = 0; i < tier->pieces; ++i)
-        GrantOneOf(game, tier->medium ? std::span<const int>(kMedium) : std::span<const int>(kSmall), 1);
+        CreateItemByID(game, tier->medium ? std::span<const int>(kMedium) : std::span<const int>(kSmall), 1);
     game.dam = 0;
     game.AddPlayVExp();
     game.SavePlayerData();
@@ -355,9 +361,9 @@ void MaxLevelRew(GameData& game) {
     static constexpr int kAmounts[5][2] = {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}};
     const int tier = game.maxLevel;
     if (tier < 1 || tier > 5) return;
-    GrantOneOf(game, kFragments, kAmounts[tier - 1][0]);
-    GrantOneOf(game, kPotions, kAmounts[tier - 1][1]);
-    game.AddPlayerExp(game.player, game.player.nextExp / 100);
+    CreateItemByID(game, kFragments, kAmounts[tier - 1][0]);
+    CreateItemByID(game, kPotions, kAmounts[tier - 1][1]);
+    MaxLevelExp(game);
 }
 
 DoubleReward OnClickShowVidoe(GameData& game, BattleServices& services) {

@@ -37,6 +37,11 @@ void DlalogSystem::OnShown() {
     textList_.emplace_back("谢谢 Z姐 !");
 }
 
+void DlalogSystem::GetTextFormFile(std::string_view text) {
+    textList_ = Split(text, '\n');
+    index_ = 0;
+}
+
 void DlalogSystem::OnClickShowNext() {
     if (index_ == textList_.size()) {
         index_ = 0;

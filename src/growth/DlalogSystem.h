@@ -4,6 +4,7 @@
 // character at a time, and each tap finishes the line, types the next or closes the dialog.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Signal.h"
@@ -28,6 +29,8 @@ public:
     void OnClickShowNext();
     // Types on, in game time.
     void Tick(float dt);
+    // Replaces the queued lines with those of a text, split at its line feeds, from the first.
+    void GetTextFormFile(std::string_view text);
 
     const std::string& Text() const { return shown_; }
     // Which portrait shows: Z姐's while she speaks, the hero's otherwise.

@@ -24,6 +24,10 @@ const std::array<const char*, LotteryWheel::kPoolSize> LotteryWheel::kPool = {
     "Item26", "Item27", "Item28", "Item29", "Item901", "Item904", "Item907"};
 
 LotteryWheel::LotteryWheel(GameData& game) : game_(game) {
+    InitLuckItems();
+}
+
+void LotteryWheel::InitLuckItems() {
     for (auto& prize : prizes_)
         prize = kPool[static_cast<std::size_t>(game_.random.Range(0, kPoolSize))];
 }
@@ -70,10 +74,15 @@ void LotteryWheel::OnClickDrawFunThree(bool skip) {
 
 void LotteryWheel::Start(bool skip) {
     halo_ = -1;
+    RePrepare();
+    spinning_ = true;
+    TellPlaying(true);
+    StartTarget(skip);
+}
+
+void LotteryWheel::RePrepare() {
     marked_.fill(false);
     drawEnd_ = false;
-    spinning_ = true;
-    StartTarget(skip);
 }
 
 void LotteryWheel::StartTarget(bool skip) {
@@ -148,6 +157,7 @@ void LotteryWheel::Step() {
     if (stops_.empty()) {
         spinning_ = false;
         drawEnd_ = true;
+        TellPlaying(false);
         return;
     }
     StartTarget(skip_);
@@ -182,6 +192,16 @@ void LotteryWheel::Finish() {
     phase_ = Phase::None;
     spinning_ = false;
     drawEnd_ = true;
+    TellPlaying(false);
+}
+
+void LotteryWheel::SetPlayingAction(std::function<void(bool)> single, std::function<void(bool)> triple) {
+    PlayingAction = std::move(single);
+    PlayingThreeAction = std::move(triple);
+}
+
+void LotteryWheel::TellPlaying(bool playing) const {
+    if (const auto& observer = triple_ ? PlayingThreeAction : PlayingAction) observer(playing);
 }
 
 }  // namespace dt

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,13 @@ public:
     // Pays every target still owed, stops the halo on the last and ends the spin.
     void Finish();
 
-    bool Spinning() const { return spinning_; }
+    bool IsOnClickPlaying() const { return spinning_; }
     // The last draw has finished; its cells stay marked until the next.
     bool DrawEnd() const { return drawEnd_; }
+    // The current target's prize is paid: the halo stops when it reaches it.
+    bool DrawWinning() const { return winning_; }
+    // Observers told true when a single, resp. triple, spin starts and false when it ends.
+    void SetPlayingAction(std::function<void(bool)> single, std::function<void(bool)> triple);
     // The cell the halo is on, -1 before the first step of a draw.
     int Halo() const { return halo_; }
     bool IsMarked(int cell) const { return marked_[static_cast<std::size_t>(cell)]; }
@@ -55,14 +60,22 @@ private:
     // The phases of the slowing-down routine of one target.
     enum class Phase { None, SpeedUp, Hold, SlowDown, Settle };
 
+    // Rolls each cell's prize from the pool, repeats allowed.
+    void InitLuckItems();
     void Start(bool skip);
+    // Clears the marks of the last draw.
+    void RePrepare();
     void StartTarget(bool skip);
     void RunRoutine(float dt);
     void Step();
     void Grant(int cell);
     void GrantCurrent();
+    // Tells the running spin's observer that it starts or ends.
+    void TellPlaying(bool playing) const;
 
     GameData& game_;
+    std::function<void(bool)> PlayingAction;
+    std::function<void(bool)> PlayingThreeAction;
     std::array<std::string, kCells> prizes_;
     std::array<bool, kCells> marked_{};
     bool spinning_ = false;

@@ -74,7 +74,7 @@ std::string Description(const SkillEntity& skill) {
     return text;
 }
 
-int PositionInUse(const PlayerDataEntity& player, int skillID) {
+int GetSkillNo(const PlayerDataEntity& player, int skillID) {
     if (!player.skills) return 0;
     for (std::size_t i = 0; i < player.skills->size(); ++i)
         if ((*player.skills)[i].skillID == skillID) return static_cast<int>(i) + 1;
@@ -111,7 +111,7 @@ void ToggleInUse(GameData& game, SkillEntity& skill) {
                 bound = bound || counter.skillAttrType > 0;
         if (!bound) return game.toast("自创技能没有属性 , 不能启用");
     }
-    if (const int at = PositionInUse(player, skill.skillID); at > 0) {
+    if (const int at = GetSkillNo(player, skill.skillID); at > 0) {
         inUse.erase(inUse.begin() + (at - 1));
     } else {
         if (inUse.size() >= static_cast<std::size_t>(SkillUtils::kMaxInUse))
@@ -211,6 +211,38 @@ void Builder::ActivateStar(GameData& game, SkillEntity* skill) {
     SaveBuilt(game, *skill, star);
 }
 
+namespace {
+
+// Whether a star of the skill is bound to fragments of this type.
+bool CheckSkillType(const SkillEntity& skill, int type) {
+    for (const auto& counter : *skill.skillUseCount)
+        if (counter.skillAttrType == type) return true;
+    return false;
+}
+
+// Counts one more piece of the fragment spent on the star of this counter.
+void AddItemToSkill(SkillUseCountEntity& counter, const ItemEntity& fragment) {
+    if (!counter.useMgr) counter.useMgr.emplace();
+    counter.useMgr->operator[](fragment.itemID) += 1;
+}
+
+// A piece on a star already bound to its type: builds the effect and counts the piece.
+void SkillDescriptionAddBuild(SkillDescriptionEntity& effect, SkillUseCountEntity& counter,
+                              const ItemEntity& fragment) {
+    BuildSkillDescription(effect, fragment);
+    counter.skillCount += 1;
+    AddItemToSkill(counter, fragment);
+}
+
+// The first piece on a star binds the star to the fragment's type.
+void SkillDescriptionBuild(SkillDescriptionEntity& effect, SkillUseCountEntity& counter,
+                           const ItemEntity& fragment) {
+    counter.skillAttrType = fragment.itemSkillType;
+    SkillDescriptionAddBuild(effect, counter, fragment);
+}
+
+}  // namespace
+
 bool Builder::UseFragment(GameData& game, SkillEntity* skill) {
     if (!IsCustom(skill)) return false;
     if (star == 0) return game.toast("请选中属性星"), false;
@@ -227,19 +259,17 @@ bool Builder::UseFragment(GameData& game, SkillEntity* skill) {
             game.toast("技能碎片已经达到上限");
             return false;
         }
-    } else {
-        for (const auto& other : *skill->skillUseCount)
-            if (other.skillAttrType == type) return game.toast("已经有属性星使用过该类型的技能碎片"), false;
+    } else if (CheckSkillType(*skill, type)) {
+        return game.toast("已经有属性星使用过该类型的技能碎片"), false;
     }
     const ItemEntity piece = *fragment;
     const int spent = SpendOne(game, piece);
     if (spent == -1) return false;
     if (spent == 2) fragment.reset();
-    BuildSkillDescription(*effect, piece);
-    if (counter->skillAttrType == 0) counter->skillAttrType = type;
-    counter->skillCount += 1;
-    if (!counter->useMgr) counter->useMgr.emplace();
-    counter->useMgr->operator[](piece.itemID) += 1;
+    if (counter->skillAttrType == 0)
+        SkillDescriptionBuild(*effect, *counter, piece);
+    else
+        SkillDescriptionAddBuild(*effect, *counter, piece);
     game.toast("使用碎片成功");
     SaveBuilt(game, *skill, star);
     return true;
@@ -302,7 +332,7 @@ bool Reset(GameData& game, SkillEntity* skill) {
     player.glod = player.glod - kResetPrice;
     player.name8 = AddSaturated(player.name8, kResetPrice);
     game.AddName8Count();
-    if (const int at = PositionInUse(player, skill->skillID); at > 0)
+    if (const int at = GetSkillNo(player, skill->skillID); at > 0)
         player.skills->erase(player.skills->begin() + (at - 1));
     SyncInUse(game);
     game.SavePlayerData();

@@ -34,7 +34,7 @@ SkillEntity* FindById(GameData& game, int skillID);
 // Name, then each effect's line, with the rounds of a lasting effect.
 std::string Description(const SkillEntity& skill);
 // Position 1..3 in the in-use list of the first skill with this id; 0 when it is not in use.
-int PositionInUse(const PlayerDataEntity& player, int skillID);
+int GetSkillNo(const PlayerDataEntity& player, int skillID);
 // Rewrites every in-use entry that differs from the skill record of its id; true when one did.
 // The game scene's start runs it, so saves from before the in-use list followed its skills mend.
 bool SyncInUse(GameData& game);

@@ -73,15 +73,11 @@ Screen {
                     width: Theme.buttonMinWidth
                     height: parent.height
                 }
-                GameButton {
+                TaskDone {
                     objectName: "btn" + row.index
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.spacingSmall
                     anchors.verticalCenter: parent.verticalCenter
-                    height: 38
-                    primary: true
-                    visible: false
-                    text: "领取"
                 }
                 Text {
                     objectName: "done" + row.index

@@ -55,7 +55,7 @@ void PlayerPanelScript::Created() {
             Find<Button>(std::string(kSlotIcons[static_cast<std::size_t>(slot)]) + (page == 0 ? "" : "1"))
                 .OnClick([this, slot] { ShowEquipDesc(slot); });
     Find<Button>("switchBtn").OnClick([this] { Switch(); });
-    Find<Button>("resBtn").OnClick([this] { rebirth_.Show(); });
+    Find<Button>("resBtn").OnClick([this] { OnClickResPanel(); });
 }
 
 void PlayerPanelScript::Shown() {
@@ -72,6 +72,10 @@ void PlayerPanelScript::ShowEquipDesc(int slot) {
     currSlot_ = slot;
     detail_.Show();
     detail_.Refresh();
+}
+
+void PlayerPanelScript::OnClickResPanel() {
+    rebirth_.Show();
 }
 
 void PlayerPanelScript::Switch() {

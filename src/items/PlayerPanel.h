@@ -80,6 +80,8 @@ public:
     void Switch();
     // The worn slot's tap: opens the detail of its piece; an empty slot opens nothing.
     void ShowEquipDesc(int slot);
+    // The rebirth button: opens the rebirth panel with its conditions.
+    void OnClickResPanel();
     // The worn piece the detail works on; null once it left its slot.
     std::shared_ptr<ItemEntity> CurrShowItem() const;
 

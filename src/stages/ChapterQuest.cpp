@@ -39,14 +39,14 @@ std::vector<Piece> Pieces(const MapEntity& stage) {
     return pieces;
 }
 
-void GrantItems(GameData& game, int kind, int count) {
+void CreateItemByID(GameData& game, int kind, int count) {
     const std::vector<int>& ids = kRewardItems[static_cast<std::size_t>(kind - 1)];
     const int id = ids[static_cast<std::size_t>(game.random.Range(0, static_cast<int>(ids.size())))];
     const auto item = game.itemManager.AddItemByID(id, count);
     if (item && game.itemManager.AddItemToBag(item)) game.SaveItem(item);
 }
 
-void GrantPiece(GameData& game, const Piece& piece) {
+void GetRewItem(GameData& game, const Piece& piece) {
     const int n = static_cast<int>(ParseInt(piece.amount).value_or(0));
     PlayerDataEntity& hero = game.player;
     if (piece.kind == "0") {
@@ -54,7 +54,7 @@ void GrantPiece(GameData& game, const Piece& piece) {
         hero.name7 += n;
         game.AddName7Count();
     } else if (piece.kind == "1" || piece.kind == "2" || piece.kind == "3" || piece.kind == "4") {
-        GrantItems(game, piece.kind[0] - '0', n);
+        CreateItemByID(game, piece.kind[0] - '0', n);
     } else if (piece.kind == "5") {
         game.AddPlayerExp(hero, hero.nextExp / 100 * n);
     } else if (piece.kind == "6") {
@@ -95,20 +95,20 @@ std::string QuestTargets(const MapEntity& stage, int heroLevel) {
                        layer, stage.Mapid.Get(), stage.bossCount.Get(), stage.bossDone.Get());
 }
 
-std::string RewardLabel(const std::string& kind) {
+std::string GetRewItemStr(const std::string& kind) {
     static const char* const kLabels[] = {"金币",       "随机小碎片", "随机小药水", "随机中碎片",
                                           "随机中药水", "经验百分比", "随机红装"};
     if (kind.size() != 1 || kind[0] < '0' || kind[0] > '6') return "";
     return kLabels[kind[0] - '0'];
 }
 
-std::string QuestRewards(const MapEntity& stage, int heroLevel) {
+std::string Rews(const MapEntity& stage, int heroLevel) {
     std::string text;
     int position = 0;
     for (const Piece& piece : Pieces(stage)) {
         ++position;
         if (piece.kind == "6" && heroLevel >= kRedPieceLevel) continue;
-        text += fmt::format("{}. {}-{}\r\n", position, RewardLabel(piece.kind), piece.amount);
+        text += fmt::format("{}. {}-{}\r\n", position, GetRewItemStr(piece.kind), piece.amount);
     }
     return text;
 }
@@ -118,7 +118,7 @@ bool ClaimQuest(GameData& game) {
     if (stage == nullptr || stage->isDone != 0) return false;
     LogInfo("领取主线任务奖励");
     for (const Piece& piece : Pieces(*stage))
-        GrantPiece(game, piece);
+        GetRewItem(game, piece);
     game.toast("奖励领取成功!");
     stage->isDone = 1;
     if (MapEntity* next = game.maps.Find(stage->id + 1)) {

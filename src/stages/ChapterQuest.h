@@ -19,8 +19,8 @@ std::string QuestHeading(const MapEntity& stage, const std::string& chapter);
 // The three targets with the progress so far, each number in red.
 std::string QuestTargets(const MapEntity& stage, int heroLevel);
 // The reward list: numbered lines, without the red piece once the hero has reached level 90.
-std::string QuestRewards(const MapEntity& stage, int heroLevel);
-std::string RewardLabel(const std::string& kind);
+std::string Rews(const MapEntity& stage, int heroLevel);
+std::string GetRewItemStr(const std::string& kind);
 // Pays the rewards of `currMap`, marks it done, opens the next stage and makes it current, and
 // saves. A stage already done pays nothing again: false.
 bool ClaimQuest(GameData& game);

@@ -40,7 +40,7 @@ void MainPanel::Shown() {
     const auto chapter = static_cast<std::size_t>(map_->Mapid - 1);
     Find<Text>("mainTxt").Set(QuestHeading(*map_, chapter < mains_.size() ? mains_[chapter] : ""));
     Find<Text>("taskTxt").Set(QuestTargets(*map_, game_.player.level));
-    Find<Text>("rewTxt").Set(QuestRewards(*map_, game_.player.level));
+    Find<Text>("rewTxt").Set(Rews(*map_, game_.player.level));
     ShowClaim();
 }
 

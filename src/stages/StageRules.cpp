@@ -92,6 +92,21 @@ int RollHiddenKind(Random& random) {
     return 903;
 }
 
+namespace {
+
+// Picks the hidden enemy's kind and place, and scales its kind's template after the stage's
+// strongest enemy.
+StageSpawn CreateHideEnemy(GameData& game, const EnemyData* strongest) {
+    const int id = RollHiddenKind(game.random);
+    StageSpawn hidden{HiddenEnemyName(id), id, RollSpawn(game.random), true};
+    // The hidden kinds have one template each for the whole run: the latest spawn sets its values.
+    if (const auto shared = game.EnemyTemplate(hidden.name); shared && strongest)
+        GameData::UPDateEnemyData(*shared, *strongest);
+    return hidden;
+}
+
+}  // namespace
+
 std::vector<StageSpawn> FillStage(GameData& game, int stage) {
     const StageKinds kinds = KindsOf(stage);
     std::vector<StageSpawn> spawns;
@@ -104,12 +119,7 @@ std::vector<StageSpawn> FillStage(GameData& game, int stage) {
     const int strongestLevel = strongest ? strongest->level : 0;
     if (!HiddenGatePasses(game, strongestLevel)) return spawns;
     if (!(game.player.hide >= game.random.Value())) return spawns;
-    const int id = RollHiddenKind(game.random);
-    StageSpawn hidden{HiddenEnemyName(id), id, RollSpawn(game.random), true};
-    // The hidden kinds have one template each for the whole run: the latest spawn sets its values.
-    if (const auto shared = game.EnemyTemplate(hidden.name); shared && strongest)
-        GameData::UPDateEnemyData(*shared, *strongest);
-    spawns.push_back(hidden);
+    spawns.push_back(CreateHideEnemy(game, strongest.get()));
     return spawns;
 }
 

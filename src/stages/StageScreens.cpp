@@ -20,7 +20,7 @@ std::string Packed(const char* path) {
 StageScreens AddStageScreens(Scene& scene, GameData& game, BattleEntry& battle, LadderRanking* ranking) {
     const std::vector<StageText> texts = ParseStageTexts(Packed("data/stages.json"));
     auto& map =
-        scene.Add<MapPanel>(game, ParseLandmarks(Packed("pictures/scenes/map-landmarks.json")), texts);
+        scene.Add<MapsManager>(game, ParseLandmarks(Packed("pictures/scenes/map-landmarks.json")), texts);
     std::vector<ClickPanel*> stages;
     for (int stage = 1; stage <= kStagesPerTier; ++stage) {
         const StageText text = stage <= static_cast<int>(texts.size())
@@ -29,11 +29,11 @@ StageScreens AddStageScreens(Scene& scene, GameData& game, BattleEntry& battle, 
         stages.push_back(&scene.Add<ClickPanel>(game, battle, stage, text));
     }
     auto& quests = scene.Add<MainPanel>(game, ParseChapters(Packed("data/chapters.json")));
-    auto& sweep = scene.Add<AutoPanel>(game, battle, texts);
+    auto& sweep = scene.Add<AutoPanelInit>(game, battle, texts);
     map.SetScreens(stages, quests, sweep);
     quests.SetMapPanel(map);
     auto& dungeons = scene.Add<DungeonPanel>(game, battle);
-    auto& ladder = scene.Add<ADXPanel>(game, battle, ranking);
+    auto& ladder = scene.Add<ADXPanelInit>(game, battle, ranking);
     auto& bosses = scene.Add<BossPanel>(game, battle, kBossScreen);
     auto& bonusBosses = scene.Add<BossPanel>(game, battle, kBonusBossScreen);
     bosses.SetOtherScreen(bonusBosses);

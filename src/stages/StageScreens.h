@@ -6,24 +6,24 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "stages/ADXPanel.h"
-#include "stages/AutoPanel.h"
+#include "stages/ADXPanelInit.h"
+#include "stages/AutoPanelInit.h"
 #include "stages/BattleEntry.h"
 #include "stages/BossPanel.h"
 #include "stages/ClickPanel.h"
 #include "stages/DungeonPanel.h"
 #include "stages/MainPanel.h"
-#include "stages/MapPanel.h"
+#include "stages/MapsManager.h"
 
 namespace dt {
 
 struct StageScreens {
-    MapPanel& map;
+    MapsManager& map;
     std::vector<ClickPanel*> stages;  // stage 1 first
     MainPanel& quests;
-    AutoPanel& sweep;
+    AutoPanelInit& sweep;
     DungeonPanel& dungeons;
-    ADXPanel& ladder;
+    ADXPanelInit& ladder;
     BossPanel& bosses;
     BossPanel& bonusBosses;
 };

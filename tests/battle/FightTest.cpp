@@ -26,7 +26,7 @@ struct Recorder : FightEvents {
     void Fly(Side over, FlyKind kind, const std::string& text) override {
         flown.push_back({over, kind, text});
     }
-    void SkillName(Side, const std::string& name) override { skills.push_back(name); }
+    void ShowSkillTo(Side, const std::string& name) override { skills.push_back(name); }
 };
 
 struct FightFixture : ::testing::Test {

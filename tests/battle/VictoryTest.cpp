@@ -21,7 +21,9 @@ struct Tasks : KillTasks {
 
 struct Sale : EquipSale {
     std::vector<int> sold;
-    void SellQuality(int quality) override { sold.push_back(quality); }
+    void WSaleItem() override { sold.push_back(1); }
+    void GSaleItem() override { sold.push_back(2); }
+    void YSaleItem() override { sold.push_back(3); }
 };
 
 struct Video : RewardVideo {

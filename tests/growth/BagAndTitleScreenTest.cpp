@@ -2,7 +2,7 @@
 
 #include "growth/RingPanel.h"
 #include "growth/ScreenFixture.h"
-#include "growth/TitlePanel.h"
+#include "growth/TitlePanelMgr.h"
 
 namespace dt::testing {
 namespace {
@@ -13,11 +13,11 @@ protected:
         ScreenFixture::SetUp();
         Open([this](Scene& scene) {
             ring = &scene.Add<RingPanel>(Game());
-            titles = &scene.Add<TitlePanel>(Game());
+            titles = &scene.Add<TitlePanelMgr>(Game());
         });
     }
     RingPanel* ring = nullptr;
-    TitlePanel* titles = nullptr;
+    TitlePanelMgr* titles = nullptr;
 };
 
 TEST_F(BagAndTitleScreenTest, DecomposingByTapsKeepsTheSelectionUntilTheLastPiece) {

@@ -1,4 +1,4 @@
-#include "growth/LotteryPanel.h"
+#include "growth/RotaryTablePanel.h"
 #include "growth/ScreenFixture.h"
 
 namespace dt::testing {
@@ -11,7 +11,7 @@ protected:
         Game().cmEntity.btaskCount = 10;
         Game().cmEntity.btaskDoneCount = 0;
         Open([this](Scene& scene) {
-            panel = &scene.Add<LotteryPanel>(Game());
+            panel = &scene.Add<RotaryTablePanel>(Game());
             scene.OnStart([this] { panel->Show(); });
         });
     }
@@ -19,7 +19,7 @@ protected:
         return static_cast<int>(std::count_if(
             toasts.begin(), toasts.end(), [](const std::string& t) { return t.rfind("恭喜获得 ", 0) == 0; }));
     }
-    LotteryPanel* panel = nullptr;
+    RotaryTablePanel* panel = nullptr;
 };
 
 TEST_F(LotteryScreenTest, DrawSinglyAndByThreeWithAndWithoutSkipping) {
@@ -31,7 +31,7 @@ TEST_F(LotteryScreenTest, DrawSinglyAndByThreeWithAndWithoutSkipping) {
     EXPECT_EQ(driver->TextOf("drawTxt"), "今日抽奖次数:1 / 10") << "no second draw during a spin";
     driver->Wait(10);
     EXPECT_EQ(Prizes(), 1);
-    EXPECT_FALSE(panel->Wheel().Spinning());
+    EXPECT_FALSE(panel->Wheel().IsOnClickPlaying());
 
     driver->Tap("drawThreeBtn");
     driver->Wait(40);
@@ -57,9 +57,9 @@ TEST_F(LotteryScreenTest, LeavingDuringASpinKeepsThePrizeAndFreesTheWheel) {
     driver->Wait(40);
     EXPECT_EQ(Prizes(), 3);
     panel->Show();
-    EXPECT_FALSE(panel->Wheel().Spinning());
+    EXPECT_FALSE(panel->Wheel().IsOnClickPlaying());
     driver->Tap("drawBtn");
-    EXPECT_TRUE(panel->Wheel().Spinning());
+    EXPECT_TRUE(panel->Wheel().IsOnClickPlaying());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ protected:
     // Frames of 1/50 s until the spin ends; the seconds it took.
     float PlayToEnd(float limit = 60) {
         float played = 0;
-        while (wheel->Spinning() && played < limit) {
+        while (wheel->IsOnClickPlaying() && played < limit) {
             wheel->Tick(0.02F);
             played += 0.02F;
         }
@@ -47,6 +47,7 @@ TEST_F(LotteryTest, ASingleDrawSlowsDownPaysThenStopsOnItsCell) {
     for (int frame = 0; frame < 150; ++frame)
         wheel->Tick(0.02F);
     EXPECT_EQ(Prizes(), 0) << "not before the wheel has slowed";
+    EXPECT_FALSE(wheel->DrawWinning());
     const float took = PlayToEnd();
     EXPECT_EQ(Prizes(), 1);
     EXPECT_GE(3 + took, 4.2F) << "speed-up, hold, slow-down and settle";
@@ -66,6 +67,7 @@ TEST_F(LotteryTest, ATripleDrawStopsAndPaysThreeTimes) {
 TEST_F(LotteryTest, SkippingPaysAtOnceAndRacesToTheStop) {
     wheel->OnClickDrawFun(true);
     EXPECT_EQ(Prizes(), 1);
+    EXPECT_TRUE(wheel->DrawWinning());
     EXPECT_LE(PlayToEnd(), 12 * 0.02F + 0.01F);
     wheel->OnClickDrawFunThree(true);
     EXPECT_EQ(Prizes(), 2);
@@ -74,11 +76,22 @@ TEST_F(LotteryTest, SkippingPaysAtOnceAndRacesToTheStop) {
     EXPECT_EQ(wheel->CounterText(), "今日抽奖次数:4 / 5");
 }
 
+TEST_F(LotteryTest, TheObserversHearEachSpinStartAndEndAlsoWhenItIsFinishedEarly) {
+    std::vector<std::string> heard;
+    wheel->SetPlayingAction([&](bool on) { heard.push_back(on ? "single on" : "single off"); },
+                            [&](bool on) { heard.push_back(on ? "triple on" : "triple off"); });
+    wheel->OnClickDrawFun(true);
+    PlayToEnd();
+    wheel->OnClickDrawFunThree(false);
+    wheel->Finish();
+    EXPECT_EQ(heard, (std::vector<std::string>{"single on", "single off", "triple on", "triple off"}));
+}
+
 TEST_F(LotteryTest, TheAllowanceRefusesAtOrAboveIt) {
     Game().cmEntity.btaskDoneCount = 3;
     wheel->OnClickDrawFunThree(false);
     EXPECT_EQ(LastToast(), "今日剩余次数只有 2 次  , 不能进行3抽");
-    EXPECT_FALSE(wheel->Spinning());
+    EXPECT_FALSE(wheel->IsOnClickPlaying());
     for (int done : {5, 6}) {
         Game().cmEntity.btaskDoneCount = done;
         wheel->OnClickDrawFun(false);
@@ -92,10 +105,10 @@ TEST_F(LotteryTest, FinishingASpinPaysWhatIsOwedAndFreesTheWheel) {
     wheel->Tick(0.5F);
     wheel->Finish();
     EXPECT_EQ(Prizes(), 3);
-    EXPECT_FALSE(wheel->Spinning());
+    EXPECT_FALSE(wheel->IsOnClickPlaying());
     EXPECT_TRUE(wheel->DrawEnd());
     wheel->OnClickDrawFun(false);
-    EXPECT_TRUE(wheel->Spinning());
+    EXPECT_TRUE(wheel->IsOnClickPlaying());
 }
 
 TEST_F(LotteryTest, AWheelEndingMidSpinPaysTheRestOfItsCountedDraw) {

@@ -4,7 +4,7 @@
 #include "battle/AttackUtils.h"
 #include "battle/ComboEntity.h"
 #include "growth/ScreenFixture.h"
-#include "growth/SkillPanel.h"
+#include "growth/SkillPanelData.h"
 #include "growth/Skills.h"
 
 namespace dt::testing {
@@ -42,11 +42,11 @@ class SkillScreenTest : public ScreenFixture {
 protected:
     void OpenSkills() {
         Open([this](Scene& scene) {
-            panel = &scene.Add<SkillPanel>(Game());
+            panel = &scene.Add<SkillPanelData>(Game());
             scene.OnStart([this] { panel->Show(); });
         });
     }
-    SkillPanel* panel = nullptr;
+    SkillPanelData* panel = nullptr;
 };
 
 TEST_F(SkillScreenTest, BuildACustomSkillByTapsAndItStrikesWithItsNewAmountsAfterARestart) {

@@ -32,21 +32,21 @@ TEST_F(SkillsTest, DescriptionListsEffectsAndLastingRounds) {
 TEST_F(SkillsTest, PuttingIntoUseNumbersByOrderAndRefusesAFourthOrTooLowALevel) {
     GameData& game = Game();
     game.player.level = 40;
-    ASSERT_EQ(skills::PositionInUse(game.player, 1), 1);  // a new hero starts with 重击
+    ASSERT_EQ(skills::GetSkillNo(game.player, 1), 1);  // a new hero starts with 重击
     skills::ToggleInUse(game, System(5));
     skills::ToggleInUse(game, System(2));
-    EXPECT_EQ(skills::PositionInUse(game.player, 5), 2);
+    EXPECT_EQ(skills::GetSkillNo(game.player, 5), 2);
     skills::ToggleInUse(game, System(3));
     EXPECT_EQ(LastToast(), "最多启用三个技能");
     skills::ToggleInUse(game, System(1));
-    EXPECT_EQ(skills::PositionInUse(game.player, 5), 1);
-    EXPECT_EQ(skills::PositionInUse(game.player, 2), 2);
-    EXPECT_EQ(skills::PositionInUse(game.player, 1), 0);
+    EXPECT_EQ(skills::GetSkillNo(game.player, 5), 1);
+    EXPECT_EQ(skills::GetSkillNo(game.player, 2), 2);
+    EXPECT_EQ(skills::GetSkillNo(game.player, 1), 0);
 
     game.player.level = 9;
     skills::ToggleInUse(game, System(3));
     EXPECT_EQ(LastToast(), "角色等级未达到 17 级");
-    EXPECT_EQ(skills::PositionInUse(Restart().player, 5), 1) << "each tap is saved";
+    EXPECT_EQ(skills::GetSkillNo(Restart().player, 5), 1) << "each tap is saved";
 }
 
 TEST_F(SkillsTest, ACustomSkillNeedsAFedStarBeforeUse) {
@@ -58,7 +58,7 @@ TEST_F(SkillsTest, ACustomSkillNeedsAFedStarBeforeUse) {
     Give(901, 1);
     ASSERT_TRUE(Feed(Custom(1), 2, 901));
     skills::ToggleInUse(Game(), Custom(1));
-    EXPECT_EQ(skills::PositionInUse(Game().player, 6), 2);
+    EXPECT_EQ(skills::GetSkillNo(Game().player, 6), 2);
 }
 
 TEST_F(SkillsTest, ActivatingAStarSpendsOneSkillStarAndOnlyOnce) {
@@ -160,7 +160,7 @@ TEST_F(SkillsTest, AnInUseSkillFollowsItsBuildAndNameAcrossARestart) {
     Give(901, 2);
     ASSERT_TRUE(Feed(Custom(1), 1, 901));
     skills::ToggleInUse(Game(), Custom(1));
-    ASSERT_EQ(skills::PositionInUse(Game().player, 6), 2);
+    ASSERT_EQ(skills::GetSkillNo(Game().player, 6), 2);
 
     Restart();
     builder.Clear();
@@ -215,7 +215,7 @@ TEST_F(SkillsTest, ResetRefundsEveryPieceChargesAndTakesTheSkillOutOfUse) {
     SkillEntity& reset = *again.skillDIYDic.Find("6");
     EXPECT_EQ(again.player.glod, 0);
     EXPECT_EQ(again.player.name8, spent + 100);
-    EXPECT_EQ(skills::PositionInUse(again.player, 6), 0);
+    EXPECT_EQ(skills::GetSkillNo(again.player, 6), 0);
     EXPECT_EQ(skills::ActivatedStars(reset), 2) << "stars stay activated";
     EXPECT_EQ(skills::StarEffect(reset, 1)->descName.Str(), "");
     EXPECT_EQ(skills::StarEffect(reset, 1)->count, 1);

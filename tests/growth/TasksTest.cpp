@@ -145,5 +145,20 @@ TEST_F(TasksTest, TypingShowsACharacterATenthOfASecondAndThePortraitOfTheSpeaker
     EXPECT_FALSE(tasks->zTask) << "nothing is made once the day's chain is done";
 }
 
+TEST_F(TasksTest, ALinesTextReplacesTheQueueAndIsTypedFromItsFirstLine) {
+    Game().cmEntity.ztaskCount = 0;
+    DlalogSystem dialog(Game(), *tasks);
+    dialog.OnShown();
+    dialog.GetTextFormFile("Z姐:一\n少侠:二");
+    EXPECT_EQ(dialog.Lines(), (std::vector<std::string>{"Z姐:一", "少侠:二"}));
+    dialog.OnClickShowNext();
+    for (int i = 0; i < 10; ++i)
+        dialog.Tick(0.1F);
+    EXPECT_EQ(dialog.Text(), "Z姐:一");
+    dialog.OnClickShowNext();
+    EXPECT_EQ(dialog.Text(), "少");
+    EXPECT_FALSE(dialog.NpcSpeaks());
+}
+
 }  // namespace
 }  // namespace dt::testing

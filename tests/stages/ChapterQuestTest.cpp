@@ -49,12 +49,12 @@ TEST(ChapterLayers, LayersCountSeventeenIdsFromTheFirstSeventeenOn) {
 TEST_F(ChapterQuests, TheRewardListNumbersEveryPieceAndHidesTheRedPieceFromLevel90) {
     MapEntity& stage = Stage(3);
     stage.actiRew = "0_10,1_2,2_2,5_2,6_1,3_1";
-    EXPECT_EQ(QuestRewards(stage, 89),
+    EXPECT_EQ(Rews(stage, 89),
               "1. 金币-10\r\n2. 随机小碎片-2\r\n3. 随机小药水-2\r\n4. 经验百分比-2\r\n5. 随机红装-1\r\n6. "
               "随机中碎片-1\r\n");
-    EXPECT_EQ(QuestRewards(stage, 90),
+    EXPECT_EQ(Rews(stage, 90),
               "1. 金币-10\r\n2. 随机小碎片-2\r\n3. 随机小药水-2\r\n4. 经验百分比-2\r\n6. 随机中碎片-1\r\n");
-    EXPECT_EQ(RewardLabel("7"), "");
+    EXPECT_EQ(GetRewItemStr("7"), "");
 }
 
 TEST_F(ChapterQuests, AClaimPaysMarksTheStageDoneAndOpensTheNextTier) {

@@ -13,14 +13,17 @@ namespace dt {
 
 class ClickPanel;
 
-class MapPanel : public Screen {
+class MapsManager : public Screen {
 public:
-    MapPanel(GameData& game, std::vector<Landmark> landmarks, std::vector<StageText> names);
+    MapsManager(GameData& game, std::vector<Landmark> landmarks, std::vector<StageText> names);
     // The stage screens by stage number 1..34, the chapter quest screen and the sweep screen.
     void SetScreens(std::vector<ClickPanel*> stages, Screen& mainPanel, Screen& autoPanel);
 
-    // A landmark's tap (`OnClickImage000`) for stage 1..34.
-    void OnClickImage(int stage);
+    // A landmark's tap for stage 1..34.
+    void OnClickImage000(int stage);
+    // The buttons to the chapter quests and to the sweep.
+    void OpenMainPanel();
+    void OnAutoEnemy();
 
 protected:
     void Created() override;
@@ -33,7 +36,7 @@ private:
         MapEntity* en = nullptr;
     };
     void InitMap(ClickImage000& icon);
-    void OnLevelChanged(float value);
+    void EnemyLevelChange(float value);
 
     GameData& game_;
     std::vector<Landmark> landmarks_;

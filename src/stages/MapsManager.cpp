@@ -1,4 +1,4 @@
-#include "stages/MapPanel.h"
+#include "stages/MapsManager.h"
 
 #include <algorithm>
 
@@ -12,16 +12,16 @@ namespace {
 constexpr float kLockedOpacity = 0.3F;
 }
 
-MapPanel::MapPanel(GameData& game, std::vector<Landmark> landmarks, std::vector<StageText> names)
-    : Screen("stages/MapPanel"), game_(game), landmarks_(std::move(landmarks)), names_(std::move(names)) {}
+MapsManager::MapsManager(GameData& game, std::vector<Landmark> landmarks, std::vector<StageText> names)
+    : Screen("stages/MapsManager"), game_(game), landmarks_(std::move(landmarks)), names_(std::move(names)) {}
 
-void MapPanel::SetScreens(std::vector<ClickPanel*> stages, Screen& mainPanel, Screen& autoPanel) {
+void MapsManager::SetScreens(std::vector<ClickPanel*> stages, Screen& mainPanel, Screen& autoPanel) {
     stages_ = std::move(stages);
     mainPanel_ = &mainPanel;
     autoPanel_ = &autoPanel;
 }
 
-void MapPanel::Created() {
+void MapsManager::Created() {
     const Widget road = Find("road");
     const Template mark = FindTemplate("landmark");
     for (const Landmark& landmark : landmarks_) {
@@ -32,7 +32,7 @@ void MapPanel::Created() {
             Text(icon.Find("stageName").Item())
                 .Set(names_[static_cast<std::size_t>(landmark.stage - 1)].name);
         const int stage = landmark.stage;
-        Button(icon.Item()).OnClick([this, stage] { OnClickImage(stage); });
+        Button(icon.Item()).OnClick([this, stage] { OnClickImage000(stage); });
         icon.SetTag("stage" + std::to_string(stage));
         icons_.push_back({icon, stage});
     }
@@ -42,27 +42,31 @@ void MapPanel::Created() {
     // The start value is set before the handler, so that it saves nothing.
     enemyLevelSlider_.SetValue(static_cast<float>(game_.enemyLevel.Get()));
     levelTxt_.Set(game_.GetEnemyLevelText());
-    enemyLevelSlider_.OnChanged([this](float value) { OnLevelChanged(value); });
+    enemyLevelSlider_.OnChanged([this](float value) { EnemyLevelChange(value); });
     Find<Button>("closeBtn").OnClick([this] { Hide(); });
-    Find<Button>("mainBtn").OnClick([this] {
-        if (mainPanel_) mainPanel_->Show();
-    });
-    Find<Button>("autoBtn").OnClick([this] {
-        if (autoPanel_) autoPanel_->Show();
-    });
+    Find<Button>("mainBtn").OnClick([this] { OpenMainPanel(); });
+    Find<Button>("autoBtn").OnClick([this] { OnAutoEnemy(); });
 }
 
-void MapPanel::Shown() {
+void MapsManager::OpenMainPanel() {
+    if (mainPanel_) mainPanel_->Show();
+}
+
+void MapsManager::OnAutoEnemy() {
+    if (autoPanel_) autoPanel_->Show();
+}
+
+void MapsManager::Shown() {
     for (ClickImage000& icon : icons_)
         InitMap(icon);
 }
 
-void MapPanel::InitMap(ClickImage000& icon) {
+void MapsManager::InitMap(ClickImage000& icon) {
     icon.en = game_.maps.Find(StageRecordId(icon.orderno, game_.enemyLevel));
     icon.img.SetOpacity(icon.en != nullptr && icon.en->isActi != 0 ? 1.0F : kLockedOpacity);
 }
 
-void MapPanel::OnClickImage(int stage) {
+void MapsManager::OnClickImage000(int stage) {
     if (game_.isAttacked) {
         game_.toast("战斗中 , 无法进入地图");
         return;
@@ -79,7 +83,7 @@ void MapPanel::OnClickImage(int stage) {
         stages_[static_cast<std::size_t>(stage - 1)]->Show();
 }
 
-void MapPanel::OnLevelChanged(float value) {
+void MapsManager::EnemyLevelChange(float value) {
     game_.enemyLevel = SaturateInt(value);
     game_.player.enemyLevel = game_.enemyLevel.Get();
     game_.SavePlayerData();

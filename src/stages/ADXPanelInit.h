@@ -1,5 +1,5 @@
 #pragma once
-// The ladder screen (`ADXPanelInit` with its two `ADXAttack` buttons): each showing applies the
+// The ladder screen with its two buttons, the daily attempt and the push: each showing applies the
 // Sunday reset, draws the first wave, draws the record and saves it; the first showing of a game
 // also sends the best floor to the ranking and the player record to the server. The daily attempt
 // fights a floor a little below the best within the day's allowance; the push fights the best.
@@ -31,12 +31,12 @@ private:
     Client& client_;
 };
 
-class ADXPanel : public Screen {
+class ADXPanelInit : public Screen {
 public:
-    ADXPanel(GameData& game, BattleEntry& battle, LadderRanking* ranking);
-    ~ADXPanel() override;
-    ADXPanel(const ADXPanel&) = delete;
-    ADXPanel& operator=(const ADXPanel&) = delete;
+    ADXPanelInit(GameData& game, BattleEntry& battle, LadderRanking* ranking);
+    ~ADXPanelInit() override;
+    ADXPanelInit(const ADXPanelInit&) = delete;
+    ADXPanelInit& operator=(const ADXPanelInit&) = delete;
 
     void OnAdxClick();
     void OnClick();

@@ -9,9 +9,9 @@ namespace dt {
 
 class GameData;
 
-class LotteryPanel : public Screen {
+class RotaryTablePanel : public Screen {
 public:
-    explicit LotteryPanel(GameData& game);
+    explicit RotaryTablePanel(GameData& game);
 
     const LotteryWheel& Wheel() const { return wheel_; }
 
@@ -24,6 +24,8 @@ private:
     void Draw(bool three);
     Routine Spin();
     void Redraw();
+    // The day's draws, used and allowed.
+    void InitRawTxt();
 
     GameData& game_;
     LotteryWheel wheel_;

@@ -5,24 +5,26 @@
 #include <string>
 
 #include "engine/Screen.h"
-#include "growth/BuildSkillPanel.h"
-#include "growth/RenameSkillPanel.h"
-#include "growth/ResetSkillPanel.h"
+#include "growth/BuildSkillScript.h"
+#include "growth/ResetSkillScript.h"
+#include "growth/UpdateSkillName.h"
 
 namespace dt {
 
 class GameData;
 struct SkillEntity;
 
-class SkillPanel : public Screen {
+class SkillPanelData : public Screen {
 public:
-    static SkillPanel* spd;
+    static SkillPanelData* spd;
 
-    explicit SkillPanel(GameData& game);
-    ~SkillPanel() override;
+    explicit SkillPanelData(GameData& game);
+    ~SkillPanelData() override;
 
     // The skill last tapped in the list; null after the screen is shown again.
     SkillEntity* GetCurrSelSkill() const { return currSelSkill_; }
+    void SetCurrSelSkill(SkillEntity* skill) { currSelSkill_ = skill; }
+    void ClearSelSkill() { currSelSkill_ = nullptr; }
     // Writes the list's labels and the images again (after a rename or a reset).
     void Redraw();
 
@@ -32,14 +34,16 @@ protected:
 
 private:
     void OnClickSkill(int entry);
+    // The build button: opens the builder for a selected custom skill, or says to select one.
+    void CheckSkillSelect();
     void OnClickImage(int n);
     void OpenTool(Screen& tool);
 
     GameData& game_;
     SkillEntity* currSelSkill_ = nullptr;
-    BuildSkillPanel build_;
-    RenameSkillPanel rename_;
-    ResetSkillPanel reset_;
+    BuildSkillScript build_;
+    UpdateSkillName rename_;
+    ResetSkillScript reset_;
 };
 
 }  // namespace dt

@@ -1,23 +1,23 @@
-#include "growth/RenameSkillPanel.h"
+#include "growth/UpdateSkillName.h"
 
-#include "growth/SkillPanel.h"
+#include "growth/SkillPanelData.h"
 #include "growth/Skills.h"
 
 namespace dt {
 
-RenameSkillPanel::RenameSkillPanel(GameData& game, SkillPanel& skills)
-    : Screen("growth/RenameSkillPanel", &skills), game_(game), skills_(skills) {}
+UpdateSkillName::UpdateSkillName(GameData& game, SkillPanelData& skills)
+    : Screen("growth/UpdateSkillName", &skills), game_(game), skills_(skills) {}
 
-void RenameSkillPanel::Created() {
+void UpdateSkillName::Created() {
     Find<Button>("renameOkBtn").OnClick([this] { OnClickUpdateName(); });
     Find<InputField>("nameTxt").OnSubmit([this](const std::string&) { OnClickUpdateName(); });
 }
 
-void RenameSkillPanel::Shown() {
+void UpdateSkillName::Shown() {
     Find<InputField>("nameTxt").Set("");
 }
 
-void RenameSkillPanel::OnClickUpdateName() {
+void UpdateSkillName::OnClickUpdateName() {
     if (!skills::Rename(game_, skills_.GetCurrSelSkill(), Find<InputField>("nameTxt").Get())) return;
     skills_.Redraw();
     Hide();

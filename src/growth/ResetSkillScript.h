@@ -6,18 +6,19 @@
 namespace dt {
 
 class GameData;
-class SkillPanel;
+class SkillPanelData;
 
-class ResetSkillPanel : public Screen {
+class ResetSkillScript : public Screen {
 public:
-    ResetSkillPanel(GameData& game, SkillPanel& skills);
+    ResetSkillScript(GameData& game, SkillPanelData& skills);
 
 protected:
     void Created() override;
 
 private:
+    void OnClickResetSkill();
     GameData& game_;
-    SkillPanel& skills_;
+    SkillPanelData& skills_;
 };
 
 }  // namespace dt

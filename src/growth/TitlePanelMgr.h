@@ -9,9 +9,9 @@ namespace dt {
 
 class GameData;
 
-class TitlePanel : public Screen {
+class TitlePanelMgr : public Screen {
 public:
-    explicit TitlePanel(GameData& game);
+    explicit TitlePanelMgr(GameData& game);
 
     Signal<> heroChanged;
 
@@ -20,6 +20,8 @@ protected:
 
 private:
     void RefreshTitle();
+    // The row (`TitlePanel`) of the title at this place of the list.
+    void CreateNewItem(const Grid& grid, std::size_t title);
 
     GameData& game_;
 };

@@ -6,11 +6,11 @@
 namespace dt {
 
 class GameData;
-class SkillPanel;
+class SkillPanelData;
 
-class RenameSkillPanel : public Screen {
+class UpdateSkillName : public Screen {
 public:
-    RenameSkillPanel(GameData& game, SkillPanel& skills);
+    UpdateSkillName(GameData& game, SkillPanelData& skills);
 
 protected:
     void Created() override;
@@ -20,7 +20,7 @@ private:
     void OnClickUpdateName();
 
     GameData& game_;
-    SkillPanel& skills_;
+    SkillPanelData& skills_;
 };
 
 }  // namespace dt

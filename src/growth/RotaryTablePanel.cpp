@@ -1,4 +1,4 @@
-#include "growth/LotteryPanel.h"
+#include "growth/RotaryTablePanel.h"
 
 #include <fmt/format.h>
 
@@ -8,14 +8,15 @@
 
 namespace dt {
 
-LotteryPanel::LotteryPanel(GameData& game) : Screen("growth/LotteryPanel"), game_(game), wheel_(game) {}
+RotaryTablePanel::RotaryTablePanel(GameData& game)
+    : Screen("growth/RotaryTablePanel"), game_(game), wheel_(game) {}
 
-void LotteryPanel::Created() {
+void RotaryTablePanel::Created() {
     Find<Button>("drawBtn").OnClick([this] { Draw(false); });
     Find<Button>("drawThreeBtn").OnClick([this] { Draw(true); });
 }
 
-void LotteryPanel::Shown() {
+void RotaryTablePanel::Shown() {
     for (int cell = 0; cell < LotteryWheel::kCells; ++cell) {
         const int id = LotteryWheel::PrizeId(wheel_.Prize(cell));
         Find<Image>(fmt::format("icon{}", cell)).SetSource(ItemIconPath(wheel_.Prize(cell)));
@@ -25,34 +26,39 @@ void LotteryPanel::Shown() {
     Redraw();
 }
 
-void LotteryPanel::Draw(bool three) {
-    if (wheel_.Spinning()) return;
+void RotaryTablePanel::Draw(bool three) {
+    if (wheel_.IsOnClickPlaying()) return;
     const bool skip = Find<Toggle>("jumpTgl").IsOn();
     if (three)
         wheel_.OnClickDrawFunThree(skip);
     else
         wheel_.OnClickDrawFun(skip);
-    if (wheel_.Spinning()) StartRoutine(Spin());
+    if (wheel_.IsOnClickPlaying()) StartRoutine(Spin());
     Redraw();
 }
 
-Routine LotteryPanel::Spin() {
-    while (wheel_.Spinning()) {
+Routine RotaryTablePanel::Spin() {
+    while (wheel_.IsOnClickPlaying()) {
         co_await NextFrame{};
         wheel_.Tick(Engine::Current()->DeltaTime());
     }
 }
 
-void LotteryPanel::Update(float /*dt*/) {
+void RotaryTablePanel::Update(float /*dt*/) {
     Redraw();
 }
 
-void LotteryPanel::Redraw() {
+void RotaryTablePanel::Redraw() {
     for (int cell = 0; cell < LotteryWheel::kCells; ++cell) {
-        const char* look =
-            wheel_.IsMarked(cell) ? "select" : (wheel_.Spinning() && wheel_.Halo() == cell ? "turn" : "");
+        const char* look = wheel_.IsMarked(cell)
+                               ? "select"
+                               : (wheel_.IsOnClickPlaying() && wheel_.Halo() == cell ? "turn" : "");
         Find(fmt::format("cell{}", cell)).SetTag(look);
     }
+    InitRawTxt();
+}
+
+void RotaryTablePanel::InitRawTxt() {
     Find<Text>("drawTxt").Set(wheel_.CounterText());
 }
 

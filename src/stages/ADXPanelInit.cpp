@@ -1,4 +1,4 @@
-#include "stages/ADXPanel.h"
+#include "stages/ADXPanelInit.h"
 
 #include <exception>
 
@@ -7,8 +7,8 @@
 
 namespace dt {
 
-ADXPanel::ADXPanel(GameData& game, BattleEntry& battle, LadderRanking* ranking)
-    : Screen("stages/ADXPanel"), game_(game), battle_(battle), ranking_(ranking) {
+ADXPanelInit::ADXPanelInit(GameData& game, BattleEntry& battle, LadderRanking* ranking)
+    : Screen("stages/ADXPanelInit"), game_(game), battle_(battle), ranking_(ranking) {
     rewardConnection_ =
         game_.ladderRewardTexts.Connect([this](const std::string& title, const std::string& lines) {
             rewTitle_ = title;
@@ -22,17 +22,17 @@ ADXPanel::ADXPanel(GameData& game, BattleEntry& battle, LadderRanking* ranking)
     });
 }
 
-ADXPanel::~ADXPanel() {
+ADXPanelInit::~ADXPanelInit() {
     game_.ladderRewardTexts.Disconnect(rewardConnection_);
     game_.rankTexts.Disconnect(rankConnection_);
 }
 
-void ADXPanel::Created() {
+void ADXPanelInit::Created() {
     Find<Button>("adxBtn").OnClick([this] { OnAdxClick(); });
     Find<Button>("pushBtn").OnClick([this] { OnClick(); });
 }
 
-void ADXPanel::Shown() {
+void ADXPanelInit::Shown() {
     Find<Text>("currSortTxt").Set(RankBand(game_.player.level));
     PrepareLadder(game_, IsSunday(game_.clock.Local()));
     Find<Text>("titleTxt").Set(LadderTitle(game_.adxEntity));
@@ -47,7 +47,7 @@ void ADXPanel::Shown() {
     }
 }
 
-void ADXPanel::ShowServerTexts() {
+void ADXPanelInit::ShowServerTexts() {
     if (!IsLoaded()) return;
     Find<Text>("rewTitleTxt").Set(rewTitle_);
     Find<Text>("rewTxt").Set(rew_);
@@ -55,13 +55,13 @@ void ADXPanel::ShowServerTexts() {
     Find<Text>("rankListTxt").Set(rankList_);
 }
 
-void ADXPanel::updateCount() {
+void ADXPanelInit::updateCount() {
     Find<Button>("adxBtn").SetLabel("挑战" +
                                     std::to_string(LadderLabelNumber(game_.adxEntity, game_.cmEntity)));
     Find<Text>("adxCountTxt").Set(LadderAttemptsText(game_.cmEntity));
 }
 
-void ADXPanel::UploadMaxLevel() {
+void ADXPanelInit::UploadMaxLevel() {
     try {
         game_.ExceptionCheck();
         if (ranking_ != nullptr) ranking_->UploadMaxLevel(game_.GetPlayerEntity2Dic());
@@ -75,14 +75,14 @@ void ADXPanel::UploadMaxLevel() {
     }
 }
 
-void ADXPanel::OnAdxClick() {
+void ADXPanelInit::OnAdxClick() {
     if (!EnterDailyAttempt(game_)) return;
     Find<Button>("adxBtn").SetLabel("挑战" + std::to_string(game_.adxEntity.currLevel.Get()));
     Find<Text>("adxCountTxt").Set(LadderAttemptsText(game_.cmEntity));
     battle_.Begin(*this);
 }
 
-void ADXPanel::OnClick() {
+void ADXPanelInit::OnClick() {
     if (EnterPush(game_)) battle_.Begin(*this);
 }
 

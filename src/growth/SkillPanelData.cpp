@@ -1,4 +1,4 @@
-#include "growth/SkillPanel.h"
+#include "growth/SkillPanelData.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +21,10 @@ bool IsCustomEntry(int entry) {
 
 }  // namespace
 
-SkillPanel* SkillPanel::spd = nullptr;
+SkillPanelData* SkillPanelData::spd = nullptr;
 
-SkillPanel::SkillPanel(GameData& game)
-    : Screen("growth/SkillPanel"),
+SkillPanelData::SkillPanelData(GameData& game)
+    : Screen("growth/SkillPanelData"),
       game_(game),
       build_(game, *this),
       rename_(game, *this),
@@ -32,37 +32,39 @@ SkillPanel::SkillPanel(GameData& game)
     if (spd == nullptr) spd = this;
 }
 
-SkillPanel::~SkillPanel() {
+SkillPanelData::~SkillPanelData() {
     if (spd == this) spd = nullptr;
 }
 
-void SkillPanel::Created() {
+void SkillPanelData::Created() {
     for (int entry = 0; entry < kEntries; ++entry)
         Find<Button>(fmt::format("skill{}", entry)).OnClick([this, entry] { OnClickSkill(entry); });
     for (int n = 1; n <= kImages; ++n)
         Find<Button>(fmt::format("skillImage{}", n)).OnClick([this, n] { OnClickImage(n); });
-    Find<Button>("buildBtn").OnClick([this] {
-        if (currSelSkill_ == nullptr || !currSelSkill_->isDIY) return game_.toast("请先选中自创技能");
-        OpenTool(build_);
-    });
+    Find<Button>("buildBtn").OnClick([this] { CheckSkillSelect(); });
     Find<Button>("renameBtn").OnClick([this] { OpenTool(rename_); });
     Find<Button>("resetBtn").OnClick([this] { OpenTool(reset_); });
 }
 
-void SkillPanel::Shown() {
-    currSelSkill_ = nullptr;
+void SkillPanelData::Shown() {
+    ClearSelSkill();
     Find("diyPanel").Hide();
     Find<Text>("showTxt").Set("点选一个技能, 查看它的效果");
     Redraw();
 }
 
-void SkillPanel::OpenTool(Screen& tool) {
+void SkillPanelData::CheckSkillSelect() {
+    if (currSelSkill_ == nullptr || !currSelSkill_->isDIY) return game_.toast("请先选中自创技能");
+    OpenTool(build_);
+}
+
+void SkillPanelData::OpenTool(Screen& tool) {
     // The tools act on a selected custom skill only.
     if (currSelSkill_ == nullptr || !currSelSkill_->isDIY) return;
     tool.Show();
 }
 
-void SkillPanel::Redraw() {
+void SkillPanelData::Redraw() {
     if (currSelSkill_ != nullptr) Find<Text>("showTxt").Set(skills::Description(*currSelSkill_));
     for (int entry = 0; entry < kEntries; ++entry) {
         const SkillEntity* skill = skills::Find(game_, Key(entry), IsCustomEntry(entry));
@@ -71,7 +73,7 @@ void SkillPanel::Redraw() {
         button.SetTag(skill != nullptr && skill == currSelSkill_ ? "chosen" : "");
     }
     for (int n = 1; n <= kImages; ++n) {
-        const int position = skills::PositionInUse(game_.player, n);
+        const int position = skills::GetSkillNo(game_.player, n);
         Find(fmt::format("skillImage{}", n)).SetTag(position > 0 ? "on" : "");
         Find<Text>(fmt::format("skillNo{}", n)).Set(position > 0 ? std::to_string(position) : "");
         const SkillEntity* skill = skills::Find(game_, Key(n), n >= 6);
@@ -83,16 +85,16 @@ void SkillPanel::Redraw() {
     }
 }
 
-void SkillPanel::OnClickSkill(int entry) {
+void SkillPanelData::OnClickSkill(int entry) {
     SkillEntity* skill = skills::Find(game_, Key(entry), IsCustomEntry(entry));
     if (skill == nullptr) return;
     Find<Text>("showTxt").Set(skills::Description(*skill));
-    currSelSkill_ = skill;
+    SetCurrSelSkill(skill);
     Find("diyPanel").SetActive(skill->isDIY);
     Redraw();
 }
 
-void SkillPanel::OnClickImage(int n) {
+void SkillPanelData::OnClickImage(int n) {
     if (SkillEntity* skill = skills::Find(game_, Key(n), n >= 6)) skills::ToggleInUse(game_, *skill);
     Redraw();
 }

@@ -1,4 +1,4 @@
-#include "stages/AutoPanel.h"
+#include "stages/AutoPanelInit.h"
 
 #include <algorithm>
 
@@ -17,10 +17,14 @@ constexpr float kLockedOpacity = 0.5F;
 
 // ---- Sweep ----
 
-AutoPanel::AutoPanel(GameData& game, BattleEntry& battle, std::vector<StageText> names)
-    : Screen("stages/AutoPanel"), game_(game), battle_(battle), names_(std::move(names)), sale_(this, game) {}
+AutoPanelInit::AutoPanelInit(GameData& game, BattleEntry& battle, std::vector<StageText> names)
+    : Screen("stages/AutoPanelInit"),
+      game_(game),
+      battle_(battle),
+      names_(std::move(names)),
+      sale_(this, game) {}
 
-void AutoPanel::Created() {
+void AutoPanelInit::Created() {
     enemyCountSlider_ = Find<Slider>("enemyCountSlider");
     countTxt_ = Find<Text>("countTxt");
     const float most = static_cast<float>(game_.AutoEnemyCountByLevel());
@@ -46,20 +50,20 @@ void AutoPanel::Created() {
     }
 }
 
-void AutoPanel::Shown() {
-    for (StageButton& button : buttons_) {
+void AutoPanelInit::Shown() {
+    for (AutoPanel& button : buttons_) {
         button.en = game_.maps.Find(StageRecordId(button.orderno, game_.enemyLevel));
         button.img.SetOpacity(button.en != nullptr && button.en->isActi != 0 ? 1.0F : kLockedOpacity);
     }
 }
 
-void AutoPanel::ShowCount(float value) {
+void AutoPanelInit::ShowCount(float value) {
     countTxt_.Set(GeneralText(value));
 }
 
-void AutoPanel::OnClickAutoKillEnemy(int stage) {
+void AutoPanelInit::OnClickAutoKillEnemy(int stage) {
     const auto button = std::find_if(buttons_.begin(), buttons_.end(),
-                                     [&](const StageButton& b) { return b.orderno == stage; });
+                                     [&](const AutoPanel& b) { return b.orderno == stage; });
     if (button == buttons_.end()) return;
     if (!EnterSweep(game_, button->en, button->range, enemyCountSlider_.Value())) return;
     if (game_.player.vipLevel == 15) battle_.SetRepeatPanel(*this);

@@ -1,5 +1,5 @@
 #pragma once
-// The sweep screen: the count slider (`AutoPanelInit`), whose range is set once by the hero's VIP
+// The sweep screen (`AutoPanelInit`): the count slider, whose range is set once by the hero's VIP
 // level, and a button for each stage (`AutoPanel`) that checks the stage's lock in the current
 // tier, the level gate of its enemy range and a fight under way, and hands a wave of random
 // enemies of the range to the battle. Its child, the auto-sale panel, shows and sets the three
@@ -16,9 +16,9 @@
 
 namespace dt {
 
-class AutoPanel : public Screen {
+class AutoPanelInit : public Screen {
 public:
-    AutoPanel(GameData& game, BattleEntry& battle, std::vector<StageText> names);
+    AutoPanelInit(GameData& game, BattleEntry& battle, std::vector<StageText> names);
     // The sweep button of stage 1..34 (`OnClickAutoKillEnemy`).
     void OnClickAutoKillEnemy(int stage);
     AutoSalePanel& SalePanel() { return sale_; }
@@ -28,7 +28,7 @@ protected:
     void Shown() override;
 
 private:
-    struct StageButton {
+    struct AutoPanel {
         Widget img;
         int orderno = 0;
         SweepRange range{};
@@ -39,7 +39,7 @@ private:
     GameData& game_;
     BattleEntry& battle_;
     std::vector<StageText> names_;
-    std::vector<StageButton> buttons_;
+    std::vector<AutoPanel> buttons_;
     Slider enemyCountSlider_;
     Text countTxt_;
     AutoSalePanel sale_;
