@@ -18,7 +18,7 @@
 #include "growth/HelpPanel.h"
 #include "growth/HiddenTaskPanel.h"
 #include "growth/LotteryPanel.h"
-#include "growth/RingPanel.h"
+#include "growth/RingPanelManager.h"
 #include "growth/SkillPanel.h"
 #include "growth/TaskManager.h"
 #include "growth/TaskPanel.h"
@@ -154,7 +154,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
 
         // Items.
         auto& bag = scene.Add<BagPanel>(game);
-        bag.AttachFragments(scene.Add<RingPanel>(game, &bag));
+        bag.AttachFragments(scene.Add<RingPanelManager>(game, &bag));
         auto& player = scene.Add<PlayerPanelScript>(game);
         auto& make = scene.Add<MakePanelInit>(game, resources);
         auto& shop = scene.Add<ShopPanel>(game, resources, ShopKind::Shop);

@@ -1,6 +1,6 @@
 #include <QQuickItem>
 
-#include "growth/RingPanel.h"
+#include "growth/RingPanelManager.h"
 #include "growth/ScreenFixture.h"
 #include "growth/TitlePanel.h"
 
@@ -12,11 +12,11 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         Open([this](Scene& scene) {
-            ring = &scene.Add<RingPanel>(Game());
+            ring = &scene.Add<RingPanelManager>(Game());
             titles = &scene.Add<TitlePanel>(Game());
         });
     }
-    RingPanel* ring = nullptr;
+    RingPanelManager* ring = nullptr;
     TitlePanel* titles = nullptr;
 };
 
