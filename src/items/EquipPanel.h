@@ -9,8 +9,8 @@
 
 #include "engine/Screen.h"
 #include "items/AutoSalePanel.h"
+#include "items/EquipPowerPanel.h"
 #include "items/ItemCells.h"
-#include "items/UpgradePanel.h"
 
 namespace dt {
 
@@ -43,7 +43,7 @@ private:
     void FullShowPanel(const ItemEntity& worn);
 
     GameData& game_;
-    UpgradePanel powerPanel_;
+    EquipPowerPanel powerPanel_;
     AutoSalePanel autoPanel_;
     std::shared_ptr<ItemEntity> currSelectItem_;
     ItemGrid cells_;

@@ -202,7 +202,7 @@ void EquipManager::OnClickRed() {
 // ---- Refining and growth ----
 
 WornWorkPanel::WornWorkPanel(PlayerPanelScript& owner, GameData& game, Kind kind)
-    : Screen(kind == Kind::Refine ? "items/RefinePanel" : "items/GrowthPanel", &owner),
+    : Screen(kind == Kind::Refine ? "items/EquipTypes" : "items/EquipCZ", &owner),
       owner_(owner),
       game_(game),
       kind_(kind) {}
@@ -212,7 +212,7 @@ void WornWorkPanel::Created() {
     currTypes_ = Find<Text>("currTypes");
     typesCount_ = Find<Text>("typesCount");
     costTxt_ = Find<Text>("costTxt");
-    Find<Button>("actBtn").OnClick([this] { Act(); });
+    Find<Button>("actBtn").OnClick([this] { OnTypes(); });
 }
 
 void WornWorkPanel::Shown() {
@@ -242,7 +242,7 @@ void WornWorkPanel::Refresh() {
     costTxt_.Set(cost);
 }
 
-void WornWorkPanel::Act() {
+void WornWorkPanel::OnTypes() {
     const auto piece = owner_.CurrShowItem();
     if (!piece) return;
     EquipRules rules(game_);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Screen.h"
-#include "items/UpgradePanel.h"
+#include "items/EquipPowerPanel.h"
 
 namespace dt {
 
@@ -19,7 +19,7 @@ class WornWorkPanel : public Screen {
 public:
     enum class Kind { Refine, Growth };
     WornWorkPanel(PlayerPanelScript& owner, GameData& game, Kind kind);
-    void Act();
+    void OnTypes();
 
 protected:
     void Created() override;
@@ -84,7 +84,7 @@ public:
     std::shared_ptr<ItemEntity> CurrShowItem() const;
 
     EquipManager& Detail() { return detail_; }
-    UpgradePanel& Upgrade() { return power_; }
+    EquipPowerPanel& Upgrade() { return power_; }
     WornWorkPanel& Refining() { return refine_; }
     WornWorkPanel& Growth() { return growth_; }
     RebirthPanel& Rebirth() { return rebirth_; }
@@ -99,7 +99,7 @@ private:
     GameData& game_;
     int currSlot_ = -1;
     EquipManager detail_;
-    UpgradePanel power_;
+    EquipPowerPanel power_;
     WornWorkPanel refine_;
     WornWorkPanel growth_;
     RebirthPanel rebirth_;

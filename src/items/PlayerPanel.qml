@@ -21,15 +21,15 @@ Screen {
         property string suffix: ""
         columns: 3
         spacing: Theme.spacing
-        WornSlot { objectName: "handImage" + page.suffix; label: "头盔" }
-        WornSlot { objectName: "armsImage" + page.suffix; label: "武器" }
-        WornSlot { objectName: "neckImage" + page.suffix; label: "项链" }
-        WornSlot { objectName: "clotImage" + page.suffix; label: "衣服" }
-        WornSlot { objectName: "ringImage" + page.suffix; label: "盾牌" }
-        WornSlot { objectName: "shoesImage" + page.suffix; label: "鞋子" }
-        WornSlot { objectName: "field1Image" + page.suffix; label: "饰品一" }
-        WornSlot { objectName: "field2Image" + page.suffix; label: "饰品二" }
-        WornSlot { objectName: "field3Image" + page.suffix; label: "饰品三" }
+        ShowEquipPanel { objectName: "handImage" + page.suffix; label: "头盔" }
+        ShowEquipPanel { objectName: "armsImage" + page.suffix; label: "武器" }
+        ShowEquipPanel { objectName: "neckImage" + page.suffix; label: "项链" }
+        ShowEquipPanel { objectName: "clotImage" + page.suffix; label: "衣服" }
+        ShowEquipPanel { objectName: "ringImage" + page.suffix; label: "盾牌" }
+        ShowEquipPanel { objectName: "shoesImage" + page.suffix; label: "鞋子" }
+        ShowEquipPanel { objectName: "field1Image" + page.suffix; label: "饰品一" }
+        ShowEquipPanel { objectName: "field2Image" + page.suffix; label: "饰品二" }
+        ShowEquipPanel { objectName: "field3Image" + page.suffix; label: "饰品三" }
     }
 
     Column {
