@@ -49,7 +49,7 @@ void EquipPanelManager::Created() {
     Find<Button>("gsaleBtn").OnClick([this] { SaleAll(2); });
     Find<Button>("ysaleBtn").OnClick([this] { SaleAll(3); });
     Find<Button>("autoBtn").OnClick([this] { autoPanel_.Show(); });
-    Find<Button>("closeShowBtn").OnClick([this] { showEquipPanel_.Hide(); });
+    Find<Button>("closeShowBtn").OnClick([this] { CloseShowEquipPanel(); });
 }
 
 void EquipPanelManager::Shown() {
@@ -75,12 +75,20 @@ void EquipPanelManager::RefreshBagItem() {
 void EquipPanelManager::Select(const std::shared_ptr<ItemEntity>& piece) {
     ShowItemDesc(*piece);
     currSelectItem_ = piece;
+    ItemIsEquip(*piece);
+}
+
+void EquipPanelManager::ItemIsEquip(const ItemEntity& piece) {
     equipBtn_.SetLabel("穿戴");
     equipBtn_.SetInteractable(true);
-    if (piece->itemIsEquip)
+    if (piece.itemIsEquip)
         equipBtn_.Show();
     else
         equipBtn_.Hide();
+}
+
+void EquipPanelManager::CloseShowEquipPanel() {
+    showEquipPanel_.Hide();
 }
 
 void EquipPanelManager::ShowItemDesc(const ItemEntity& piece) {
@@ -118,7 +126,7 @@ void EquipPanelManager::Equip() {
         equipBtn_.SetLabel("已穿戴");
         equipBtn_.SetInteractable(false);
         wornTxt_.Set(slotWasWorn ? "已穿戴在身上 , 换下的装备已放回背包" : "已穿戴在身上");
-        showEquipPanel_.Hide();
+        CloseShowEquipPanel();
         RefreshBagItem();
     }
 }

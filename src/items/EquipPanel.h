@@ -40,7 +40,11 @@ protected:
 
 private:
     void ShowItemDesc(const ItemEntity& piece);
+    // The wear button, offered for a piece that can be worn.
+    void ItemIsEquip(const ItemEntity& piece);
     void FullShowPanel(const ItemEntity& worn);
+    // Closes the pop-up of the piece worn in the chosen piece's slot.
+    void CloseShowEquipPanel();
 
     GameData& game_;
     EquipPowerPanel powerPanel_;

@@ -260,7 +260,7 @@ RebirthPanel::RebirthPanel(PlayerPanelScript& owner, GameData& game)
 void RebirthPanel::Created() {
     needTxt_ = Find<Text>("needTxt");
     Find<Button>("resetBtn").OnClick([this] {
-        if (!EquipRules(game_).Rebirth()) return;
+        if (!EquipRules(game_).ResetPlayer()) return;
         Shown();
         owner_.Refresh();
     });

@@ -260,6 +260,10 @@ TEST_F(BagScreenTest, CompanionsAreCarriedRankedUpAndReleased) {
 
     TapCell(grid, CellOf(grid, *target));
     Tap("quitBtn");
+    Tap("cancelBtn");
+    EXPECT_FALSE(driver->IsShown("confirmBtn"));
+    EXPECT_TRUE(Game().attackBagEntity.bagDic->Contains(target->itemCode));
+    Tap("quitBtn");
     Tap("confirmBtn");
     EXPECT_FALSE(Game().attackBagEntity.bagDic->Contains(target->itemCode));
     EXPECT_FALSE(Restart().attackBagEntity.bagDic->Contains(target->itemCode));
