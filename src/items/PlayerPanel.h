@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Screen.h"
 #include "items/EquipPowerPanel.h"
@@ -13,6 +14,22 @@
 namespace dt {
 
 class PlayerPanelScript;
+
+// Which worn piece the player opened last: the worn-item detail and the upgrade, refining and
+// growth panels all work on it.
+class EquipListManager {
+public:
+    explicit EquipListManager(GameData& game) : game_(game) {}
+    // The piece worn in `piece`'s slot of the active loadout becomes the one opened.
+    void SetCurrShowItem(const ItemEntity& piece);
+    // That piece while it stays in its slot; null once a take-off, a switch or a wear into the
+    // slot took it out.
+    std::shared_ptr<ItemEntity> CurrShowItem() const;
+
+private:
+    GameData& game_;
+    std::shared_ptr<ItemEntity> currShowItem_;
+};
 
 // Refining or growth of the worn piece the detail shows.
 class WornWorkPanel : public Screen {
@@ -78,10 +95,13 @@ public:
     // Recounts the sets and affixes and redraws every text and worn icon.
     void Refresh();
     void Switch();
-    // The worn slot's tap: opens the detail of its piece; an empty slot opens nothing.
-    void ShowEquipDesc(int slot);
+    // The tap on the worn slot tagged "head", "clot", "arms", "neck", "ring", "shoes", "field1",
+    // "field2" or "field3": opens the detail of its piece; an empty slot opens nothing.
+    void ShowEquipDesc(std::string_view itemTag);
+    // The piece worn in the slot of that tag; null for an empty slot or another tag.
+    std::shared_ptr<ItemEntity> GetItemByTag(std::string_view itemTag) const;
     // The worn piece the detail works on; null once it left its slot.
-    std::shared_ptr<ItemEntity> CurrShowItem() const;
+    std::shared_ptr<ItemEntity> CurrShowItem() const { return elm_.CurrShowItem(); }
 
     EquipManager& Detail() { return detail_; }
     EquipPowerPanel& Upgrade() { return power_; }
@@ -97,7 +117,7 @@ private:
     void ImageRef();
 
     GameData& game_;
-    int currSlot_ = -1;
+    EquipListManager elm_;
     EquipManager detail_;
     EquipPowerPanel power_;
     WornWorkPanel refine_;
