@@ -70,9 +70,10 @@ void CheckRecord(const ItemCom& item);
 
 // The catalogue builder's copy of a template. It leaves out what a piece only gains once it
 // exists: `itemCode`, `itemRedPower`, `itemPowerLevel`, `itemEquipFullHPN`, `itemEquipTypes` and
-// `itemEquipTypesCount` are 0 in the copy.
+// `itemEquipTypesCount` are 0 in the copy. ConvertToItem1 is the same operation.
 struct ItemUtils {
     static Item ConvertToItem(const Item& item);
+    static Item ConvertToItem1(const Item& item) { return ConvertToItem(item); }
 };
 
 // Items keyed by `itemID` (props, fragments) or `itemCode` (equipment, companions).
