@@ -26,10 +26,10 @@
 #include "items/BagPanel.h"
 #include "items/EquipRules.h"
 #include "items/ItemCells.h"
-#include "items/ItemInfoPanel.h"
 #include "items/MakePanel.h"
 #include "items/PlayerPanel.h"
 #include "items/ShopPanel.h"
+#include "items/ShowEquipDesc.h"
 #include "records/Catalogue.h"
 #include "records/Content.h"
 #include "records/FirstGameData.h"
@@ -217,11 +217,13 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         menu.Register(MenuEntry::AdEnemy, stages.dungeons);
         menu.Register(MenuEntry::AdxEnemy, stages.ladder);
         menu.Register(MenuEntry::Boss, stages.bosses);
-        auto& itemInfo = scene.Add<ItemInfoPanel>(game);
+        auto& itemInfo = scene.Add<ShowEquipDesc>(game);
         battle.victory.taskOffered.Connect([&hidden](const std::string& text) { hidden.Offer(text); });
         game.openEquipDescPanel.Connect([&itemInfo] { itemInfo.Show(); });
         battle.victory.showItem.Connect(
             [&itemInfo](const ItemEntity& item) { itemInfo.ShowEquipInfo(item); });
+        game.itemManager.showItemPanel.Connect(
+            [&itemInfo](const ItemEntity& item) { itemInfo.ShowItemDesc(item); });
         battle.defeat.playPanel = &player;
         battle.defeat.makePanel = &make;
         battle.defeat.shopPanel = &shop;

@@ -29,6 +29,13 @@ constexpr std::array<WornSlot, kEquipSlotCount> kWornSlots = {{{"head", "handIma
                                                                {"field2", "field2Image"},
                                                                {"field3", "field3Image"}}};
 
+// The showcase controls beside the two named sets, and the set piece each previews.
+struct ShowEquip {
+    const char* control;
+    int itemID;
+};
+constexpr std::array<ShowEquip, 2> kShowEquips = {{{"showEquip110", 220}, {"showEquip120", 221}}};
+
 std::string Fixed(double value, int decimals) {
     return fmt::format("{:.{}f}", value, decimals);
 }
@@ -74,7 +81,8 @@ PlayerPanelScript::PlayerPanelScript(GameData& game)
           }),
       refine_(*this, game, WornWorkPanel::Kind::Refine),
       growth_(*this, game, WornWorkPanel::Kind::Growth),
-      rebirth_(*this, game) {}
+      rebirth_(*this, game),
+      preview_(game, this) {}
 
 void PlayerPanelScript::Created() {
     for (const char* page : {"", "1"})
@@ -84,6 +92,8 @@ void PlayerPanelScript::Created() {
             });
     Find<Button>("switchBtn").OnClick([this] { Switch(); });
     Find<Button>("resBtn").OnClick([this] { rebirth_.Show(); });
+    for (const ShowEquip& show : kShowEquips)
+        Find<Button>(show.control).OnClick([this, id = show.itemID] { preview_.ShowPreview(id); });
 }
 
 void PlayerPanelScript::Shown() {

@@ -10,6 +10,7 @@
 
 #include "engine/Screen.h"
 #include "items/EquipPowerPanel.h"
+#include "items/ShowEquipDesc.h"
 
 namespace dt {
 
@@ -108,6 +109,7 @@ public:
     WornWorkPanel& Refining() { return refine_; }
     WornWorkPanel& Growth() { return growth_; }
     RebirthPanel& Rebirth() { return rebirth_; }
+    ShowEquipPanel1& Preview() { return preview_; }
 
 protected:
     void Created() override;
@@ -123,6 +125,7 @@ private:
     WornWorkPanel refine_;
     WornWorkPanel growth_;
     RebirthPanel rebirth_;
+    ShowEquipPanel1 preview_;
 };
 
 }  // namespace dt

@@ -68,10 +68,23 @@ Screen {
             Stat { label: "无视防御"; key: "nobk" }
         }
         Ornament { width: 420 }
+        // Each named set's count, and the showcase of one of its pieces.
         Row {
             spacing: Theme.margin
-            Paragraph { objectName: "txt110"; color: Theme.goldBright }
-            Paragraph { objectName: "txt120"; color: Theme.goldBright }
+            Repeater {
+                model: ["110", "120"]
+                Row {
+                    id: set
+                    required property string modelData
+                    spacing: Theme.spacingSmall
+                    Paragraph {
+                        objectName: "txt" + set.modelData
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.goldBright
+                    }
+                    GameButton { objectName: "showEquip" + set.modelData; text: "预览"; width: 84 }
+                }
+            }
         }
         Paragraph { objectName: "typesTxt"; width: 420; font.pixelSize: Theme.textSmall + 1 }
     }

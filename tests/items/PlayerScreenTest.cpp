@@ -57,6 +57,18 @@ TEST_F(PlayerScreenTest, EachWornSlotOpensThePieceOfItsTagUntilThePieceLeaves) {
     EXPECT_EQ(panel->CurrShowItem(), nullptr);
 }
 
+TEST_F(PlayerScreenTest, EachNamedSetPreviewsOneOfItsPieces) {
+    Open();
+    Tap("showEquip120");
+    EXPECT_EQ(TextOf("infoNameTxt"), "踏雾者之刃+0 [神装]");
+    EXPECT_EQ(TextOf("infoLevelTxt"), "120");
+    Picture("character-set-preview");
+    Tap("closeBtn");
+    Tap("showEquip110");
+    EXPECT_EQ(TextOf("infoNameTxt"), "光明圣剑+0 [神装]");
+    EXPECT_EQ(Game().buyShowItem, 220);
+}
+
 TEST_F(PlayerScreenTest, ANecklaceCannotBeUpgradedFromTheDetail) {
     auto necklace = Wear(601);
     Open();
