@@ -8,6 +8,16 @@
 namespace dt {
 namespace {
 
+// A control that hands the player one fixed catalogue item, of a fixed quality, at each press.
+struct GetItem2Bag {
+    const char* control;
+    int itemID;
+    int itemlevel;
+    void GetItem(GameData& game) const { game.GetItem2Bag(itemID, itemlevel); }
+};
+// The empty bag's: the starter sword.
+constexpr GetItem2Bag kStarterSword{"getItemBtn", 200, 1};
+
 // "+3", "锁 +3", and "套" in front for set pieces.
 std::string PieceLabel(const ItemEntity& piece) {
     if (piece.itemType != static_cast<int>(ItemKind::Equipment)) return "";
@@ -50,6 +60,10 @@ void EquipPanelManager::Created() {
     Find<Button>("ysaleBtn").OnClick([this] { SaleAll(3); });
     Find<Button>("autoBtn").OnClick([this] { autoPanel_.Show(); });
     Find<Button>("closeShowBtn").OnClick([this] { CloseShowEquipPanel(); });
+    Find<Button>(kStarterSword.control).OnClick([this] {
+        kStarterSword.GetItem(game_);
+        RefreshBagItem();
+    });
 }
 
 void EquipPanelManager::Shown() {
