@@ -1,5 +1,7 @@
 #include "state/ItemManager.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "records/Content.h"
@@ -143,6 +145,13 @@ bool ItemManager::DeleteBagByItem(std::string_view bagName, const ItemEntity& it
 bool ItemManager::UpdateEquipBagItem(const ItemEntity& item) {
     const auto entry = UpdateItem("Equip", item);
     return entry && SaveCount(entry, item.itemCount);
+}
+
+bool ItemManager::isEquip(const ItemEntity& item) const {
+    return std::ranges::any_of(kEquipSlots, [&](const auto slot) {
+        const auto& worn = game_.equipEntity.*slot;
+        return worn && worn->itemID == item.itemID;
+    });
 }
 
 bool ItemManager::UpdateEquipingEntity(const EquipingEntity& worn) {

@@ -51,6 +51,8 @@ public:
     // Gives the equipment bag's entry under the item's code the item's count, written. False
     // without an entry or when the write fails, and then the entry keeps its count.
     bool UpdateEquipBagItem(const ItemEntity& item);
+    // Whether a piece of the item's id is worn in the active loadout.
+    bool isEquip(const ItemEntity& item) const;
     // Writes a worn set as the first loadout's file.
     bool UpdateEquipingEntity(const EquipingEntity& worn);
     // Asks for the description pop-up of an item: its name and its description.

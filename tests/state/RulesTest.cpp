@@ -238,6 +238,9 @@ TEST_F(BagRulesTest, OperationsOnANamedBagsEntryWriteWhatTheyChange) {
     EquipingEntity worn;
     worn.armsItem = piece;
     EXPECT_TRUE(bags.UpdateEquipingEntity(worn));
+    EXPECT_FALSE(bags.isEquip(*piece)) << "written, not worn";
+    game.equipEntity.filed2Item = Item(703);
+    EXPECT_TRUE(bags.isEquip(*Item(703))) << "any piece of the id, in any slot";
 
     GameData& again = Restart();
     EXPECT_EQ(again.propBagEntity.bagDic->Find(22)->get()->itemCount, 2);
