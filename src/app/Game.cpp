@@ -17,7 +17,7 @@
 #include "growth/GrowthServices.h"
 #include "growth/HelpPanel.h"
 #include "growth/HiddenTaskPanel.h"
-#include "growth/RingPanel.h"
+#include "growth/RingPanelManager.h"
 #include "growth/RotaryTablePanel.h"
 #include "growth/SkillPanelData.h"
 #include "growth/TaskManager.h"
@@ -26,10 +26,10 @@
 #include "items/BagPanel.h"
 #include "items/EquipRules.h"
 #include "items/ItemCells.h"
-#include "items/ItemInfoPanel.h"
 #include "items/MakePanel.h"
 #include "items/PlayerPanel.h"
 #include "items/ShopPanel.h"
+#include "items/ShowEquipDesc.h"
 #include "records/Catalogue.h"
 #include "records/Content.h"
 #include "records/FirstGameData.h"
@@ -152,7 +152,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
 
         // Items.
         auto& bag = scene.Add<BagPanel>(game);
-        bag.AttachFragments(scene.Add<RingPanel>(game, &bag));
+        bag.AttachFragments(scene.Add<RingPanelManager>(game, &bag));
         auto& player = scene.Add<PlayerPanelScript>(game);
         auto& make = scene.Add<MakePanelInit>(game, resources);
         auto& shop = scene.Add<ShopPanel>(game, resources, ShopKind::Shop);
@@ -215,11 +215,13 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
         menu.Register(MenuEntry::AdEnemyPanel, stages.dungeons);
         menu.Register(MenuEntry::AdxEnemyPanel, stages.ladder);
         menu.Register(MenuEntry::BossPanel, stages.bosses);
-        auto& itemInfo = scene.Add<ItemInfoPanel>(game);
+        auto& itemInfo = scene.Add<ShowEquipDesc>(game);
         battle.victory.taskOffered.Connect([&hidden](const std::string& text) { hidden.Offer(text); });
         game.openEquipDescPanel.Connect([&itemInfo] { itemInfo.Show(); });
         battle.victory.showItem.Connect(
             [&itemInfo](const ItemEntity& item) { itemInfo.ShowEquipInfo(item); });
+        game.itemManager.showItemPanel.Connect(
+            [&itemInfo](const ItemEntity& item) { itemInfo.ShowItemDesc(item); });
         battle.defeat.playPanel = &player;
         battle.defeat.makePanel = &make;
         battle.defeat.shopPanel = &shop;

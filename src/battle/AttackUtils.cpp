@@ -12,6 +12,11 @@ int AttackUtils::attackAction(const ComboEntity& m, const ComboEntity& t, Random
     return SaturateInt(static_cast<float>(m.level) + d * r);
 }
 
+int AttackUtils::attackAction(float ak, float bk) {
+    const float diff = ak - bk;
+    return diff > 0 ? SaturateInt(diff) : 1;
+}
+
 bool AttackUtils::missExec(const ComboEntity& ce, Random& random) {
     if (!(ce.miss > 0)) return false;
     return random.Value() <= ce.miss;

@@ -3,6 +3,9 @@
 // rotation and what a cast skill does at once (its hit, heals and gauge changes) and later (the
 // timed effects it queues). They work on the fighter snapshots only.
 
+#include <string_view>
+#include <type_traits>
+
 #include "base/Masked.h"
 #include "base/Random.h"
 #include "battle/ComboEntity.h"
@@ -35,6 +38,8 @@ struct SkillCast {
 struct AttackUtils {
     // The plain hit of m on t: level + (attack - defence, at least 1) x a draw in [0.9, 1.1].
     static int attackAction(const ComboEntity& m, const ComboEntity& t, Random& random);
+    // The bare hit of an attack on a defence: their difference, at least 1. No fight uses it.
+    static int attackAction(float ak, float bk);
     static bool missExec(const ComboEntity& ce, Random& random);
     static int zozExec(float val, float pac, Random& random);
     static int bobExec(float val, float pac, Random& random);
@@ -44,6 +49,24 @@ struct AttackUtils {
     // Queues the skill's timed effects and answers its immediate hit value.
     static int MAttackAction(SkillEntitys& se, const SkillCast& cast);
     static int ExecuteAttackAction(const std::vector<SkillAction*>& saList, const SkillCast& cast);
+
+    // Adds `value` to the float member named `fieldName` of a record with a field list (the
+    // player, an item, an enemy, ...). False when the record has no such member or it holds no
+    // float, and then nothing changes. No fight uses it.
+    template <typename Record>
+    static bool SetModelValue(std::string_view fieldName, float value, Record& obj) {
+        bool added = false;
+        Record::Fields(obj, [&](std::string_view key, auto& member) {
+            using Member = std::remove_cvref_t<decltype(member)>;
+            if constexpr (std::is_same_v<Member, MFloat> || std::is_same_v<Member, float>) {
+                if (!added && key == fieldName) {
+                    member += value;
+                    added = true;
+                }
+            }
+        });
+        return added;
+    }
 };
 
 }  // namespace dt

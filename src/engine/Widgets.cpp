@@ -330,7 +330,8 @@ Widget Template::Instantiate(Widget parent) const {
         throw std::runtime_error("template " + name_ +
                                  " is not a widget: " + FromQt(component_->errorString()));
     }
-    item->setObjectName(ToQt(name_ + "(Clone)"));
+    const QString own = item->objectName();
+    item->setObjectName((own.isEmpty() ? ToQt(name_) : own) + QStringLiteral("(Clone)"));
     item->setParentItem(under);
     item->setParent(under);
     component_->completeCreate();

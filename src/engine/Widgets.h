@@ -163,7 +163,7 @@ public:
 };
 
 // A copy-maker: a layout part instantiated under a parent widget. Each copy is named after the
-// template with "(Clone)" appended.
+// part's own object name, or the template's where the part has none, with "(Clone)" appended.
 class Template {
 public:
     Template() = default;

@@ -22,7 +22,7 @@ std::string FragmentCellLabel(const ItemEntity& fragment) {
     return label;
 }
 
-bool ResolveFragment(GameData& game, std::shared_ptr<ItemEntity>& selected) {
+bool ResolveItem(GameData& game, std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return game.toast("未选中物品"), false;
     // A fragment used up on another screen has no entry left: promise no yield for it.
     const auto entry = GameData::FindItemByBag(game.ringBagEntity, selected->itemID);

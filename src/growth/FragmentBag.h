@@ -19,6 +19,6 @@ std::vector<std::shared_ptr<ItemEntity>> HeldFragments(const GameData& game);
 std::string FragmentCellLabel(const ItemEntity& fragment);
 // Takes one piece of the selected fragment out of the bag and writes the result; the selection
 // is cleared once its last piece is gone. True when a piece was taken.
-bool ResolveFragment(GameData& game, std::shared_ptr<ItemEntity>& selected);
+bool ResolveItem(GameData& game, std::shared_ptr<ItemEntity>& selected);
 
 }  // namespace dt

@@ -6,7 +6,6 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "growth/Prizes.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -171,7 +170,7 @@ void LotteryWheel::GrantCurrent() {
 }
 
 void LotteryWheel::Grant(int cell) {
-    if (auto item = MakePrize(game_, PrizeId(Prize(cell)))) {
+    if (auto item = game_.itemManager.AddItemByName(Prize(cell), 1)) {
         if (game_.itemManager.AddItemToBag(item)) {
             game_.SaveItem(item);
             game_.toast("恭喜获得 " + item->itemName.Str() + " !");

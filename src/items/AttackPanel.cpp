@@ -9,11 +9,12 @@ AttackPanelManager::AttackPanelManager(Screen* parent, GameData& game)
     : Screen("items/AttackPanel", parent),
       game_(game),
       joinPanel_(parent, game, *this),
-      conPanel_(parent, [this] { OnConfirmDel(); }) {}
+      conPanel_(
+          parent, [this] { OnConfirmDel(); }, [this] { OnCancelDel(); }) {}
 
 void ConfirmPanel::Created() {
     Find<Button>("confirmBtn").OnClick([this] { confirm_(); });
-    Find<Button>("cancelBtn").OnClick([this] { Hide(); });
+    Find<Button>("cancelBtn").OnClick([this] { cancel_(); });
 }
 
 void AttackPanelManager::Created() {
@@ -81,6 +82,10 @@ void AttackPanelManager::JoinAttack() {
 void AttackPanelManager::OnQuit() {
     if (!CompanionRules(game_).CanRelease(currSelectItem_)) return;
     conPanel_.Show();
+}
+
+void AttackPanelManager::OnCancelDel() {
+    conPanel_.Hide();
 }
 
 void AttackPanelManager::OnConfirmDel() {

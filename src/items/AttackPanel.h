@@ -43,14 +43,15 @@ private:
 // Asks once more before a companion leaves for good.
 class ConfirmPanel : public Screen {
 public:
-    ConfirmPanel(Screen* parent, std::function<void()> confirm)
-        : Screen("items/ConfirmPanel", parent), confirm_(std::move(confirm)) {}
+    ConfirmPanel(Screen* parent, std::function<void()> confirm, std::function<void()> cancel)
+        : Screen("items/ConfirmPanel", parent), confirm_(std::move(confirm)), cancel_(std::move(cancel)) {}
 
 protected:
     void Created() override;
 
 private:
     std::function<void()> confirm_;
+    std::function<void()> cancel_;
 };
 
 class AttackPanelManager : public Screen {
@@ -64,6 +65,7 @@ public:
     void JoinAttack();
     void OnQuit();
     void OnConfirmDel();
+    void OnCancelDel();
     const std::shared_ptr<ItemEntity>& CurrSelectItem() const { return currSelectItem_; }
     ItemGrid& Cells() { return cells_; }
     JoinAttackPanel& JoinPanel() { return joinPanel_; }

@@ -5,7 +5,7 @@ import "../engine/ui"
 Screen {
     title: "积分兑换"
     showBack: true
-    property Component slot: Component { ItemSlot {} }
+    property Component slot: Component { ItemSlot { objectName: "ConvertSlot" } }
 
     OfferBody {
         x: 2

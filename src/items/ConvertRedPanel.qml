@@ -5,7 +5,7 @@ import "../engine/ui"
 Screen {
     title: "红魂兑换"
     showBack: true
-    property Component slot: Component { ItemSlot {} }
+    property Component slot: Component { ItemSlot { objectName: "ConvertRedSlot" } }
 
     OfferBody {
         x: 2

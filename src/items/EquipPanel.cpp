@@ -8,6 +8,16 @@
 namespace dt {
 namespace {
 
+// A control that hands the player one fixed catalogue item, of a fixed quality, at each press.
+struct GetItem2Bag {
+    const char* control;
+    int itemID;
+    int itemlevel;
+    void GetItem(GameData& game) const { game.GetItem2Bag(itemID, itemlevel); }
+};
+// The empty bag's: the starter sword.
+constexpr GetItem2Bag kStarterSword{"getItemBtn", 200, 1};
+
 // "+3", "锁 +3", and "套" in front for set pieces.
 std::string PieceLabel(const ItemEntity& piece) {
     if (piece.itemType != static_cast<int>(ItemKind::Equipment)) return "";
@@ -49,7 +59,11 @@ void EquipPanelManager::Created() {
     Find<Button>("gsaleBtn").OnClick([this] { SaleAll(2); });
     Find<Button>("ysaleBtn").OnClick([this] { SaleAll(3); });
     Find<Button>("autoBtn").OnClick([this] { autoPanel_.Show(); });
-    Find<Button>("closeShowBtn").OnClick([this] { showEquipPanel_.Hide(); });
+    Find<Button>("closeShowBtn").OnClick([this] { CloseShowEquipPanel(); });
+    Find<Button>(kStarterSword.control).OnClick([this] {
+        kStarterSword.GetItem(game_);
+        RefreshBagItem();
+    });
 }
 
 void EquipPanelManager::Shown() {
@@ -75,12 +89,20 @@ void EquipPanelManager::RefreshBagItem() {
 void EquipPanelManager::Select(const std::shared_ptr<ItemEntity>& piece) {
     ShowItemDesc(*piece);
     currSelectItem_ = piece;
+    ItemIsEquip(*piece);
+}
+
+void EquipPanelManager::ItemIsEquip(const ItemEntity& piece) {
     equipBtn_.SetLabel("穿戴");
     equipBtn_.SetInteractable(true);
-    if (piece->itemIsEquip)
+    if (piece.itemIsEquip)
         equipBtn_.Show();
     else
         equipBtn_.Hide();
+}
+
+void EquipPanelManager::CloseShowEquipPanel() {
+    showEquipPanel_.Hide();
 }
 
 void EquipPanelManager::ShowItemDesc(const ItemEntity& piece) {
@@ -118,7 +140,7 @@ void EquipPanelManager::Equip() {
         equipBtn_.SetLabel("已穿戴");
         equipBtn_.SetInteractable(false);
         wornTxt_.Set(slotWasWorn ? "已穿戴在身上 , 换下的装备已放回背包" : "已穿戴在身上");
-        showEquipPanel_.Hide();
+        CloseShowEquipPanel();
         RefreshBagItem();
     }
 }

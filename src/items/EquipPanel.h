@@ -9,8 +9,8 @@
 
 #include "engine/Screen.h"
 #include "items/AutoSalePanel.h"
+#include "items/EquipPowerPanel.h"
 #include "items/ItemCells.h"
-#include "items/UpgradePanel.h"
 
 namespace dt {
 
@@ -40,10 +40,14 @@ protected:
 
 private:
     void ShowItemDesc(const ItemEntity& piece);
+    // The wear button, offered for a piece that can be worn.
+    void ItemIsEquip(const ItemEntity& piece);
     void FullShowPanel(const ItemEntity& worn);
+    // Closes the pop-up of the piece worn in the chosen piece's slot.
+    void CloseShowEquipPanel();
 
     GameData& game_;
-    UpgradePanel powerPanel_;
+    EquipPowerPanel powerPanel_;
     AutoSalePanel autoPanel_;
     std::shared_ptr<ItemEntity> currSelectItem_;
     ItemGrid cells_;

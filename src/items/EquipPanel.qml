@@ -8,13 +8,24 @@ Item {
     y: 74
     width: 800
     height: 452
-    property Component slot: Component { ItemSlot {} }
+    property Component slot: Component { ItemSlot { objectName: "Slot" } }
 
     CellGrid {
+        id: grid
         objectName: "content"
         width: 396
         height: parent.height
         emptyText: "装备背包空空如也，去梦境中打败怪物吧"
+
+        // While the bag is empty, the old sword the dreamer came with can be taken out again.
+        GameButton {
+            objectName: "getItemBtn"
+            visible: grid.count === 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.margin * 2
+            text: "取出随身的新手木剑"
+        }
     }
 
     DetailCard {

@@ -134,8 +134,7 @@ bool EquipRules::Equip(const std::shared_ptr<ItemEntity>& selected) {
                  static_cast<int>(player.equipingNum));
         return false;
     }
-    auto& slot = EquipSlot(game_.equipEntity, slotNumber);
-    const std::shared_ptr<ItemEntity> old = slot;
+    const std::shared_ptr<ItemEntity> old = EquipSlot(game_.equipEntity, slotNumber);
     // The displaced piece reaches the bag's file before the loadout's file lets it go, and the
     // new piece reaches the loadout's file before it leaves the bag's: a write that fails leaves
     // a piece in two files, which the next start mends, never in none.
@@ -144,14 +143,22 @@ bool EquipRules::Equip(const std::shared_ptr<ItemEntity>& selected) {
         game_.SaveItem(old);
         game_.PlayerUnloadEquip(*old);
     }
-    slot = piece;
-    game_.itemManager.SubItemByBag(*piece, 1);
-    game_.PlayerLoadEquip(*piece);
-    if (game_.SaveEquipingData()) game_.DelItem(*piece);
+    LoadEquip(piece);
     if (IsSetPiece(*piece) || (old && IsSetPiece(*old))) game_.ComCount();
     game_.TypesCount();
     game_.SavePlayerData();
     return true;
+}
+
+void EquipRules::LoadEquip(const std::shared_ptr<ItemEntity>& piece) {
+    EquipSwitch(piece);
+    game_.itemManager.SubItemByBag(*piece, 1);
+    game_.PlayerLoadEquip(*piece);
+    if (game_.SaveEquipingData()) game_.DelItem(*piece);
+}
+
+void EquipRules::EquipSwitch(const std::shared_ptr<ItemEntity>& piece) {
+    EquipSlot(game_.equipEntity, piece->itemEquipType) = piece;
 }
 
 bool EquipRules::UnloadEquip(int equipType) {
@@ -383,23 +390,31 @@ bool EquipRules::GodForge(ItemEntity& piece) {
 
 void EquipRules::SwitchLoadout() {
     auto& player = game_.player;
-    const EquipingEntity left = game_.equipEntity;
+    const EquipingEntity left = EquipingDataTmp();
     if (player.equipingNum == 0)
         player.equipingNum = 1;
     else if (player.equipingNum == 1)
         player.equipingNum = 0;
     game_.LoadEquipingData();
-    for (const int slotNumber : kSwitchOrder) {
-        const auto slot = kEquipSlots[static_cast<std::size_t>(slotNumber)];
-        if (const auto& old = left.*slot) game_.PlayerUnloadEquip(*old);
-        if (const auto& now = game_.equipEntity.*slot) game_.PlayerLoadEquip(*now);
-    }
+    SwitchEquiping(left);
     game_.SavePlayerData();
     game_.ComCount();
     game_.TypesCount();
 }
 
-bool EquipRules::Rebirth() {
+EquipingEntity EquipRules::EquipingDataTmp() const {
+    return game_.equipEntity;
+}
+
+void EquipRules::SwitchEquiping(const EquipingEntity& left) {
+    for (const int slotNumber : kSwitchOrder) {
+        const auto slot = kEquipSlots[static_cast<std::size_t>(slotNumber)];
+        if (const auto& old = left.*slot) game_.PlayerUnloadEquip(*old);
+        if (const auto& now = game_.equipEntity.*slot) game_.PlayerLoadEquip(*now);
+    }
+}
+
+bool EquipRules::ResetPlayer() {
     auto& player = game_.player;
     if (player.isRest >= 1) return Toast("已经进行了转生"), false;
     if (player.level < kRebirthLevel) return Toast("等级未达到100级 , 无法转生"), false;

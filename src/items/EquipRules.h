@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "records/Bag.h"
 #include "records/Item.h"
 #include "records/Player.h"
 
@@ -85,11 +86,19 @@ public:
 
     // Switches to the other loadout, moving the worn stats with it.
     void SwitchLoadout();
-    bool Rebirth();
+    bool ResetPlayer();
 
 private:
     void Toast(const std::string& text);
     void PayGold(std::int64_t gold);
+    // The wear's steps once the displaced piece is back in the bag: the piece leaves the bag for
+    // its slot (EquipSwitch) and its stats join the player's.
+    void LoadEquip(const std::shared_ptr<ItemEntity>& piece);
+    void EquipSwitch(const std::shared_ptr<ItemEntity>& piece);
+    // The switch's steps: a copy of the loadout being left, taken before the other is read, and
+    // the move of the worn stats from its pieces to the other's, slot by slot.
+    EquipingEntity EquipingDataTmp() const;
+    void SwitchEquiping(const EquipingEntity& left);
 
     GameData& game_;
 };

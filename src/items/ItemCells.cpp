@@ -74,13 +74,17 @@ void ItemGrid::Build(std::size_t count) {
                 pictures.push_back(ItemIconPath(*items_[i]));
             Image(cell.Find("slotImage").Item()).Hurry(pictures);
         }
-        Button(cell.Item()).OnClick([this, index = cells_.size()] {
-            // A copy: the handler may fill the grid again.
-            if (index < items_.size()) onTap_(std::shared_ptr<ItemEntity>(items_[index]));
-        });
-        cells_.push_back(cell);
-        Refresh(cells_.size() - 1);
+        CreateNewItem(cell);
     }
+}
+
+void ItemGrid::CreateNewItem(const Widget& cell) {
+    Button(cell.Item()).OnClick([this, index = cells_.size()] {
+        // A copy: the handler may fill the grid again.
+        if (index < items_.size()) onTap_(std::shared_ptr<ItemEntity>(items_[index]));
+    });
+    cells_.push_back(cell);
+    Refresh(cells_.size() - 1);
 }
 
 void ItemGrid::Refresh(std::size_t index) {

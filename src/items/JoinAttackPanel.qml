@@ -7,7 +7,7 @@ Panel {
     title: "助战升阶"
     cardWidth: 720
     cardHeight: 470
-    property Component slot: Component { ItemSlot {} }
+    property Component slot: Component { ItemSlot { objectName: "Slot" } }
 
     Row {
         width: parent.width

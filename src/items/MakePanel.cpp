@@ -7,13 +7,17 @@ MakePanelInit::MakePanelInit(GameData& game, ResourceReader resources)
 
 void MakePanelInit::Created() {
     cells_ = ItemGrid(Find<Grid>("content"), FindTemplate("slot"),
-                      [this](const std::shared_ptr<ItemEntity>& product) { ShowMake(product); });
+                      [this](const std::shared_ptr<ItemEntity>& product) { ShowMakeDesc(product); });
     goldTxt_ = Find<Text>("goldTxt");
     slitxt_ = Find<Text>("slitxt");
     nameTxt_ = Find<Text>("nameTxt");
     levelTxt_ = Find<Text>("levelTxt");
     descTxt_ = Find<Text>("descTxt");
     Find<Button>("makeBtn").OnClick([this] { OnMakeItem(); });
+    InitMakes();
+}
+
+void MakePanelInit::InitMakes() {
     makeList_ = LoadMakes(resources_);
     std::vector<std::shared_ptr<ItemEntity>> products;
     for (const Make& make : makeList_) {
@@ -30,7 +34,7 @@ void MakePanelInit::Shown() {
     if (currMake_ != nullptr) ShowMakeSrcs();
 }
 
-void MakePanelInit::ShowMake(const std::shared_ptr<ItemEntity>& product) {
+void MakePanelInit::ShowMakeDesc(const std::shared_ptr<ItemEntity>& product) {
     nameTxt_.Set(QualityName(product->itemName.Str(), product->itemLevel));
     descTxt_.Set(game_.ShowItemAttr(*product));
     levelTxt_.Set("物品等级: " + std::to_string(product->itemEquipLevel.Get()));

@@ -18,7 +18,7 @@ public:
     MakePanelInit(GameData& game, ResourceReader resources);
 
     // A tap on a product's cell.
-    void ShowMake(const std::shared_ptr<ItemEntity>& product);
+    void ShowMakeDesc(const std::shared_ptr<ItemEntity>& product);
     void OnMakeItem();
     ItemGrid& Cells() { return cells_; }
 
@@ -27,6 +27,8 @@ protected:
     void Shown() override;
 
 private:
+    // Reads the recipes and lists their products, once.
+    void InitMakes();
     void ShowMakeSrcs();
 
     GameData& game_;

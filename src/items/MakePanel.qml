@@ -6,7 +6,7 @@ import "../engine/ui"
 Screen {
     title: "打造"
     showBack: true
-    property Component slot: Component { ItemSlot {} }
+    property Component slot: Component { ItemSlot { objectName: "MakeSlot" } }
 
     component Material: Row {
         id: material

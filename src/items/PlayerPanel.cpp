@@ -13,10 +13,28 @@
 namespace dt {
 namespace {
 
-// The icon of each slot number on page 0; page 1 adds "1".
-constexpr std::array<const char*, kEquipSlotCount> kSlotIcons = {"handImage",   "clotImage",   "armsImage",
-                                                                 "neckImage",   "ringImage",   "shoesImage",
-                                                                 "field1Image", "field2Image", "field3Image"};
+// The worn slots by slot number: the tag that names each, and its icon on page 0 (page 1 adds
+// "1").
+struct WornSlot {
+    std::string_view tag;
+    const char* icon;
+};
+constexpr std::array<WornSlot, kEquipSlotCount> kWornSlots = {{{"head", "handImage"},
+                                                               {"clot", "clotImage"},
+                                                               {"arms", "armsImage"},
+                                                               {"neck", "neckImage"},
+                                                               {"ring", "ringImage"},
+                                                               {"shoes", "shoesImage"},
+                                                               {"field1", "field1Image"},
+                                                               {"field2", "field2Image"},
+                                                               {"field3", "field3Image"}}};
+
+// The showcase controls beside the two named sets, and the set piece each previews.
+struct ShowEquip {
+    const char* control;
+    int itemID;
+};
+constexpr std::array<ShowEquip, 2> kShowEquips = {{{"showEquip110", 220}, {"showEquip120", 221}}};
 
 std::string Fixed(double value, int decimals) {
     return fmt::format("{:.{}f}", value, decimals);
@@ -33,11 +51,27 @@ std::int64_t PropsHeld(GameData& game, int id) {
 
 }  // namespace
 
+// ---- The worn piece opened last ----
+
+void EquipListManager::SetCurrShowItem(const ItemEntity& piece) {
+    const int slot = piece.itemEquipType;
+    if (slot >= 0 && slot < kEquipSlotCount) currShowItem_ = EquipSlot(game_.equipEntity, slot);
+}
+
+std::shared_ptr<ItemEntity> EquipListManager::CurrShowItem() const {
+    if (!currShowItem_) return nullptr;
+    const int slot = currShowItem_->itemEquipType;
+    if (slot < 0 || slot >= kEquipSlotCount || EquipSlot(game_.equipEntity, slot) != currShowItem_)
+        return nullptr;
+    return currShowItem_;
+}
+
 // ---- The character screen ----
 
 PlayerPanelScript::PlayerPanelScript(GameData& game)
     : Screen("items/PlayerPanel"),
       game_(game),
+      elm_(game),
       detail_(*this, game),
       power_(
           this, game, true, [this] { return CurrShowItem(); },
@@ -47,29 +81,35 @@ PlayerPanelScript::PlayerPanelScript(GameData& game)
           }),
       refine_(*this, game, WornWorkPanel::Kind::Refine),
       growth_(*this, game, WornWorkPanel::Kind::Growth),
-      rebirth_(*this, game) {}
+      rebirth_(*this, game),
+      preview_(game, this) {}
 
 void PlayerPanelScript::Created() {
-    for (int page = 0; page < 2; ++page)
-        for (int slot = 0; slot < kEquipSlotCount; ++slot)
-            Find<Button>(std::string(kSlotIcons[static_cast<std::size_t>(slot)]) + (page == 0 ? "" : "1"))
-                .OnClick([this, slot] { ShowEquipDesc(slot); });
+    for (const char* page : {"", "1"})
+        for (const WornSlot& slot : kWornSlots)
+            Find<Button>(std::string(slot.icon) + page).OnClick([this, tag = slot.tag] {
+                ShowEquipDesc(tag);
+            });
     Find<Button>("switchBtn").OnClick([this] { Switch(); });
     Find<Button>("resBtn").OnClick([this] { OnClickResPanel(); });
+    for (const ShowEquip& show : kShowEquips)
+        Find<Button>(show.control).OnClick([this, id = show.itemID] { preview_.ShowPreview(id); });
 }
 
 void PlayerPanelScript::Shown() {
     Refresh();
 }
 
-std::shared_ptr<ItemEntity> PlayerPanelScript::CurrShowItem() const {
-    if (currSlot_ < 0 || currSlot_ >= kEquipSlotCount) return nullptr;
-    return EquipSlot(game_.equipEntity, currSlot_);
+std::shared_ptr<ItemEntity> PlayerPanelScript::GetItemByTag(std::string_view itemTag) const {
+    for (std::size_t slot = 0; slot < kWornSlots.size(); ++slot)
+        if (kWornSlots[slot].tag == itemTag) return EquipSlot(game_.equipEntity, static_cast<int>(slot));
+    return nullptr;
 }
 
-void PlayerPanelScript::ShowEquipDesc(int slot) {
-    if (!EquipSlot(game_.equipEntity, slot)) return;
-    currSlot_ = slot;
+void PlayerPanelScript::ShowEquipDesc(std::string_view itemTag) {
+    const auto piece = GetItemByTag(itemTag);
+    if (!piece) return;
+    elm_.SetCurrShowItem(*piece);
     detail_.Show();
     detail_.Refresh();
 }
@@ -80,7 +120,6 @@ void PlayerPanelScript::OnClickResPanel() {
 
 void PlayerPanelScript::Switch() {
     detail_.Hide();  // its piece belongs to the loadout being left
-    currSlot_ = -1;
     EquipRules(game_).SwitchLoadout();
     Refresh();
 }
@@ -133,7 +172,7 @@ void PlayerPanelScript::ImageRef() {
     const std::string suffix = game_.player.equipingNum != 0 ? "1" : "";
     for (int slot = 0; slot < kEquipSlotCount; ++slot) {
         const auto& piece = EquipSlot(game_.equipEntity, slot);
-        Image icon = Find<Image>(kSlotIcons[static_cast<std::size_t>(slot)] + suffix);
+        Image icon = Find<Image>(kWornSlots[static_cast<std::size_t>(slot)].icon + suffix);
         icon.SetTag(piece ? "" : "empty");
         if (piece) icon.SetSource(ItemIconPath(*piece));
     }
@@ -206,7 +245,7 @@ void EquipManager::OnClickRed() {
 // ---- Refining and growth ----
 
 WornWorkPanel::WornWorkPanel(PlayerPanelScript& owner, GameData& game, Kind kind)
-    : Screen(kind == Kind::Refine ? "items/RefinePanel" : "items/GrowthPanel", &owner),
+    : Screen(kind == Kind::Refine ? "items/EquipTypes" : "items/EquipCZ", &owner),
       owner_(owner),
       game_(game),
       kind_(kind) {}
@@ -216,7 +255,7 @@ void WornWorkPanel::Created() {
     currTypes_ = Find<Text>("currTypes");
     typesCount_ = Find<Text>("typesCount");
     costTxt_ = Find<Text>("costTxt");
-    Find<Button>("actBtn").OnClick([this] { Act(); });
+    Find<Button>("actBtn").OnClick([this] { OnTypes(); });
 }
 
 void WornWorkPanel::Shown() {
@@ -246,7 +285,7 @@ void WornWorkPanel::Refresh() {
     costTxt_.Set(cost);
 }
 
-void WornWorkPanel::Act() {
+void WornWorkPanel::OnTypes() {
     const auto piece = owner_.CurrShowItem();
     if (!piece) return;
     EquipRules rules(game_);
@@ -264,7 +303,7 @@ RebirthPanel::RebirthPanel(PlayerPanelScript& owner, GameData& game)
 void RebirthPanel::Created() {
     needTxt_ = Find<Text>("needTxt");
     Find<Button>("resetBtn").OnClick([this] {
-        if (!EquipRules(game_).Rebirth()) return;
+        if (!EquipRules(game_).ResetPlayer()) return;
         Shown();
         owner_.Refresh();
     });

@@ -21,15 +21,15 @@ Screen {
         property string suffix: ""
         columns: 3
         spacing: Theme.spacing
-        WornSlot { objectName: "handImage" + page.suffix; label: "头盔" }
-        WornSlot { objectName: "armsImage" + page.suffix; label: "武器" }
-        WornSlot { objectName: "neckImage" + page.suffix; label: "项链" }
-        WornSlot { objectName: "clotImage" + page.suffix; label: "衣服" }
-        WornSlot { objectName: "ringImage" + page.suffix; label: "盾牌" }
-        WornSlot { objectName: "shoesImage" + page.suffix; label: "鞋子" }
-        WornSlot { objectName: "field1Image" + page.suffix; label: "饰品一" }
-        WornSlot { objectName: "field2Image" + page.suffix; label: "饰品二" }
-        WornSlot { objectName: "field3Image" + page.suffix; label: "饰品三" }
+        ShowEquipPanel { objectName: "handImage" + page.suffix; label: "头盔" }
+        ShowEquipPanel { objectName: "armsImage" + page.suffix; label: "武器" }
+        ShowEquipPanel { objectName: "neckImage" + page.suffix; label: "项链" }
+        ShowEquipPanel { objectName: "clotImage" + page.suffix; label: "衣服" }
+        ShowEquipPanel { objectName: "ringImage" + page.suffix; label: "盾牌" }
+        ShowEquipPanel { objectName: "shoesImage" + page.suffix; label: "鞋子" }
+        ShowEquipPanel { objectName: "field1Image" + page.suffix; label: "饰品一" }
+        ShowEquipPanel { objectName: "field2Image" + page.suffix; label: "饰品二" }
+        ShowEquipPanel { objectName: "field3Image" + page.suffix; label: "饰品三" }
     }
 
     Column {
@@ -68,10 +68,23 @@ Screen {
             Stat { label: "无视防御"; key: "nobk" }
         }
         Ornament { width: 420 }
+        // Each named set's count, and the showcase of one of its pieces.
         Row {
             spacing: Theme.margin
-            Paragraph { objectName: "txt110"; color: Theme.goldBright }
-            Paragraph { objectName: "txt120"; color: Theme.goldBright }
+            Repeater {
+                model: ["110", "120"]
+                Row {
+                    id: set
+                    required property string modelData
+                    spacing: Theme.spacingSmall
+                    Paragraph {
+                        objectName: "txt" + set.modelData
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.goldBright
+                    }
+                    GameButton { objectName: "showEquip" + set.modelData; text: "预览"; width: 84 }
+                }
+            }
         }
         Paragraph { objectName: "typesTxt"; width: 420; font.pixelSize: Theme.textSmall + 1 }
     }

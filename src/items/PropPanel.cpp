@@ -37,7 +37,11 @@ void PropPanelManager::Select(const std::shared_ptr<ItemEntity>& prop) {
     itemDescTxt_.Set(prop->itemDesc.Str() + "\n\n售价: " + std::to_string(prop->itemSale.Get()) + " 银币");
     cells_.DisSelItem(prop.get());
     currSelectItem_ = prop;
-    if (prop->itemIsUse)
+    ItemIsUse(*prop);
+}
+
+void PropPanelManager::ItemIsUse(const ItemEntity& prop) {
+    if (prop.itemIsUse)
         useBtn_.Show();
     else
         useBtn_.Hide();

@@ -27,6 +27,8 @@ protected:
     void Shown() override;
 
 private:
+    // The use button, offered for a prop that can be used.
+    void ItemIsUse(const ItemEntity& prop);
     // After a use or sale: the choice ends with its stack.
     void AfterTake();
 

@@ -7,7 +7,7 @@ Item {
     y: 74
     width: 800
     height: 452
-    property Component slot: Component { ItemSlot {} }
+    property Component slot: Component { ItemSlot { objectName: "Slot" } }
 
     CellGrid {
         objectName: "content"

@@ -5,7 +5,7 @@ import "../engine/ui"
 Screen {
     title: "商店"
     showBack: true
-    property Component slot: Component { ItemSlot {} }
+    property Component slot: Component { ItemSlot { objectName: "ShopSlot" } }
 
     OfferBody {
         x: 2

@@ -71,12 +71,13 @@ void CheckRecord(const ItemCom& item);
 
 // The catalogue builder's copy of a template. It leaves out what a piece only gains once it
 // exists: `itemCode`, `itemRedPower`, `itemPowerLevel`, `itemEquipFullHPN`, `itemEquipTypes` and
-// `itemEquipTypesCount` are 0 in the copy.
+// `itemEquipTypesCount` are 0 in the copy. ConvertToItem1 is the same operation.
 struct ItemUtils {
     static Item ConvertToItem(const Item& item);
     // The rows of a chest's table: one a catalogue id from `first` to `last`, in rising order,
     // each with that chance and count; none when `first` lies above `last`.
     static EnemyDropList CreateEDEntity(int first, int last, int drop, int count);
+    static Item ConvertToItem1(const Item& item) { return ConvertToItem(item); }
 };
 
 // Items keyed by `itemID` (props, fragments) or `itemCode` (equipment, companions).

@@ -1,11 +1,32 @@
 #include "state/ItemManager.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
+#include "base/Text.h"
 #include "records/Content.h"
+#include "records/FileUtils.h"
 #include "state/EquipUtils.h"
 #include "state/GameData.h"
 
 namespace dt {
+namespace {
+
+// An item's key in a named bag: its code in the equipment bag, its id in the others.
+std::int64_t KeyIn(std::string_view bagName, const ItemEntity& item) {
+    return bagName == "Equip" ? item.itemCode.Get() : static_cast<std::int64_t>(item.itemID.Get());
+}
+
+// A new companion: one piece, kept by a code of its own, at level 1 with 0 of 100 experience.
+void StartCompanion(ItemEntity& companion, GameData& game) {
+    companion.itemCount = 1;
+    companion.itemCode = game.CreateEquipCode();
+    companion.itemLevel = 1;
+    companion.itemSale = 0;
+    companion.itemResolve = 100;
+}
+
+}  // namespace
 
 std::shared_ptr<ItemEntity> ItemManager::GetItemByID(int id) const {
     return game_.GetItemByID(id);
@@ -24,11 +45,25 @@ std::shared_ptr<ItemEntity> ItemManager::AddItemByID(int id, std::int64_t count)
             EquipUtils::CreateEquipAttr(*item, true, game_.random);
         }
     } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
-        item->itemCount = 1;
+        StartCompanion(*item, game_);
+    }
+    return item;
+}
+
+std::shared_ptr<ItemEntity> ItemManager::AddItemByName(const std::string& name, std::int64_t count) {
+    // Every template is named after its id.
+    const std::string_view prefix = "Item";
+    if (!name.starts_with(prefix)) return nullptr;
+    const auto id = ParseInt(std::string_view(name).substr(prefix.size()));
+    if (!id) return nullptr;
+    auto item = GetItemByID(static_cast<int>(*id));
+    if (!item) return nullptr;
+    item->itemCount = count;
+    if (item->itemType == static_cast<int>(ItemKind::Equipment)) {
         item->itemCode = game_.CreateEquipCode();
-        item->itemLevel = 1;
-        item->itemSale = 0;
-        item->itemResolve = 100;
+        EquipUtils::CreateEquipAttr(*item, true, game_.random);
+    } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
+        StartCompanion(*item, game_);
     }
     return item;
 }
@@ -75,6 +110,52 @@ int ItemManager::SubItemByBag(const ItemEntity& item, std::int64_t count) {
     bag->bagDic->Remove(byCode ? entry->itemCode.Get() : static_cast<std::int64_t>(entry->itemID.Get()));
     if (!byCode) entry->itemCount = 0;
     return 2;
+}
+
+BagEntity& ItemManager::NamedBag(std::string_view bagName) const {
+    if (bagName == "Prop") return game_.propBagEntity;
+    if (bagName == "Equip") return game_.equipBagEntity;
+    return game_.ringBagEntity;
+}
+
+std::shared_ptr<ItemEntity> ItemManager::UpdateItem(std::string_view bagName, const ItemEntity& item) const {
+    return GameData::FindItemByBag(NamedBag(bagName), KeyIn(bagName, item));
+}
+
+bool ItemManager::SaveCount(const std::shared_ptr<ItemEntity>& entry, std::int64_t count) {
+    const std::int64_t before = entry->itemCount;
+    entry->itemCount = count;
+    if (game_.SaveItem(entry)) return true;
+    entry->itemCount = before;
+    return false;
+}
+
+bool ItemManager::UpdateBagByItem(std::string_view bagName, const ItemEntity& item) {
+    const auto entry = UpdateItem(bagName, item);
+    return entry && SaveCount(entry, entry->itemCount - 1);
+}
+
+bool ItemManager::DeleteBagByItem(std::string_view bagName, const ItemEntity& item) {
+    const auto entry = UpdateItem(bagName, item);
+    if (!entry || !game_.DelItem(*entry)) return false;
+    NamedBag(bagName).bagDic->Remove(KeyIn(bagName, *entry));
+    return true;
+}
+
+bool ItemManager::UpdateEquipBagItem(const ItemEntity& item) {
+    const auto entry = UpdateItem("Equip", item);
+    return entry && SaveCount(entry, item.itemCount);
+}
+
+bool ItemManager::isEquip(const ItemEntity& item) const {
+    return std::ranges::any_of(kEquipSlots, [&](const auto slot) {
+        const auto& worn = game_.equipEntity.*slot;
+        return worn && worn->itemID == item.itemID;
+    });
+}
+
+bool ItemManager::UpdateEquipingEntity(const EquipingEntity& worn) {
+    return game_.fu->WriteEquipingData(worn);
 }
 
 }  // namespace dt

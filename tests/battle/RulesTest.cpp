@@ -5,6 +5,7 @@
 
 #include "battle/AttackUtils.h"
 #include "battle/Fighters.h"
+#include "records/Item.h"
 
 namespace dt {
 namespace {
@@ -142,6 +143,32 @@ TEST(Strike, PlainHitAddsLevelToTheScaledDifference) {
     ComboEntity weak = Fighter(100, 100.5F, 0, 0);
     random.Push(1);  // 0.5 x 1.1, not raised to 1
     EXPECT_EQ(AttackUtils::attackAction(weak, Fighter(1, 0, 100), random), 0);
+}
+
+TEST(Strike, BareHitIsAPositiveDifferenceTruncatedElseOne) {
+    // A difference between 0 and 1 truncates to 0; only one of 0 or below gives 1.
+    const struct {
+        float ak, bk;
+        int hit;
+    } rows[] = {{150, 100, 50}, {100.9F, 100, 0}, {100, 100, 1}, {10, 500, 1}, {1e12F, 0, INT_MAX}};
+    for (const auto& row : rows)
+        EXPECT_EQ(AttackUtils::attackAction(row.ak, row.bk), row.hit) << row.ak << " on " << row.bk;
+}
+
+TEST(Strike, AFloatMemberIsRaisedByItsName) {
+    PlayerDataEntity player;
+    player.ak = 100;
+    EXPECT_TRUE(AttackUtils::SetModelValue("ak", 2.5F, player));
+    EXPECT_FLOAT_EQ(player.ak, 102.5F);
+    EXPECT_TRUE(AttackUtils::SetModelValue("bob", -0.25F, player));
+    EXPECT_FLOAT_EQ(player.bob, -0.25F);
+    player.level = 3;
+    for (const char* refused : {"level", "objName", "Ak", ""})
+        EXPECT_FALSE(AttackUtils::SetModelValue(refused, 1, player)) << refused;
+    EXPECT_EQ(player.level, 3);
+    ItemEntity sword;
+    EXPECT_TRUE(AttackUtils::SetModelValue("itemEquipAk", 7, sword));
+    EXPECT_FLOAT_EQ(sword.itemEquipAk, 7);
 }
 
 TEST(Strike, DodgeOfZeroDrawsNothingAndOfOneAlwaysHolds) {

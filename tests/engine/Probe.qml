@@ -11,6 +11,7 @@ Screen {
             text: "格"
         }
     }
+    property Component namedCell: Component { GameButton { objectName: "ProbeSlot" } }
 
     Column {
         spacing: Theme.spacingSmall

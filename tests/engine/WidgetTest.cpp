@@ -184,6 +184,9 @@ TEST(GridWidget, IsFilledFromATemplateAndClearedAtTheFrameEnd) {
     game.driver.Frames(1);
     EXPECT_EQ(grid.Count(), 0);
     EXPECT_EQ(grid.Item()->property("selected").value<QQuickItem*>(), nullptr);
+
+    // A part that names itself gives its copies its own name.
+    EXPECT_EQ(grid.Add(game.probe->FindTemplate("namedCell")).Name(), "ProbeSlot(Clone)");
 }
 
 TEST(GridWidget, ScrollsByDragAndByWheel) {

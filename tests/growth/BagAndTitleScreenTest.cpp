@@ -1,6 +1,6 @@
 #include <QQuickItem>
 
-#include "growth/RingPanel.h"
+#include "growth/RingPanelManager.h"
 #include "growth/ScreenFixture.h"
 #include "growth/TitlePanelMgr.h"
 
@@ -12,11 +12,11 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         Open([this](Scene& scene) {
-            ring = &scene.Add<RingPanel>(Game());
+            ring = &scene.Add<RingPanelManager>(Game());
             titles = &scene.Add<TitlePanelMgr>(Game());
         });
     }
-    RingPanel* ring = nullptr;
+    RingPanelManager* ring = nullptr;
     TitlePanelMgr* titles = nullptr;
 };
 
@@ -25,7 +25,7 @@ TEST_F(BagAndTitleScreenTest, DecomposingByTapsKeepsTheSelectionUntilTheLastPiec
     ring->Show();
     driver->Tap("resolveBtn");
     EXPECT_EQ(LastToast(), "未选中物品");
-    driver->Tap("cell(Clone)");
+    driver->Tap("Slot(Clone)");
     EXPECT_EQ(driver->TextOf("itemNameTxt"), "噬血碎片（中）");
     Picture("fragment-bag");
     driver->Tap("resolveBtn");
@@ -37,7 +37,7 @@ TEST_F(BagAndTitleScreenTest, DecomposingByTapsKeepsTheSelectionUntilTheLastPiec
     EXPECT_EQ(Held(905), 0);
     EXPECT_FALSE(ring->Selected());
     driver->Frames(1);
-    EXPECT_EQ(driver->Find("cell(Clone)"), nullptr);
+    EXPECT_EQ(driver->Find("Slot(Clone)"), nullptr);
 }
 
 TEST_F(BagAndTitleScreenTest, TheSizesOfAFragmentReadApartInTheirCells) {

@@ -59,14 +59,14 @@ using FragmentBagTest = GrowthFixture;
 
 TEST_F(FragmentBagTest, DecomposingTakesOnePieceAndClearsTheSelectionWithTheLast) {
     auto selected = Give(901, 2);
-    ASSERT_TRUE(ResolveFragment(Game(), selected));
+    ASSERT_TRUE(ResolveItem(Game(), selected));
     EXPECT_EQ(toasts.back(), "分解得到:10技魂");
     EXPECT_EQ(GameData::FindItemByBag(Restart().ringBagEntity, 901)->itemCount, 1) << "written at once";
     selected = GameData::FindItemByBag(Game().ringBagEntity, 901);
-    ASSERT_TRUE(ResolveFragment(Game(), selected));
+    ASSERT_TRUE(ResolveItem(Game(), selected));
     EXPECT_FALSE(selected);
     EXPECT_FALSE(GameData::FindItemByBag(Restart().ringBagEntity, 901)) << "its file is gone";
-    EXPECT_FALSE(ResolveFragment(Game(), selected));
+    EXPECT_FALSE(ResolveItem(Game(), selected));
     EXPECT_EQ(toasts.back(), "未选中物品");
 }
 
@@ -74,7 +74,7 @@ TEST_F(FragmentBagTest, AFragmentGoneElsewhereShowsOnlyTheShortage) {
     auto selected = Give(904, 1);
     Game().SubItemByBag(Game().ringBagEntity, 904, 1);
     toasts.clear();
-    EXPECT_FALSE(ResolveFragment(Game(), selected));
+    EXPECT_FALSE(ResolveItem(Game(), selected));
     EXPECT_EQ(toasts, std::vector<std::string>{"物品数量不足"});
 }
 

@@ -58,6 +58,22 @@ TEST_F(BagScreenTest, AFullEquipmentBagRendersAndAWearComparesThenWears) {
     EXPECT_EQ(Restart().equipEntity.armsItem->itemCode, sword->itemCode);
 }
 
+TEST_F(BagScreenTest, AnEmptyEquipmentBagHandsOutTheStarterSwordAgain) {
+    auto& pieces = *Game().equipBagEntity.bagDic;
+    ASSERT_TRUE(Game().DelItem(pieces));
+    pieces.Clear();
+    Open();
+    EXPECT_EQ(driver->WhyNotTappable("getItemBtn"), "");
+    Picture("bag-equipment-empty");
+    Tap("getItemBtn");
+    EXPECT_EQ(LastToast(), "获得 新手木剑");
+    auto& grid = bag->Equipment().Cells();
+    ASSERT_EQ(grid.Count(), 1);
+    EXPECT_EQ(grid.ItemAt(0)->itemID, 200);
+    EXPECT_FALSE(driver->IsShown("getItemBtn")) << "only an empty bag offers it";
+    EXPECT_EQ(Restart().equipBagEntity.bagDic->Size(), 1U);
+}
+
 TEST_F(BagScreenTest, TellsWhenItIsDrawnAndClosedAndNamesTheStepsOfWearingAFirstPiece) {
     Game().equipBagEntity.bagDic->Clear();
     Open();
@@ -259,6 +275,10 @@ TEST_F(BagScreenTest, CompanionsAreCarriedRankedUpAndReleased) {
     Tap("closeBtn");
 
     TapCell(grid, CellOf(grid, *target));
+    Tap("quitBtn");
+    Tap("cancelBtn");
+    EXPECT_FALSE(driver->IsShown("confirmBtn"));
+    EXPECT_TRUE(Game().attackBagEntity.bagDic->Contains(target->itemCode));
     Tap("quitBtn");
     Tap("confirmBtn");
     EXPECT_FALSE(Game().attackBagEntity.bagDic->Contains(target->itemCode));

@@ -362,31 +362,31 @@ TEST_F(EquipRulesTest, SwitchingLoadoutsMovesTheWornStats) {
 TEST_F(EquipRulesTest, RebirthChecksEveryConditionBeforeTakingThePill) {
     auto& player = Game().player;
     player.level = 99;
-    EXPECT_FALSE(Rules().Rebirth());
+    EXPECT_FALSE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "等级未达到100级 , 无法转生");
     player.level = 100;
     player.silver = 9999999999;
-    EXPECT_FALSE(Rules().Rebirth());
+    EXPECT_FALSE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "银币未达到 10000000000 , 无法转生");
     player.silver = 10000000000;
     Game().adxEntity.maxLevel = 379;
-    EXPECT_FALSE(Rules().Rebirth());
+    EXPECT_FALSE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "天梯等级未达到 380 级 , 无法转生");
     Game().adxEntity.maxLevel = 380;
-    EXPECT_FALSE(Rules().Rebirth());
+    EXPECT_FALSE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "转生需要解锁所有普通难度地图");
     Game().maps.Find(68)->isDone = 1;
-    EXPECT_FALSE(Rules().Rebirth());
+    EXPECT_FALSE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "转生需要转生丹 , 请到商店购买");
     AddProps(32, 2);
-    ASSERT_TRUE(Rules().Rebirth());
+    ASSERT_TRUE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "人物转生成功!");
     EXPECT_EQ(Held(32), 1);
     auto& again = Restart();
     EXPECT_EQ(again.player.silver, 0);
     EXPECT_EQ(again.player.isRest, 1);
     EXPECT_EQ(again.player.restLevel, 1);
-    EXPECT_FALSE(EquipRules(again).Rebirth());
+    EXPECT_FALSE(EquipRules(again).ResetPlayer());
     EXPECT_EQ(LastToast(), "已经进行了转生");
 }
 

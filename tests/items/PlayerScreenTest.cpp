@@ -41,6 +41,34 @@ TEST_F(PlayerScreenTest, TheWornDetailTakesOffAndTheIconsFollowTheRecord) {
     EXPECT_FALSE(Restart().equipEntity.armsItem);
 }
 
+TEST_F(PlayerScreenTest, EachWornSlotOpensThePieceOfItsTagUntilThePieceLeaves) {
+    auto helmet = Wear(401);
+    auto feather = Wear(703);  // extra slot 2, the member spelled filed2Item
+    Open();
+    EXPECT_EQ(panel->GetItemByTag("head"), helmet);
+    EXPECT_EQ(panel->GetItemByTag("field2"), feather);
+    EXPECT_EQ(panel->GetItemByTag("shoes"), nullptr);
+    EXPECT_EQ(panel->GetItemByTag("filed2"), nullptr);
+    Tap("field2Image");
+    EXPECT_EQ(TextOf("TitleTxt"), "白鹤灵羽+0 [普通]");
+    EXPECT_EQ(panel->CurrShowItem(), feather);
+    // Another feather worn from the bag takes the opened one's place: the detail has no piece.
+    Wear(704);
+    EXPECT_EQ(panel->CurrShowItem(), nullptr);
+}
+
+TEST_F(PlayerScreenTest, EachNamedSetPreviewsOneOfItsPieces) {
+    Open();
+    Tap("showEquip120");
+    EXPECT_EQ(TextOf("infoNameTxt"), "踏雾者之刃+0 [神装]");
+    EXPECT_EQ(TextOf("infoLevelTxt"), "120");
+    Picture("character-set-preview");
+    Tap("closeBtn");
+    Tap("showEquip110");
+    EXPECT_EQ(TextOf("infoNameTxt"), "光明圣剑+0 [神装]");
+    EXPECT_EQ(Game().buyShowItem, 220);
+}
+
 TEST_F(PlayerScreenTest, ANecklaceCannotBeUpgradedFromTheDetail) {
     auto necklace = Wear(601);
     Open();

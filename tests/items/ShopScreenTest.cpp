@@ -32,6 +32,7 @@ TEST_F(ShopScreenTest, TheShopShowsPriceAndHoldingsThenBuys) {
     Game().player.silver = 12000;
     auto& panel = OpenShop(ShopKind::Shop);
     ASSERT_EQ(panel.Cells().Count(), Content::SHOP_COUNT);
+    EXPECT_EQ(panel.Cells().CellAt(0).Name(), "ShopSlot(Clone)");
     Tap("buyBtn");
     EXPECT_EQ(LastToast(), "请先选择需要购买的商品");
     TapCell(panel.Cells(), CellOf(panel.Cells(), 1));
@@ -52,6 +53,7 @@ TEST_F(ShopScreenTest, TheRedSoulExchangePaysInEitherCurrency) {
     Game().player.glod = 150;
     auto& panel = OpenShop(ShopKind::RedSouls);
     ASSERT_EQ(panel.Cells().Count(), Content::CONVERT_RED_COUNT);
+    EXPECT_EQ(panel.Cells().CellAt(0).Name(), "ConvertRedSlot(Clone)");
     EXPECT_TRUE(driver->IsShown("glodBtn"));
     TapCell(panel.Cells(), 0);
     Picture("exchange-red");
@@ -67,6 +69,7 @@ TEST_F(ShopScreenTest, TheRedSoulExchangePaysInEitherCurrency) {
 TEST_F(ShopScreenTest, TheTaskPointExchangeRefusesWhatThePlayerCannotPay) {
     auto& panel = OpenShop(ShopKind::TaskPoints);
     ASSERT_EQ(panel.Cells().Count(), Content::CONVERT_COUNT);
+    EXPECT_EQ(panel.Cells().CellAt(0).Name(), "ConvertSlot(Clone)");
     EXPECT_FALSE(driver->IsShown("glodBtn"));
     TapCell(panel.Cells(), 0);
     Tap("buyBtn");
@@ -81,6 +84,7 @@ TEST_F(ShopScreenTest, CraftingShowsEachMaterialBesideWhatIsHeld) {
         scene.OnStart([&] { make->Show(); });
     });
     ASSERT_EQ(make->Cells().Count(), Content::MAKE_COUNT);
+    EXPECT_EQ(make->Cells().CellAt(0).Name(), "MakeSlot(Clone)");
     Tap("makeBtn");
     EXPECT_EQ(LastToast(), "请选择要打造的物品");
     Game().player.silver = 50000000;

@@ -73,6 +73,7 @@ TEST(EquipingUtils, CopiesALoadoutWithoutWhatItsPiecesGainedLater) {
     kept.itemEquipFullHPN = 0.0F;
     EXPECT_EQ(piece, kept) << "every other member is copied";
     EXPECT_EQ(EquipingUtils::ConvertToEquiping1(loadout), copy);
+    EXPECT_EQ(ItemUtils::ConvertToItem1(source), piece);
 }
 
 TEST(ConvertEntity, PlayerKeepsAllButTheRecomputedSetRates) {

@@ -193,6 +193,70 @@ TEST_F(BagRulesTest, CreationByIdGivesPiecesCodesAndCompanionsAStart) {
     EXPECT_EQ(game.itemManager.AddItemByID(5000, 1), nullptr);
 }
 
+TEST_F(BagRulesTest, CreationByNameRollsEveryPieceButDrawsNoAffix) {
+    GameData& game = Game();
+    auto piece = game.itemManager.AddItemByName("Item101", 2);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->itemID, 101);
+    EXPECT_EQ(piece->itemCount, 2) << "the count stays as asked";
+    EXPECT_NE(piece->itemCode, 0);
+    EXPECT_EQ(piece->itemEquipTypes, Item(101)->itemEquipTypes);
+    random.Push(0.999);  // the quality roll: red, with attributes
+    auto wing = game.itemManager.AddItemByName("Item700", 1);
+    EXPECT_EQ(wing->itemLevel, 4);
+    EXPECT_NE(game.ShowItemAttr(*wing), game.ShowItemAttr(*Item(700)));
+    EXPECT_EQ(game.itemManager.AddItemByName("Item22", 3)->itemCount, 3);
+    auto companion = game.itemManager.AddItemByName("Item810", 1);
+    EXPECT_NE(companion->itemCode, 0);
+    EXPECT_EQ(companion->itemLevel, 1);
+    for (const char* name : {"Item5000", "Item", "Stone22", ""})
+        EXPECT_EQ(game.itemManager.AddItemByName(name, 1), nullptr) << name;
+}
+
+TEST_F(BagRulesTest, OperationsOnANamedBagsEntryWriteWhatTheyChange) {
+    GameData& game = Game();
+    ItemManager& bags = game.itemManager;
+    game.GetItemByItemID(22, 3);
+    game.GetItemByItemID(901, 2);
+    auto piece = game.GetItemByItemID(101, 1);
+    const ItemEntity prop = *Item(22);
+    EXPECT_EQ(bags.UpdateItem("Prop", prop)->itemCount, 3);
+    EXPECT_EQ(bags.UpdateItem("Ring", *Item(901)), *game.ringBagEntity.bagDic->Find(901))
+        << "any other name is the fragment bag";
+    EXPECT_EQ(bags.UpdateItem("Equip", *piece), piece);
+    EXPECT_EQ(bags.UpdateItem("Equip", prop), nullptr) << "the equipment bag is keyed by code";
+    EXPECT_EQ(bags.UpdateItem("Prop", *Item(23)), nullptr);
+
+    EXPECT_TRUE(bags.UpdateBagByItem("Prop", prop));
+    EXPECT_FALSE(bags.UpdateBagByItem("Prop", *Item(23)));
+    ItemEntity pair = *piece;
+    pair.itemCount = 2;
+    EXPECT_TRUE(bags.UpdateEquipBagItem(pair));
+    EXPECT_FALSE(bags.UpdateEquipBagItem(*game.itemManager.AddItemByID(102, 1))) << "not in the bag";
+    EXPECT_TRUE(bags.DeleteBagByItem("Ring", *Item(901)));
+    EXPECT_FALSE(bags.DeleteBagByItem("Ring", *Item(901)));
+    EquipingEntity worn;
+    worn.armsItem = piece;
+    EXPECT_TRUE(bags.UpdateEquipingEntity(worn));
+    EXPECT_FALSE(bags.isEquip(*piece)) << "written, not worn";
+    game.equipEntity.filed2Item = Item(703);
+    EXPECT_TRUE(bags.isEquip(*Item(703))) << "any piece of the id, in any slot";
+
+    GameData& again = Restart();
+    EXPECT_EQ(again.propBagEntity.bagDic->Find(22)->get()->itemCount, 2);
+    EXPECT_EQ(again.equipBagEntity.bagDic->Find(piece->itemCode)->get()->itemCount, 2);
+    EXPECT_FALSE(again.ringBagEntity.bagDic->Contains(901));
+    EXPECT_EQ(again.fu->ReadEquiping().armsItem->itemCode, piece->itemCode);
+}
+
+TEST_F(BagRulesTest, TheDescriptionPopUpIsAskedForWithTheItem) {
+    GameData& game = Game();
+    std::string shown;
+    game.itemManager.showItemPanel.Connect([&](const ItemEntity& item) { shown = item.itemName.Str(); });
+    game.itemManager.ShowItemDescPanel(*Item(22));
+    EXPECT_EQ(shown, Item(22)->itemName.Str());
+}
+
 TEST_F(BagRulesTest, TakingCountsReduceRemoveOrRefuse) {
     GameData& game = Game();
     auto stack = Item(22);

@@ -1,4 +1,4 @@
-#include "growth/RingPanel.h"
+#include "growth/RingPanelManager.h"
 
 #include "growth/FragmentBag.h"
 #include "items/ItemCells.h"
@@ -6,9 +6,10 @@
 
 namespace dt {
 
-RingPanel::RingPanel(GameData& game, Screen* parent) : Screen("growth/RingPanel", parent), game_(game) {}
+RingPanelManager::RingPanelManager(GameData& game, Screen* parent)
+    : Screen("growth/RingPanelManager", parent), game_(game) {}
 
-void RingPanel::Created() {
+void RingPanelManager::Created() {
     grid_ = ItemGrid(Find<Grid>("content"), FindTemplate("cell"),
                      [this](const std::shared_ptr<ItemEntity>& item) {
                          currSelectItem_ = item;
@@ -17,17 +18,17 @@ void RingPanel::Created() {
                          grid_.DisSelItem(item.get());
                      });
     Find<Button>("resolveBtn").OnClick([this] {
-        if (ResolveFragment(game_, currSelectItem_)) RefreshBagItem();
+        if (ResolveItem(game_, currSelectItem_)) RefreshBagItem();
     });
 }
 
-void RingPanel::Shown() {
+void RingPanelManager::Shown() {
     RefreshBagItem();
     Find<Text>("itemNameTxt").Set("");
     Find<Text>("itemDescTxt").Set("");
 }
 
-void RingPanel::RefreshBagItem() {
+void RingPanelManager::RefreshBagItem() {
     grid_.Fill(HeldFragments(game_), FragmentCellLabel);
     grid_.DisSelItem(currSelectItem_.get());
 }

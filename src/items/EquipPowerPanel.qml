@@ -1,13 +1,15 @@
 import QtQuick
 import "../engine/ui"
 
-// One upgrade step of a piece, paid in gold or in stones; the costs stand beside what the
-// player holds, and the rate of the next step above the buttons.
+// One upgrade step of the worn piece, paid in gold or in stones; the costs stand beside what the
+// player holds, the rate of the next step above the buttons, and the piece's attributes below its
+// name. The bag piece's panel (EquipPowerPanel1) is the same without the attributes.
 Panel {
     title: "装备升级"
     id: panel
+    property bool showAttributes: true
     cardWidth: 560
-    cardHeight: 470
+    cardHeight: showAttributes ? 470 : 330
     showClose: false
     takesBack: true
 
@@ -44,9 +46,8 @@ Panel {
             // A worn piece's attributes, in their quality colours: on a night ground.
             Inlay {
                 height: 146
-                visible: attributes.visible
+                visible: panel.showAttributes
                 Paragraph {
-                    id: attributes
                     objectName: "showAttrTxt"
                     width: parent.width
                     font.pixelSize: Theme.textSmall

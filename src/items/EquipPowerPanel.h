@@ -1,6 +1,7 @@
 #pragma once
 // The upgrade panel, in its two kinds: for the worn piece that the worn-item detail shows (a
-// success also raises the hero's stat) and for the piece chosen in the equipment bag.
+// success also raises the hero's stat) and, laid out as EquipPowerPanel1, for the piece chosen in
+// the equipment bag.
 
 #include "state/GameData.h"
 
@@ -12,11 +13,11 @@
 
 namespace dt {
 
-class UpgradePanel : public Screen {
+class EquipPowerPanel : public Screen {
 public:
     using Piece = std::function<std::shared_ptr<ItemEntity>()>;
     // `piece` names the piece each time the panel is shown; `changed` runs after every step.
-    UpgradePanel(Screen* parent, GameData& game, bool worn, Piece piece, std::function<void()> changed);
+    EquipPowerPanel(Screen* parent, GameData& game, bool worn, Piece piece, std::function<void()> changed);
 
     void EquipUpLevelByGlod();
     void EquipUpLevel();

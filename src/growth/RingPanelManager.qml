@@ -9,7 +9,7 @@ Item {
     y: 74
     width: 800
     height: 452
-    property Component cell: Component { ItemSlot {} }
+    property Component cell: Component { ItemSlot { objectName: "Slot" } }
 
     CellGrid {
         id: grid

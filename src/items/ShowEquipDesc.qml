@@ -1,7 +1,8 @@
 import QtQuick
 import "../engine/ui"
 
-// What an item is: opened from a drop of the victory screen, or to preview a catalogue item.
+// What an item is: opened from a drop of the victory screen or for an item's description; the
+// preview of a catalogue item (ShowEquipPanel1) looks the same.
 Panel {
     title: "物品信息"
     cardWidth: 480

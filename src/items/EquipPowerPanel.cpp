@@ -1,4 +1,4 @@
-#include "items/UpgradePanel.h"
+#include "items/EquipPowerPanel.h"
 
 #include "items/ItemCells.h"
 #include "state/GameData.h"
@@ -24,15 +24,15 @@ const char* MainStatLabel(int equipType) {
 
 }  // namespace
 
-UpgradePanel::UpgradePanel(Screen* parent, GameData& game, bool worn, Piece piece,
-                           std::function<void()> changed)
-    : Screen("items/UpgradePanel", parent),
+EquipPowerPanel::EquipPowerPanel(Screen* parent, GameData& game, bool worn, Piece piece,
+                                 std::function<void()> changed)
+    : Screen(worn ? "items/EquipPowerPanel" : "items/EquipPowerPanel1", parent),
       game_(game),
       worn_(worn),
       piece_(std::move(piece)),
       changed_(std::move(changed)) {}
 
-void UpgradePanel::Created() {
+void EquipPowerPanel::Created() {
     currImage_ = Find<Image>("currImage");
     titleTxt_ = Find<Text>("titleTxt");
     itemLevelTxt_ = Find<Text>("itemLevelTxt");
@@ -46,14 +46,14 @@ void UpgradePanel::Created() {
     Find<Button>("stoneBtn").OnClick([this] { EquipUpLevel(); });
 }
 
-void UpgradePanel::Shown() {
+void EquipPowerPanel::Shown() {
     currShowItem_ = piece_();
     if (!currShowItem_) return Hide();
     currImage_.SetSource(ItemIconPath(*currShowItem_));
     Init();
 }
 
-void UpgradePanel::Init() {
+void EquipPowerPanel::Init() {
     const ItemEntity& piece = *currShowItem_;
     titleTxt_.Set(worn_ ? QualityName(GameData::GetItemEntityDesc(piece), piece.itemLevel)
                         : piece.itemName.Str() + "+" + std::to_string(piece.itemPowerLevel.Get()));
@@ -69,18 +69,17 @@ void UpgradePanel::Init() {
     itemCountTxt_.Set(std::to_string(cost.stones) + "/" +
                       std::to_string(stones ? stones->itemCount.Get() : 0));
     glodCountTxt_.Set(std::to_string(cost.gold) + "/" + std::to_string(game_.player.glod.Get()));
-    showAttrTxt_.SetActive(worn_);
     if (worn_) showAttrTxt_.Set(game_.ShowItemAttr(piece));
 }
 
-void UpgradePanel::EquipUpLevelByGlod() {
+void EquipPowerPanel::EquipUpLevelByGlod() {
     if (!currShowItem_) return;
     EquipRules(game_).Upgrade(currShowItem_, true, worn_);
     Init();
     if (changed_) changed_();
 }
 
-void UpgradePanel::EquipUpLevel() {
+void EquipPowerPanel::EquipUpLevel() {
     if (!currShowItem_) return;
     EquipRules(game_).Upgrade(currShowItem_, false, worn_);
     Init();

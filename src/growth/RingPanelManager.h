@@ -12,9 +12,9 @@ namespace dt {
 
 class GameData;
 
-class RingPanel : public Screen {
+class RingPanelManager : public Screen {
 public:
-    explicit RingPanel(GameData& game, Screen* parent = nullptr);
+    explicit RingPanelManager(GameData& game, Screen* parent = nullptr);
 
     const std::shared_ptr<ItemEntity>& Selected() const { return currSelectItem_; }
 
