@@ -279,6 +279,13 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
          [](GameData& g) { return g.enemyLevel.Get(); }, 5},
         {"Player/Player.json", "enemyLevel", at("enemyLevel", 0),
          [](GameData& g) { return g.enemyLevel.Get(); }, 1},
+        // Once reborn, the rebirth level divides every kill's pay.
+        {"Player/Player.json", "restLevel",
+         [](ordered_json& p) {
+             p["isRest"] = 1;
+             p["restLevel"] = 0;
+         },
+         [](GameData& g) { return g.player.restLevel.Get(); }, 1},
         {"Player/Player.json", "currexp", at("currexp", -1),
          [](GameData& g) { return g.player.currexp.Get(); }, 0},
         {"Player/Player.json", "nextExp", at("nextExp", 0),
