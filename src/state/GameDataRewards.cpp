@@ -310,11 +310,11 @@ void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {
         myPlayer.bk += myPlayer.addLevelBK;
         myPlayer.currexp = 0;
         if (myPlayer.isRest >= 1) {
-            myPlayer.restLevel += 1;
+            myPlayer.restLevel = AddSaturatedInt(myPlayer.restLevel, 1);
             myPlayer.nextExp = tables.GetRestNextLevelExp(myPlayer.restLevel);
             toast(fmt::format("等级提升至:{}({})级!", myPlayer.level.Get(), myPlayer.restLevel.Get()));
         } else {
-            myPlayer.level += 1;
+            myPlayer.level = AddSaturatedInt(myPlayer.level, 1);
             myPlayer.nextExp = tables.GetNextLevelExp(myPlayer.level);
             toast(fmt::format("等级提升至:{}级!", myPlayer.level.Get()));
             if (myPlayer.level == 10 || myPlayer.level == 20) helpPanel();

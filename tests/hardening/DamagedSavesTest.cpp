@@ -19,6 +19,7 @@
 #include "items/ItemsFixture.h"
 #include "items/PropRules.h"
 #include "items/ShopRules.h"
+#include "stages/Challenges.h"
 #include "state/ExpControlScript.h"
 
 namespace dt::testing {
@@ -344,6 +345,136 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
             std::any_of(log.lines.begin(), log.lines.end(),
                         [&](const std::string& line) { return line.find(warning) != std::string::npos; }))
             << file << " " << name << ": no warning";
+        for (const auto& [path, bytes] : sound)
+            ASSERT_TRUE(ReplaceFileContent(path, bytes));
+    }
+}
+
+// A number at the top of its range in an otherwise sound save: what the rules add to it or
+// multiply it by stays in range instead of wrapping round below zero.
+TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
+    Stock();
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    using Change = std::function<void(ordered_json&)>;
+    const auto with = [](ordered_json members) -> Change {
+        return [=](ordered_json& record) { record.update(members); };
+    };
+    const Change firstStageDone = [=](ordered_json& stages) {
+        for (auto& stage : stages)
+            if (stage["id"] == 1) stage.update({{"clearMapDone", top}, {"bossDone", top}});
+    };
+    BattleServices services;
+    // A won fight against a hidden enemy of the first stage, or a won push of the ladder.
+    const auto winHidden = [&](GameData& game) {
+        auto enemy = std::make_shared<EnemyData>();
+        enemy->id = 901;
+        enemy->level = 7;
+        game.currEnemyType = static_cast<int>(BattleKind::MapEnemy);
+        game.currEnemyData = enemy;
+        PayVictory(game, services);
+    };
+    const auto winPush = [&](GameData& game) {
+        game.adxEntity.isMaxAttack = true;
+        game.currEnemyType = static_cast<int>(BattleKind::Ladder);
+        game.currADEnemyDatas = {std::make_shared<EnemyData>()};
+        PayVictory(game, services);
+    };
+    // More attempts used than the day allows, as after a new day's smaller allowance.
+    const auto attempts = [](GameData& game) {
+        game.cmEntity.adxCount = 5;
+        game.cmEntity.adxDoneCount = 10;
+    };
+    using Play = std::function<std::int64_t(GameData&)>;
+    const std::tuple<const char*, std::string, Change, Play, std::int64_t> cases[] = {
+        {"level and rebirth level as gains", "Player/Player.json",
+         with({{"level", top}, {"isRest", 1}, {"restLevel", top}}),
+         [](GameData& g) { return std::int64_t{g.player.ak > 0}; }, 1},
+        {"a level-up", "Player/Player.json", with({{"level", top}, {"currexp", 5}, {"nextExp", 5}}),
+         [](GameData& g) {
+             g.AddPlayerExp(g.player, 0);
+             return g.player.level.Get();
+         },
+         top},
+        {"a rebirth level-up", "Player/Player.json",
+         with({{"isRest", 1}, {"restLevel", top}, {"currexp", 5}, {"nextExp", 5}}),
+         [](GameData& g) {
+             g.AddPlayerExp(g.player, 0);
+             return g.player.restLevel.Get();
+         },
+         top},
+        {"the sweep's level gate", "Player/Player.json", with({{"level", top}}),
+         [](GameData& g) { return std::int64_t{EnterSweep(g, g.maps.Find(1), SweepRangeOf(1), 1)}; }, 1},
+        {"the ladder floor's enemy", "ADEnemy/ADEnemy.json", with({{"currLevel", top}}),
+         [](GameData& g) {
+             EnemyData enemy;
+             g.ScaleEnemy(BattleKind::Ladder, enemy);
+             return enemy.level;
+         },
+         top},
+        {"the ladder wave's level", "ADEnemy/ADEnemy.json", with({{"currLevel", top}}),
+         [](GameData& g) {
+             g.CreateADXEntity();
+             return std::int64_t{g.adxEntity.enemysDes->front().ends_with(" " + std::to_string(top))};
+         },
+         1},
+        {"a won push", "ADEnemy/ADEnemy.json",
+         with({{"currLevel", top}, {"maxLevel", top}, {"maxLevelFinal", top}}),
+         [&](GameData& g) {
+             winPush(g);
+             return std::min(
+                 {g.adxEntity.currLevel.Get(), g.adxEntity.maxLevel.Get(), g.adxEntity.maxLevelFinal.Get()});
+         },
+         top},
+        {"the next milestone", "ADEnemy/ADEnemy.json", with({{"maxLevelFinal", top}}),
+         [](GameData& g) {
+             std::string title;
+             g.ladderRewardTexts.Connect([&](const std::string& text, const std::string&) { title = text; });
+             g.RefRew();
+             return std::int64_t{title == "第2147483650关奖励"};
+         },
+         1},
+        {"the daily attempt's floor", "ADEnemy/ADEnemy.json", with({{"maxLevel", top}}),
+         [&](GameData& g) {
+             attempts(g);
+             return std::int64_t{DailyAttemptFloor(g.adxEntity, g.cmEntity)};
+         },
+         top},
+        {"the stage's kills", "Maps/Maps.json", firstStageDone,
+         [&](GameData& g) {
+             winHidden(g);
+             return std::min(g.maps.Find(1)->clearMapDone.Get(), g.maps.Find(1)->bossDone.Get());
+         },
+         top},
+        {"the day's hidden enemies", "Player/CountManager.json", with({{"boss2DoneCount", top}}),
+         [&](GameData& g) {
+             winHidden(g);
+             return g.cmEntity.boss2DoneCount.Get();
+         },
+         top},
+        // Four times the day's potion cap from VIP 14.
+        {"the potion cap", "Player/CountManager.json",
+         with({{"attrCount", 1'000'000'000}, {"attrDoneCount", top - 1}}),
+         [](GameData& g) {
+             g.player.vipLevel = 14;
+             EnemyDropEntity potion;
+             potion.EnemyID = 7;
+             potion.ItemID = 22;
+             potion.Drop = 1000;
+             potion.Count = 1;
+             g.dropList = {potion, potion};
+             DropResult drops;
+             g.GetItemsByEID(7, drops, 1);
+             return drops.Contains(22) ? g.cmEntity.attrDoneCount.Get() : -1;
+         },
+         top},
+    };
+    ASSERT_FALSE(StartAgain());
+    const auto sound = Files(folder.path());
+    for (const auto& [what, file, change, play, expected] : cases) {
+        Edit(file, change);
+        GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity});
+        ASSERT_FALSE(game.Start()) << what;
+        EXPECT_EQ(play(game), expected) << what;
         for (const auto& [path, bytes] : sound)
             ASSERT_TRUE(ReplaceFileContent(path, bytes));
     }
