@@ -235,7 +235,8 @@ std::string LadderEnemiesText(const ADXEntity& ladder) {
 
 int LadderLabelNumber(const ADXEntity& ladder, const CountManager& counts) {
     if (ladder.maxLevelFinal < 14) return 0;
-    return counts.adxDoneCount + ladder.maxLevelFinal - counts.adxCount;
+    // Bounded as the attempt's floor is: the label names no floor below the one that is fought.
+    return FloorBelow(ladder.maxLevelFinal, counts);
 }
 
 std::string LadderAttemptsText(const CountManager& counts) {

@@ -433,6 +433,12 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
              return std::int64_t{title == "第2147483650关奖励"};
          },
          1},
+        {"the attempt button's floor", "ADEnemy/ADEnemy.json", with({{"maxLevelFinal", top}}),
+         [&](GameData& g) {
+             attempts(g);
+             return std::int64_t{LadderLabelNumber(g.adxEntity, g.cmEntity)};
+         },
+         top},
         {"the daily attempt's floor", "ADEnemy/ADEnemy.json", with({{"maxLevel", top}}),
          [&](GameData& g) {
              attempts(g);
