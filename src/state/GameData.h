@@ -51,10 +51,12 @@ struct GameSources {
     const FirstGameData* identity = nullptr;
 };
 
-// A save file that could not be read at start: nothing has been written.
+// A save file, or a packaged data file, that could not be read at start: nothing has been written.
 struct StartFailure {
     std::string file;
     std::string reason;
+    // The file came with the game rather than from the save folder.
+    bool packaged = false;
 };
 
 // Kinds of fight, the value of `currEnemyType`.

@@ -19,6 +19,7 @@
 #include "items/ItemsFixture.h"
 #include "items/PropRules.h"
 #include "items/ShopRules.h"
+#include "records/Catalogue.h"
 #include "stages/Challenges.h"
 #include "state/ExpControlScript.h"
 
@@ -129,6 +130,42 @@ TEST_F(DamagedSaves, EachKindOfFileDamagedEachWayIsNamedAndNothingIsWritten) {
         ASSERT_TRUE(ReplaceFileContent(path, sound));
     }
     EXPECT_FALSE(StartAgain());
+}
+
+// Data that comes with the game, damaged, met by a start over a sound save: like a damaged save
+// file, the start stops with the file's name and nothing written.
+TEST_F(DamagedSaves, DamagedPackagedDataIsNamedAndNothingIsWritten) {
+    Stock();
+    const std::string drops =
+        SecurityHelper::AESEncrypt(*ReadFileContent(DT_ASSETS_DIR "/drops.json"), Content::KEY);
+    const std::pair<std::string, std::string> damages[] = {
+        {"", ""},  // none: the package as it is built
+        {"drop", "not a sealed table"},
+        {"drop", SecurityHelper::AESEncrypt(R"([{"EnemyID":1,)", Content::KEY)},
+        {"drop", SecurityHelper::AESEncrypt(R"([{"EnemyID":"one"}])", Content::KEY)},
+        {"enemies.json", R"({"Enemy001":)"},
+        {"enemies.json", "7"},
+        {"items.json", "[1]"},
+    };
+    for (const auto& damage : damages) {
+        const std::string& file = damage.first;
+        const Catalogue package([&](std::string_view name) -> std::optional<std::string> {
+            if (name == file) return damage.second;
+            if (name == "drop") return drops;
+            return Catalogue::FolderReader(DT_ASSETS_DIR)(name);
+        });
+        const auto before = Files(folder.path());
+        GameData game(GameSources{folder.str(), package.Reader(), random, clock, &identity});
+        const auto failure = game.Start();
+        if (file.empty()) {
+            EXPECT_FALSE(failure) << failure->reason;
+            continue;
+        }
+        ASSERT_TRUE(failure) << file << " " << damage.second;
+        EXPECT_EQ(failure->file, file);
+        EXPECT_TRUE(failure->packaged) << file;
+        EXPECT_EQ(Files(folder.path()), before) << file;
+    }
 }
 
 TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
