@@ -83,7 +83,7 @@ void StartCompanion(ItemEntity& companion) {
 void GameData::AddReward() {
     const auto luckyRoll = [this] {
         if (random.Range(1, 100) > 9) return false;
-        player.resolve += 1;
+        player.resolve = AddSaturated(player.resolve, 1);
         return true;
     };
     const int kind = clickType;
@@ -136,7 +136,7 @@ void GameData::AddReward() {
         if (bonus.kind == BonusKind::Exp && luckyRoll()) toast("暴击:获得 红魂+1");
         ++(cmEntity.*bonus.counter);
     }
-    player.name9 += 1;
+    player.name9 = AddSaturated(player.name9, 1);
     AddName9Count();
     SaveCountManager();
     SavePlayerData();
@@ -170,7 +170,7 @@ void GameData::ClickDoubleReward() {
 }
 
 void GameData::AddPlayVExp() {
-    player.vipexp += 1;
+    player.vipexp = AddSaturatedInt(player.vipexp, 1);
     toast("获得 VIP 经验");
     if (player.vipexp >= vipExp && server == nullptr) LogWarning("VIP 结算: 未连接服务器");
     if (player.vipexp >= vipExp && server != nullptr) {
@@ -180,7 +180,7 @@ void GameData::AddPlayVExp() {
                           {"buyType", "0"},
                           {"sysTem", "auto"}});
     }
-    player.name11 += 1;
+    player.name11 = AddSaturated(player.name11, 1);
     AddName11Count();
     SavePlayerData();
 }

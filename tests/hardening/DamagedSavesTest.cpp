@@ -21,6 +21,7 @@
 #include "items/ShopRules.h"
 #include "records/Catalogue.h"
 #include "stages/Challenges.h"
+#include "stages/ChapterQuest.h"
 #include "state/ExpControlScript.h"
 
 namespace dt::testing {
@@ -392,6 +393,7 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
 TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
     Stock();
     constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max();
     using Change = std::function<void(ordered_json&)>;
     const auto with = [](ordered_json members) -> Change {
         return [=](ordered_json& record) { record.update(members); };
@@ -399,6 +401,12 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
     const Change firstStageDone = [=](ordered_json& stages) {
         for (auto& stage : stages)
             if (stage["id"] == 1) stage.update({{"clearMapDone", top}, {"bossDone", top}});
+    };
+    const auto firstStageRewards = [](std::string list) -> Change {
+        return [=](ordered_json& stages) {
+            for (auto& stage : stages)
+                if (stage["id"] == 1) stage["actiRew"] = list;
+        };
     };
     BattleServices services;
     // A won fight against a hidden enemy of the first stage, or a won push of the ladder.
@@ -494,6 +502,36 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
              return g.cmEntity.boss2DoneCount.Get();
          },
          top},
+        {"a video's reward", "Player/Player.json",
+         with({{"resolve", huge}, {"name9", huge}, {"name11", huge}, {"vipexp", top}}),
+         [&](GameData& g) {
+             g.clickType = static_cast<int>(RewardKind::Gold);
+             random.Push(0);  // the lucky roll: a red soul as well
+             g.AddReward();
+             return std::int64_t{g.player.resolve == huge && g.player.name9 == huge &&
+                                 g.player.name11 == huge && g.player.vipexp == top};
+         },
+         1},
+        // The first stage's reward list, as the stage record holds it: gold, and hundredths of
+        // the experience that the level needs.
+        {"a chapter quest's gold and experience", "Maps/Maps.json",
+         firstStageRewards("0_2147483647,5_2147483647"),
+         [](GameData& g) {
+             g.player.glod = huge - 1;
+             g.player.nextExp = huge / 2;
+             ClaimQuest(g);
+             return g.player.glod == huge ? g.player.level.Get() : -1;
+         },
+         101},
+        {"a chapter quest's potions", "Maps/Maps.json", firstStageRewards("2_-5"),
+         [](GameData& g) {
+             ClaimQuest(g);
+             std::int64_t below = 0;
+             for (const auto& [id, item] : *g.propBagEntity.bagDic)
+                 below += item->itemCount < 1 ? 1 : 0;
+             return below;
+         },
+         0},
         // Four times the day's potion cap from VIP 14.
         {"the potion cap", "Player/CountManager.json",
          with({{"attrCount", 1'000'000'000}, {"attrDoneCount", top - 1}}),
