@@ -252,7 +252,8 @@ public:
 
     void AddReward();
     // Whole seconds, rounded up, before another video may be offered: a minute after the last
-    // video reward (`inClick`); 0 once it has passed.
+    // video reward (`inClick`), at most 60; 0 once it has passed, or when the reward lies more
+    // than a minute ahead of the clock.
     std::int64_t VideoWaitSeconds() const;
     // From VIP 3 a video's reward is granted at once, without the video.
     static constexpr int kNoVideoVip = 3;

@@ -146,7 +146,10 @@ void GameData::AddReward() {
 
 std::int64_t GameData::VideoWaitSeconds() const {
     const std::int64_t elapsed = clock.StampMs() - inClick.Get();
-    return elapsed >= 60000 ? 0 : 60 - elapsed / 1000;
+    // A reward further ahead than the minute was paid before the clock was set back: that wait is
+    // over, or the next video would wait until the clock caught up.
+    if (elapsed >= 60000 || elapsed < -60000) return 0;
+    return std::min<std::int64_t>(60, 60 - elapsed / 1000);
 }
 
 void GameData::ClickDoubleReward() {
