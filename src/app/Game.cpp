@@ -240,11 +240,13 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
                     shell.message.ShowMessage("存档恢复未完成, 请重新启动游戏");
                     return;
                 }
-                // A record that cannot be read names its file on the panel that quits; nothing in the
-                // folder is written.
+                // A record or a packaged data file that cannot be read names its file on the panel
+                // that quits; nothing in the folder is written.
                 if (const std::optional<StartFailure> failure = game.Start()) {
                     shell.message.ShowMessage(
-                        fmt::format("存档读取失败 : {} , 请关闭游戏后检查存档", failure->file));
+                        failure->packaged
+                            ? fmt::format("游戏数据损坏 : {} , 请重新安装游戏", failure->file)
+                            : fmt::format("存档读取失败 : {} , 请关闭游戏后检查存档", failure->file));
                     return;
                 }
                 EquipRules(game).DropWornFromBag();

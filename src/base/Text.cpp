@@ -54,11 +54,19 @@ std::int64_t SaturateLong(double value) {
     return Saturate<std::int64_t>(value);
 }
 
-std::int64_t AddSaturated(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
+template <typename I>
+static I AddSaturating(I a, I b) {
+    I sum = 0;
     if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+        return b > 0 ? std::numeric_limits<I>::max() : std::numeric_limits<I>::min();
     return sum;
+}
+
+std::int64_t AddSaturated(std::int64_t a, std::int64_t b) {
+    return AddSaturating(a, b);
+}
+std::int32_t AddSaturatedInt(std::int32_t a, std::int32_t b) {
+    return AddSaturating(a, b);
 }
 
 std::vector<char32_t> CodePoints(std::string_view s) {

@@ -20,8 +20,10 @@ std::optional<double> ParseNumber(std::string_view text);
 // Saturating conversions of a floating value to an integer type.
 std::int32_t SaturateInt(double value);
 std::int64_t SaturateLong(double value);
-// Saturating 64-bit addition.
+// Saturating 64-bit addition, and the same in 32 bits for the levels, floors and counts that
+// the rules raise.
 std::int64_t AddSaturated(std::int64_t a, std::int64_t b);
+std::int32_t AddSaturatedInt(std::int32_t a, std::int32_t b);
 
 // Length in UTF-16 code units, as the player sees a name's length.
 std::size_t Utf16Length(std::string_view utf8);

@@ -163,7 +163,7 @@ void Payout::Ladder() {
     }
     CountKills(WaveSize());
     const int best = ladder.maxLevelFinal;
-    if (best >= 4 && ladder.maxLevel == best && (best + 1) % 5 == 0) MaxLevelRew(game);
+    if (best >= 4 && ladder.maxLevel == best && (std::int64_t{best} + 1) % 5 == 0) MaxLevelRew(game);
 }
 
 void Payout::MapEnemy() {
@@ -182,18 +182,18 @@ void Payout::MapEnemy() {
         const int g = m.level + 34 * (t - 1);
         const int target = 3 * map->Mapid + 34 * map->MapLevel - (map->Mapid <= 17 ? 36 : 37);
         if (g >= target) {
-            map->clearMapDone += 1;
+            map->clearMapDone = AddSaturatedInt(map->clearMapDone, 1);
             progress = true;
         }
     }
 
     bool roll = true;
     if (IsHidden(m.id)) {
-        if (game.currMap) game.currMap->bossDone += 1;
+        if (game.currMap) game.currMap->bossDone = AddSaturatedInt(game.currMap->bossDone, 1);
         GrowthPoints(5);
         player.name4 = AddSaturated(player.name4, 1);
         game.AddName4Count();
-        game.cmEntity.boss2DoneCount += 1;
+        game.cmEntity.boss2DoneCount = AddSaturatedInt(game.cmEntity.boss2DoneCount, 1);
         game.SaveCountManager();
         // With an allowance of N, the day's first N - 1 hidden enemies roll their drops.
         roll = game.cmEntity.boss2DoneCount < game.cmEntity.boss2Count;
@@ -261,8 +261,8 @@ void Payout::Settle() {
     if (game.currEnemyType == static_cast<int>(BattleKind::Ladder)) {
         ADXEntity& ladder = game.adxEntity;
         if (ladder.isMaxAttack) {
-            ladder.currLevel += 1;
-            ladder.maxLevel += 1;
+            ladder.currLevel = AddSaturatedInt(ladder.currLevel, 1);
+            ladder.maxLevel = AddSaturatedInt(ladder.maxLevel, 1);
             if (ladder.maxLevelFinal < ladder.maxLevel) ladder.maxLevelFinal = ladder.maxLevel.Get();
             game.RefRew();
         }

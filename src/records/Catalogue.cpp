@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "records/Json.h"
-
 namespace dt {
 
 namespace {
@@ -47,6 +45,9 @@ std::string NormaliseEnemyName(std::string_view name) {
 
 }  // namespace
 
+DataFileError::DataFileError(std::string file, const std::string& reason)
+    : RecordError(file + ": " + reason), file_(std::move(file)) {}
+
 Catalogue::Catalogue(DataFileReader files) : files_(std::move(files)) {}
 
 const Catalogue::Index& Catalogue::Templates(std::string_view file) const {
@@ -64,10 +65,10 @@ const Catalogue::Index& Catalogue::Templates(std::string_view file) const {
                 for (const auto& [name, entry] : json.items())
                     index.emplace(name, entry.dump());
             } else {
-                throw RecordError(std::string(file) + ": neither an array nor an object of templates");
+                throw DataFileError(std::string(file), "neither an array nor an object of templates");
             }
         } catch (const Json::exception& e) {
-            throw RecordError(std::string(file) + ": " + e.what());
+            throw DataFileError(std::string(file), e.what());
         }
     }
     return indexes_.emplace(std::string(file), std::move(index)).first->second;

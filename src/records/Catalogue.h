@@ -12,9 +12,20 @@
 #include <string>
 #include <string_view>
 
+#include "records/Json.h"
 #include "records/Titles.h"
 
 namespace dt {
+
+// A packaged data file that does not hold what the game expects. The message names the file.
+class DataFileError : public RecordError {
+public:
+    DataFileError(std::string file, const std::string& reason);
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
 
 // Reads one packed data file by its name ("items.json"); nullopt when there is none.
 using DataFileReader = std::function<std::optional<std::string>(std::string_view name)>;
@@ -24,7 +35,7 @@ public:
     explicit Catalogue(DataFileReader files);
 
     // The text of the resource at `path`, or nullopt when the package has none. A data file
-    // that does not hold the expected JSON throws RecordError.
+    // that does not hold the expected JSON throws DataFileError.
     std::optional<std::string> Read(std::string_view path) const;
     // Read() as a ResourceReader; the catalogue must outlive it.
     ResourceReader Reader() const;

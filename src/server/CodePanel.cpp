@@ -33,6 +33,8 @@ bool CodePanel::Redeemed(std::string_view codes, std::string_view code) {
 void CodePanel::OnCode() {
     const std::string code = codeTxt_.Get();
     if (code.empty()) return game_.toast("请输入兑换码");
+    // Redeemed codes are kept joined by commas, where a code with one would read as its parts.
+    if (code.find(',') != std::string::npos) return game_.toast("兑换码不能包含逗号");
     if (Redeemed(game_.player.codes.Str(), code)) return game_.toast("已领取");
     try {
         server_.GetCode({{"userID", std::to_string(game_.player.id.Get())}, {"code", code}});

@@ -1,6 +1,6 @@
 #pragma once
 // The redeem-code screen: a typed code goes to the game server, which answers with the items it
-// grants. A code already redeemed is refused without asking the server.
+// grants. A code already redeemed, or one with a comma, is refused without asking the server.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,13 @@
 namespace dt {
 
 namespace {
+
+// The floor that the day's attempts have reached below `best`: never below the ground floor, and
+// counted in 64 bits, so that no count held in the save wraps it round.
+int FloorBelow(std::int32_t best, const CountManager& counts) {
+    const std::int64_t floor = std::int64_t{counts.adxDoneCount} + best - counts.adxCount;
+    return static_cast<int>(std::clamp<std::int64_t>(floor, 0, std::numeric_limits<std::int32_t>::max()));
+}
 
 std::string LevelRefusal(int gate) {
     return fmt::format("等级未达到{}级,无法挑战", gate);
@@ -159,11 +167,11 @@ bool EnterSweep(GameData& game, const MapEntity* stage, SweepRange range, float 
     }
     const PlayerDataEntity& hero = game.player;
     if (hero.isRest < 1) {
-        if (range.maxId > hero.level + 4) {
+        if (range.maxId > std::int64_t{hero.level} + 4) {
             game.toast("等级不够,无法进入!");
             return false;
         }
-    } else if (game.enemyLevel >= 3 && range.maxId > hero.restLevel + 4) {
+    } else if (game.enemyLevel >= 3 && range.maxId > std::int64_t{hero.restLevel} + 4) {
         game.toast("转生等级不够,无法进入!");
         return false;
     }
@@ -227,7 +235,8 @@ std::string LadderEnemiesText(const ADXEntity& ladder) {
 
 int LadderLabelNumber(const ADXEntity& ladder, const CountManager& counts) {
     if (ladder.maxLevelFinal < 14) return 0;
-    return counts.adxDoneCount + ladder.maxLevelFinal - counts.adxCount;
+    // Bounded as the attempt's floor is: the label names no floor below the one that is fought.
+    return FloorBelow(ladder.maxLevelFinal, counts);
 }
 
 std::string LadderAttemptsText(const CountManager& counts) {
@@ -236,8 +245,7 @@ std::string LadderAttemptsText(const CountManager& counts) {
 
 int DailyAttemptFloor(const ADXEntity& ladder, const CountManager& counts) {
     if (ladder.maxLevel <= 10) return 0;
-    // An allowance larger than the best floor would reach below the ground floor.
-    return std::max(0, counts.adxDoneCount + ladder.maxLevel - counts.adxCount);
+    return FloorBelow(ladder.maxLevel, counts);
 }
 
 namespace {

@@ -66,7 +66,7 @@ bool IsSunday(const LocalTime& date);
 // "当前最高N关" and the current floor's enemies.
 std::string LadderTitle(const ADXEntity& ladder);
 std::string LadderEnemiesText(const ADXEntity& ladder);
-// The number the daily attempt button names.
+// The number the daily attempt button names, never below 0.
 int LadderLabelNumber(const ADXEntity& ladder, const CountManager& counts);
 std::string LadderAttemptsText(const CountManager& counts);
 // The floor a daily attempt fights: a little below the best floor, never below 0.

@@ -1,6 +1,8 @@
 #include "stages/ChapterQuest.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -47,16 +49,20 @@ void CreateItemByID(GameData& game, int kind, int count) {
 }
 
 void GetRewItem(GameData& game, const Piece& piece) {
-    const int n = static_cast<int>(ParseInt(piece.amount).value_or(0));
+    // The list is kept in the stage record, where a hand-edited file may hold any amount: it is
+    // read as a count of 0 or more, and what it pays saturates.
+    const int n = static_cast<int>(std::clamp<std::int64_t>(ParseInt(piece.amount).value_or(0), 0,
+                                                            std::numeric_limits<std::int32_t>::max()));
     PlayerDataEntity& hero = game.player;
     if (piece.kind == "0") {
-        hero.glod += n;
-        hero.name7 += n;
+        hero.glod = AddSaturated(hero.glod, n);
+        hero.name7 = AddSaturated(hero.name7, n);
         game.AddName7Count();
     } else if (piece.kind == "1" || piece.kind == "2" || piece.kind == "3" || piece.kind == "4") {
-        CreateItemByID(game, piece.kind[0] - '0', n);
+        if (n > 0) CreateItemByID(game, piece.kind[0] - '0', n);
     } else if (piece.kind == "5") {
-        game.AddPlayerExp(hero, hero.nextExp / 100 * n);
+        const std::int64_t hundredth = hero.nextExp / 100;
+        game.AddPlayerExp(hero, SaturateLong(static_cast<double>(hundredth) * n));
     } else if (piece.kind == "6") {
         if (hero.level < kRedPieceLevel) game.GetItemByLevel();
     }

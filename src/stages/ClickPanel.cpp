@@ -29,7 +29,10 @@ void ClickPanel::Created() {
 void ClickPanel::Shown() {
     Find<Text>("nameTxt").Set(fmt::format("第{}章 {} · {}", stage_, text_.name, game_.GetEnemyLevelText()));
     Find<Image>("backdrop").SetSource(StageBackdrop(stage_));
-    if (game_.clock.StampMs() - game_.inMap < kReentryMs) {
+    // A stage left in the future, further ahead than the guard lasts, was left before the clock
+    // was set back: that guard is over, or it would hold every stage shut until the clock caught up.
+    const std::int64_t sinceLeft = game_.clock.StampMs() - game_.inMap;
+    if (sinceLeft < kReentryMs && sinceLeft >= -kReentryMs) {
         game_.toast("地图未准备好,请稍后再试");
         ShowLine();
         return;

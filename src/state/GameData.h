@@ -51,10 +51,12 @@ struct GameSources {
     const FirstGameData* identity = nullptr;
 };
 
-// A save file that could not be read at start: nothing has been written.
+// A save file, or a packaged data file, that could not be read at start: nothing has been written.
 struct StartFailure {
     std::string file;
     std::string reason;
+    // The file came with the game rather than from the save folder.
+    bool packaged = false;
 };
 
 // Kinds of fight, the value of `currEnemyType`.
@@ -265,7 +267,8 @@ public:
 
     void AddReward();
     // Whole seconds, rounded up, before another video may be offered: a minute after the last
-    // video reward (`inClick`); 0 once it has passed.
+    // video reward (`inClick`), at most 60; 0 once it has passed, or when the reward lies more
+    // than a minute ahead of the clock.
     std::int64_t VideoWaitSeconds() const;
     // From VIP 3 a video's reward is granted at once, without the video.
     static constexpr int kNoVideoVip = 3;

@@ -76,6 +76,8 @@ void GameData::BoundPlayer() {
         Bound(player.*range.field, range.low, range.high, kFile, range.name);
     for (const auto& range : kPlayerInts)
         Bound(player.*range.field, range.low, range.high, kFile, range.name);
+    // Once reborn, the rebirth level divides the pay of every kill; the rebirth sets it to one.
+    if (player.isRest >= 1) Bound(player.restLevel, 1, kMaxInt, kFile, "restLevel");
     // With nothing to reach, every fight would be a level-up; the level's own step is the sound one.
     if (player.nextExp < 1) {
         const ExpControlScript& tables = ExpControlScript::Tables();

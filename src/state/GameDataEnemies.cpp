@@ -120,7 +120,7 @@ void GameData::EditADEnemyData(EnemyData& ed) const {
 }
 
 void GameData::EditEnemyData(EnemyData& ed) const {
-    const int n = adxEntity.currLevel + Content::ADX_BAS_LEVEL;
+    const int n = AddSaturatedInt(adxEntity.currLevel, Content::ADX_BAS_LEVEL);
     ed.level = n;
     ed.hp = static_cast<float>(Content::ADX_BAS_HPRATIO) * static_cast<float>(n);
     ed.ak = static_cast<float>(Content::ADX_BAS_AKRATIO) * static_cast<float>(n);
@@ -207,7 +207,7 @@ std::string GameData::GetEnemyFileName() {
 
 void GameData::CreateADXEntity() {
     std::vector<std::string> names, descriptions;
-    const int floor = Content::ADX_BAS_LEVEL + adxEntity.currLevel;
+    const int floor = AddSaturatedInt(adxEntity.currLevel, Content::ADX_BAS_LEVEL);
     for (int i = 0; i < 5; ++i) {
         const auto pieces = Split(GetEnemyFileName(), '_');
         names.push_back(pieces.empty() ? "" : pieces[0]);
@@ -227,7 +227,7 @@ void GameData::RefRew() {
     const int tier = best < 100 ? 1 : best < 200 ? 2 : best < 300 ? 3 : best < 400 ? 4 : 5;
     maxLevel = tier;
     const std::string text = fmt::format("{}\r\n{}\r\n经验百分比1", kLines[tier - 1][0], kLines[tier - 1][1]);
-    ladderRewardTexts(fmt::format("第{}关奖励", best / 5 * 5 + 5), text);
+    ladderRewardTexts(fmt::format("第{}关奖励", std::int64_t{best} / 5 * 5 + 5), text);
 }
 
 // ---- Display ----

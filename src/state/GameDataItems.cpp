@@ -268,8 +268,8 @@ DropResult& GameData::GetItemsByEID(std::int32_t id, DropResult& resList, float 
         if ((item == 821 || item == 831) && player.vipLevel < 3) continue;
         if (item >= 22 && item <= 27) {
             const int factor = player.vipLevel >= 14 ? 4 : player.vipLevel >= 8 ? 2 : 1;
-            if (cmEntity.attrDoneCount >= cmEntity.attrCount * factor) continue;
-            ++cmEntity.attrDoneCount;
+            if (cmEntity.attrDoneCount >= std::int64_t{cmEntity.attrCount} * factor) continue;
+            cmEntity.attrDoneCount = AddSaturatedInt(cmEntity.attrDoneCount, 1);
             SaveCountManager();
         }
         if (item >= 901 && item <= 916) {

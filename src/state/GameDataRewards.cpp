@@ -83,7 +83,7 @@ void StartCompanion(ItemEntity& companion) {
 void GameData::AddReward() {
     const auto luckyRoll = [this] {
         if (random.Range(1, 100) > 9) return false;
-        player.resolve += 1;
+        player.resolve = AddSaturated(player.resolve, 1);
         return true;
     };
     const int kind = clickType;
@@ -136,7 +136,7 @@ void GameData::AddReward() {
         if (bonus.kind == BonusKind::Exp && luckyRoll()) toast("暴击:获得 红魂+1");
         ++(cmEntity.*bonus.counter);
     }
-    player.name9 += 1;
+    player.name9 = AddSaturated(player.name9, 1);
     AddName9Count();
     SaveCountManager();
     SavePlayerData();
@@ -146,7 +146,10 @@ void GameData::AddReward() {
 
 std::int64_t GameData::VideoWaitSeconds() const {
     const std::int64_t elapsed = clock.StampMs() - inClick.Get();
-    return elapsed >= 60000 ? 0 : 60 - elapsed / 1000;
+    // A reward further ahead than the minute was paid before the clock was set back: that wait is
+    // over, or the next video would wait until the clock caught up.
+    if (elapsed >= 60000 || elapsed < -60000) return 0;
+    return std::min<std::int64_t>(60, 60 - elapsed / 1000);
 }
 
 void GameData::ClickDoubleReward() {
@@ -170,7 +173,7 @@ void GameData::ClickDoubleReward() {
 }
 
 void GameData::AddPlayVExp() {
-    player.vipexp += 1;
+    player.vipexp = AddSaturatedInt(player.vipexp, 1);
     toast("获得 VIP 经验");
     if (player.vipexp >= vipExp && server == nullptr) LogWarning("VIP 结算: 未连接服务器");
     if (player.vipexp >= vipExp && server != nullptr) {
@@ -180,7 +183,7 @@ void GameData::AddPlayVExp() {
                           {"buyType", "0"},
                           {"sysTem", "auto"}});
     }
-    player.name11 += 1;
+    player.name11 = AddSaturated(player.name11, 1);
     AddName11Count();
     SavePlayerData();
 }
@@ -310,11 +313,11 @@ void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {
         myPlayer.bk += myPlayer.addLevelBK;
         myPlayer.currexp = 0;
         if (myPlayer.isRest >= 1) {
-            myPlayer.restLevel += 1;
+            myPlayer.restLevel = AddSaturatedInt(myPlayer.restLevel, 1);
             myPlayer.nextExp = tables.GetRestNextLevelExp(myPlayer.restLevel);
             toast(fmt::format("等级提升至:{}({})级!", myPlayer.level.Get(), myPlayer.restLevel.Get()));
         } else {
-            myPlayer.level += 1;
+            myPlayer.level = AddSaturatedInt(myPlayer.level, 1);
             myPlayer.nextExp = tables.GetNextLevelExp(myPlayer.level);
             toast(fmt::format("等级提升至:{}级!", myPlayer.level.Get()));
             if (myPlayer.level == 10 || myPlayer.level == 20) helpPanel();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "records/Catalogue.h"
 #include "records/ConvertEntity.h"
 #include "records/FileUtils.h"
 #include "records/Json.h"
@@ -81,6 +82,9 @@ std::optional<StartFailure> GameData::Start() {
     } catch (const RecordFileError& error) {
         LogError("存档读取失败: {}", error.what());
         return StartFailure{error.file(), error.what()};
+    } catch (const DataFileError& error) {
+        LogError("游戏数据损坏: {}", error.what());
+        return StartFailure{error.file(), error.what(), true};
     }
 
     // Everything is read; from here on the start writes.
@@ -229,7 +233,13 @@ void GameData::LoadDropData() {
         LogWarning("掉落表缺失");
         return;
     }
-    dropList = FileUtils::ConvertToDropList(SecurityHelper::AESDecrypt(*packed, Content::KEY));
+    try {
+        dropList = FileUtils::ConvertToDropList(SecurityHelper::AESDecrypt(*packed, Content::KEY));
+    } catch (const CryptoError& error) {
+        throw DataFileError("drop", error.what());
+    } catch (const RecordError& error) {
+        throw DataFileError("drop", error.what());
+    }
 }
 
 void GameData::LoadAllItems() {

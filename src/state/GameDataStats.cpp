@@ -114,8 +114,8 @@ void GameData::ExceptionCheck() {
     initCheckDic();
     CheckEquipingAttr();
     if (player.level > 1) {
-        const float n =
-            static_cast<float>(player.isRest < 1 ? player.level.Get() : player.level + player.restLevel);
+        const float n = static_cast<float>(player.isRest < 1 ? player.level.Get()
+                                                             : std::int64_t{player.level} + player.restLevel);
         cdic["ak"] += player.addLevelAK * n;
         cdic["bk"] += player.addLevelBK * n;
         cdic["hp"] += player.addLevelHP * n;

@@ -31,6 +31,11 @@ TEST(Saturate, ClampsAtTheLimitsInsteadOfWrapping) {
     EXPECT_EQ(SaturateInt(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(AddSaturated(std::numeric_limits<std::int64_t>::max(), 1),
               std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(AddSaturatedInt(std::numeric_limits<std::int32_t>::max(), 1),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(AddSaturatedInt(std::numeric_limits<std::int32_t>::min(), -1),
+              std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(AddSaturatedInt(-5, 3), -2);
 }
 
 TEST(CharacterEnds, EndsEachCharacterOnAByteBoundary) {

@@ -19,6 +19,9 @@
 #include "items/ItemsFixture.h"
 #include "items/PropRules.h"
 #include "items/ShopRules.h"
+#include "records/Catalogue.h"
+#include "stages/Challenges.h"
+#include "stages/ChapterQuest.h"
 #include "state/ExpControlScript.h"
 
 namespace dt::testing {
@@ -128,6 +131,42 @@ TEST_F(DamagedSaves, EachKindOfFileDamagedEachWayIsNamedAndNothingIsWritten) {
         ASSERT_TRUE(ReplaceFileContent(path, sound));
     }
     EXPECT_FALSE(StartAgain());
+}
+
+// Data that comes with the game, damaged, met by a start over a sound save: like a damaged save
+// file, the start stops with the file's name and nothing written.
+TEST_F(DamagedSaves, DamagedPackagedDataIsNamedAndNothingIsWritten) {
+    Stock();
+    const std::string drops =
+        SecurityHelper::AESEncrypt(*ReadFileContent(DT_ASSETS_DIR "/drops.json"), Content::KEY);
+    const std::pair<std::string, std::string> damages[] = {
+        {"", ""},  // none: the package as it is built
+        {"drop", "not a sealed table"},
+        {"drop", SecurityHelper::AESEncrypt(R"([{"EnemyID":1,)", Content::KEY)},
+        {"drop", SecurityHelper::AESEncrypt(R"([{"EnemyID":"one"}])", Content::KEY)},
+        {"enemies.json", R"({"Enemy001":)"},
+        {"enemies.json", "7"},
+        {"items.json", "[1]"},
+    };
+    for (const auto& damage : damages) {
+        const std::string& file = damage.first;
+        const Catalogue package([&](std::string_view name) -> std::optional<std::string> {
+            if (name == file) return damage.second;
+            if (name == "drop") return drops;
+            return Catalogue::FolderReader(DT_ASSETS_DIR)(name);
+        });
+        const auto before = Files(folder.path());
+        GameData game(GameSources{folder.str(), package.Reader(), random, clock, &identity});
+        const auto failure = game.Start();
+        if (file.empty()) {
+            EXPECT_FALSE(failure) << failure->reason;
+            continue;
+        }
+        ASSERT_TRUE(failure) << file << " " << damage.second;
+        EXPECT_EQ(failure->file, file);
+        EXPECT_TRUE(failure->packaged) << file;
+        EXPECT_EQ(Files(folder.path()), before) << file;
+    }
 }
 
 TEST_F(DamagedSaves, AbsurdNumbersLoadAndPlayOn) {
@@ -279,6 +318,13 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
          [](GameData& g) { return g.enemyLevel.Get(); }, 5},
         {"Player/Player.json", "enemyLevel", at("enemyLevel", 0),
          [](GameData& g) { return g.enemyLevel.Get(); }, 1},
+        // Once reborn, the rebirth level divides every kill's pay.
+        {"Player/Player.json", "restLevel",
+         [](ordered_json& p) {
+             p["isRest"] = 1;
+             p["restLevel"] = 0;
+         },
+         [](GameData& g) { return g.player.restLevel.Get(); }, 1},
         {"Player/Player.json", "currexp", at("currexp", -1),
          [](GameData& g) { return g.player.currexp.Get(); }, 0},
         {"Player/Player.json", "nextExp", at("nextExp", 0),
@@ -337,6 +383,179 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
             std::any_of(log.lines.begin(), log.lines.end(),
                         [&](const std::string& line) { return line.find(warning) != std::string::npos; }))
             << file << " " << name << ": no warning";
+        for (const auto& [path, bytes] : sound)
+            ASSERT_TRUE(ReplaceFileContent(path, bytes));
+    }
+}
+
+// A number at the top of its range in an otherwise sound save: what the rules add to it or
+// multiply it by stays in range instead of wrapping round below zero.
+TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
+    Stock();
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max();
+    using Change = std::function<void(ordered_json&)>;
+    const auto with = [](ordered_json members) -> Change {
+        return [=](ordered_json& record) { record.update(members); };
+    };
+    const Change firstStageDone = [=](ordered_json& stages) {
+        for (auto& stage : stages)
+            if (stage["id"] == 1) stage.update({{"clearMapDone", top}, {"bossDone", top}});
+    };
+    const auto firstStageRewards = [](std::string list) -> Change {
+        return [=](ordered_json& stages) {
+            for (auto& stage : stages)
+                if (stage["id"] == 1) stage["actiRew"] = list;
+        };
+    };
+    BattleServices services;
+    // A won fight against a hidden enemy of the first stage, or a won push of the ladder.
+    const auto winHidden = [&](GameData& game) {
+        auto enemy = std::make_shared<EnemyData>();
+        enemy->id = 901;
+        enemy->level = 7;
+        game.currEnemyType = static_cast<int>(BattleKind::MapEnemy);
+        game.currEnemyData = enemy;
+        PayVictory(game, services);
+    };
+    const auto winPush = [&](GameData& game) {
+        game.adxEntity.isMaxAttack = true;
+        game.currEnemyType = static_cast<int>(BattleKind::Ladder);
+        game.currADEnemyDatas = {std::make_shared<EnemyData>()};
+        PayVictory(game, services);
+    };
+    // More attempts used than the day allows, as after a new day's smaller allowance.
+    const auto attempts = [](GameData& game) {
+        game.cmEntity.adxCount = 5;
+        game.cmEntity.adxDoneCount = 10;
+    };
+    using Play = std::function<std::int64_t(GameData&)>;
+    const std::tuple<const char*, std::string, Change, Play, std::int64_t> cases[] = {
+        {"level and rebirth level as gains", "Player/Player.json",
+         with({{"level", top}, {"isRest", 1}, {"restLevel", top}}),
+         [](GameData& g) { return std::int64_t{g.player.ak > 0}; }, 1},
+        {"a level-up", "Player/Player.json", with({{"level", top}, {"currexp", 5}, {"nextExp", 5}}),
+         [](GameData& g) {
+             g.AddPlayerExp(g.player, 0);
+             return g.player.level.Get();
+         },
+         top},
+        {"a rebirth level-up", "Player/Player.json",
+         with({{"isRest", 1}, {"restLevel", top}, {"currexp", 5}, {"nextExp", 5}}),
+         [](GameData& g) {
+             g.AddPlayerExp(g.player, 0);
+             return g.player.restLevel.Get();
+         },
+         top},
+        {"the sweep's level gate", "Player/Player.json", with({{"level", top}}),
+         [](GameData& g) { return std::int64_t{EnterSweep(g, g.maps.Find(1), SweepRangeOf(1), 1)}; }, 1},
+        {"the ladder floor's enemy", "ADEnemy/ADEnemy.json", with({{"currLevel", top}}),
+         [](GameData& g) {
+             EnemyData enemy;
+             g.ScaleEnemy(BattleKind::Ladder, enemy);
+             return enemy.level;
+         },
+         top},
+        {"the ladder wave's level", "ADEnemy/ADEnemy.json", with({{"currLevel", top}}),
+         [](GameData& g) {
+             g.CreateADXEntity();
+             return std::int64_t{g.adxEntity.enemysDes->front().ends_with(" " + std::to_string(top))};
+         },
+         1},
+        {"a won push", "ADEnemy/ADEnemy.json",
+         with({{"currLevel", top}, {"maxLevel", top}, {"maxLevelFinal", top}}),
+         [&](GameData& g) {
+             winPush(g);
+             return std::min(
+                 {g.adxEntity.currLevel.Get(), g.adxEntity.maxLevel.Get(), g.adxEntity.maxLevelFinal.Get()});
+         },
+         top},
+        {"the next milestone", "ADEnemy/ADEnemy.json", with({{"maxLevelFinal", top}}),
+         [](GameData& g) {
+             std::string title;
+             g.ladderRewardTexts.Connect([&](const std::string& text, const std::string&) { title = text; });
+             g.RefRew();
+             return std::int64_t{title == "第2147483650关奖励"};
+         },
+         1},
+        {"the attempt button's floor", "ADEnemy/ADEnemy.json", with({{"maxLevelFinal", top}}),
+         [&](GameData& g) {
+             attempts(g);
+             return std::int64_t{LadderLabelNumber(g.adxEntity, g.cmEntity)};
+         },
+         top},
+        {"the daily attempt's floor", "ADEnemy/ADEnemy.json", with({{"maxLevel", top}}),
+         [&](GameData& g) {
+             attempts(g);
+             return std::int64_t{DailyAttemptFloor(g.adxEntity, g.cmEntity)};
+         },
+         top},
+        {"the stage's kills", "Maps/Maps.json", firstStageDone,
+         [&](GameData& g) {
+             winHidden(g);
+             return std::min(g.maps.Find(1)->clearMapDone.Get(), g.maps.Find(1)->bossDone.Get());
+         },
+         top},
+        {"the day's hidden enemies", "Player/CountManager.json", with({{"boss2DoneCount", top}}),
+         [&](GameData& g) {
+             winHidden(g);
+             return g.cmEntity.boss2DoneCount.Get();
+         },
+         top},
+        {"a video's reward", "Player/Player.json",
+         with({{"resolve", huge}, {"name9", huge}, {"name11", huge}, {"vipexp", top}}),
+         [&](GameData& g) {
+             g.clickType = static_cast<int>(RewardKind::Gold);
+             random.Push(0);  // the lucky roll: a red soul as well
+             g.AddReward();
+             return std::int64_t{g.player.resolve == huge && g.player.name9 == huge &&
+                                 g.player.name11 == huge && g.player.vipexp == top};
+         },
+         1},
+        // The first stage's reward list, as the stage record holds it: gold, and hundredths of
+        // the experience that the level needs.
+        {"a chapter quest's gold and experience", "Maps/Maps.json",
+         firstStageRewards("0_2147483647,5_2147483647"),
+         [](GameData& g) {
+             g.player.glod = huge - 1;
+             g.player.nextExp = huge / 2;
+             ClaimQuest(g);
+             return g.player.glod == huge ? g.player.level.Get() : -1;
+         },
+         101},
+        {"a chapter quest's potions", "Maps/Maps.json", firstStageRewards("2_-5"),
+         [](GameData& g) {
+             ClaimQuest(g);
+             std::int64_t below = 0;
+             for (const auto& [id, item] : *g.propBagEntity.bagDic)
+                 below += item->itemCount < 1 ? 1 : 0;
+             return below;
+         },
+         0},
+        // Four times the day's potion cap from VIP 14.
+        {"the potion cap", "Player/CountManager.json",
+         with({{"attrCount", 1'000'000'000}, {"attrDoneCount", top - 1}}),
+         [](GameData& g) {
+             g.player.vipLevel = 14;
+             EnemyDropEntity potion;
+             potion.EnemyID = 7;
+             potion.ItemID = 22;
+             potion.Drop = 1000;
+             potion.Count = 1;
+             g.dropList = {potion, potion};
+             DropResult drops;
+             g.GetItemsByEID(7, drops, 1);
+             return drops.Contains(22) ? g.cmEntity.attrDoneCount.Get() : -1;
+         },
+         top},
+    };
+    ASSERT_FALSE(StartAgain());
+    const auto sound = Files(folder.path());
+    for (const auto& [what, file, change, play, expected] : cases) {
+        Edit(file, change);
+        GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity});
+        ASSERT_FALSE(game.Start()) << what;
+        EXPECT_EQ(play(game), expected) << what;
         for (const auto& [path, bytes] : sound)
             ASSERT_TRUE(ReplaceFileContent(path, bytes));
     }

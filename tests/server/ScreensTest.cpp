@@ -139,6 +139,11 @@ TEST_F(ScreensTest, ACodeIsRefusedOnlyWhenThatWholeCodeWasRedeemed) {
     driver->Tap("codeBtn");
     EXPECT_TRUE(Toasted("已领取"));
     EXPECT_EQ(http.Count(), 0U);
+    // Redeemed codes are kept joined by commas: one with a comma would redeem its parts as well.
+    InputField(driver->Find("codeTxt")).Set("EF,XY");
+    driver->Tap("codeBtn");
+    EXPECT_TRUE(Toasted("兑换码不能包含逗号"));
+    EXPECT_EQ(http.Count(), 0U);
     InputField(driver->Find("codeTxt")).Set("AB");
     driver->Tap("codeBtn");
     ASSERT_TRUE(Settled());

@@ -205,6 +205,12 @@ TEST_F(Challenges, TheLabelAndTheRankBandFollowTheirOwnThresholds) {
     EXPECT_EQ(LadderLabelNumber(ladder, counts), 0);
     ladder.maxLevelFinal = 14;
     EXPECT_EQ(LadderLabelNumber(ladder, counts), 9);
+    // An allowance above the best floor names the ground floor, which the attempt fights.
+    counts.adxCount = 20;
+    ladder.maxLevel = 14;
+    EXPECT_EQ(LadderLabelNumber(ladder, counts), 0);
+    EXPECT_EQ(DailyAttemptFloor(ladder, counts), 0);
+    counts.adxCount = 5;
     EXPECT_EQ(LadderAttemptsText(counts), "0 / 5");
     EXPECT_EQ(RankBand(69), "人榜排名");
     EXPECT_EQ(RankBand(70), "地榜排名");

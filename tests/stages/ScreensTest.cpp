@@ -98,6 +98,24 @@ TEST_F(StageScreensTest, AClearedStageStaysEmptyUntilLeftAndReenteredHalfASecond
     EXPECT_EQ(stage.EnemyCount(), 9);
 }
 
+TEST_F(StageScreensTest, TheReentryGuardHoldsHalfASecondAndNotAClockSetBack) {
+    // Milliseconds from leaving a stage to entering one; a time of leaving further ahead than the
+    // guard's span is one that the clock was set back from.
+    const struct {
+        std::int64_t since;
+        bool refused;
+    } entries[] = {{0, true},    {499, true},   {500, false},       {-1, true},
+                   {-500, true}, {-501, false}, {-3'600'000, false}};
+    OpenMap();
+    for (const auto& [since, refused] : entries) {
+        toasts.clear();
+        Game().inMap = Game().clock.StampMs() - since;
+        Enter(1);
+        EXPECT_EQ(Toasted("地图未准备好,请稍后再试"), refused) << since;
+        Stage(1).Hide();
+    }
+}
+
 TEST_F(StageScreensTest, AStageFilledAgainShowsOnlyTheNewFillOnTheCellsItKeeps) {
     // The first fill brings a hidden enemy, a tenth cell; the second has none.
     Game().player.hide = 1;

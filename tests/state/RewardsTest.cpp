@@ -88,6 +88,20 @@ TEST_F(RewardsTest, EveryRewardCountsTheVideoAndStampsTheTime) {
     EXPECT_EQ(game.fu->ReadPlayerData().name9, videos + 1);
 }
 
+TEST_F(RewardsTest, TheNextVideoWaitsAMinuteAndNotAClockSetBack) {
+    GameData& game = Rewarded(RewardKind::Gold);
+    // Milliseconds since the last reward, and the seconds still to wait; a reward further ahead
+    // than the minute is one that the clock was set back from.
+    const struct {
+        std::int64_t since, wait;
+    } rows[] = {{0, 60},  {59'000, 1},   {59'999, 1},  {60'000, 0},
+                {-1, 60}, {-60'000, 60}, {-60'001, 0}, {-3'600'000, 0}};
+    for (const auto& [since, wait] : rows) {
+        game.inClick = clock.StampMs() - since;
+        EXPECT_EQ(game.VideoWaitSeconds(), wait) << since;
+    }
+}
+
 TEST_F(RewardsTest, DoubleDropCopiesTheLastFightsDrops) {
     GameData& game = Rewarded(RewardKind::DoubleDrop);
     auto potions = Item(22);
