@@ -250,7 +250,8 @@ protected:
         AddPiece(202);
         AddPiece(403, 2);
         AddPiece(101);
-        for (const auto& [id, count] : {std::pair{1, 5000}, {17, 10}, {18, 10}, {22, 3}, {28, 2}, {32, 1}})
+        for (const auto& [id, count] :
+             {std::pair{1, 5000}, {17, 10}, {18, 10}, {21, 2}, {22, 3}, {28, 2}, {32, 1}})
             AddProps(id, count);
         for (const auto& [id, count] : {std::pair{901, 5}, {905, 3}, {999, 3}})
             AddProps(id, count);
@@ -536,6 +537,33 @@ const std::vector<Operation> kOperations = {
          g.SaveMaps();
          g.currMap = stage;
          return [&g] { ClaimQuest(g); };
+     }},
+    {"GrantAServerList",
+     [](GameData& g, Screens&) -> Act {
+         return [&g] {
+             g.GetPostItemList(
+                 R"([{"itemID":"0","itemCount":5},{"itemID":"22","itemCount":2},)"
+                 R"({"itemID":"202","itemCount":1,"itemLevel":3},{"itemID":"830","itemCount":1}])");
+         };
+     }},
+    {"TakeAGoldVideoReward",
+     [](GameData& g, Screens&) -> Act {
+         g.clickType = static_cast<int>(RewardKind::Gold);
+         return [&g] { g.AddReward(); };
+     }},
+    {"EnterADungeon",
+     [](GameData& g, Screens&) -> Act { return [&g] { EnterDungeon(g, kDungeons.front()); }; }},
+    {"StartADailyLadderAttempt",
+     [](GameData& g, Screens&) -> Act {
+         g.cmEntity.adxCount = 5;
+         g.SaveCountManager();
+         return [&g] { EnterDailyAttempt(g); };
+     }},
+    {"SwitchTheAutomaticSaleOn",
+     [](GameData& g, Screens&) -> Act { return [&g] { EquipRules(g).SetAutoSale(1, true); }; }},
+    {"RenameASkill",
+     [](GameData& g, Screens&) -> Act {
+         return [&g] { skills::Rename(g, &FirstCustomSkill(g), "梦中剑"); };
      }},
     {"WinAFight",
      [](GameData& g, Screens& s) -> Act {
