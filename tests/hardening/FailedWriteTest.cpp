@@ -24,13 +24,14 @@
 #include "growth/TitleRules.h"
 #include "items/CompanionRules.h"
 #include "items/EquipRules.h"
-#include "items/ItemsFixture.h"
 #include "items/PropRules.h"
 #include "items/ShopRules.h"
 #include "records/Catalogue.h"
 #include "records/ConvertEntity.h"
+#include "server/ServerFixture.h"
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
+#include "support/Stock.h"
 
 namespace dt::testing {
 namespace {
@@ -197,16 +198,23 @@ std::string Differences(const json& a, const json& b) {
 }
 
 // What the screens hold besides the game: the catalogue, the skill builder's selection, the
-// battle's services, and the task list and lottery wheel once their screens are shown.
-struct Screens {
+// battle's services, the task list and lottery wheel once their screens are shown, and the server
+// client with the scripted server that answers it.
+struct Panels {
     Catalogue catalogue{Catalogue::FolderReader(DT_ASSETS_DIR)};
     skills::Builder builder;
     BattleServices services;
     std::unique_ptr<TaskManager> tasks;
     std::unique_ptr<LotteryWheel> wheel;
+    ScriptedServer* http = nullptr;
+    std::unique_ptr<NewWork> client;
+    // Starts the engine that runs the client, and runs frames until its requests are answered
+    // and applied.
+    std::function<bool()> settle;
     void Close() {
         tasks.reset();
         wheel.reset();
+        client.reset();
     }
 };
 
@@ -215,15 +223,20 @@ using Act = std::function<void()>;
 // or writing what the state needs) and answers the action.
 struct Operation {
     const char* name;
-    std::function<Act(GameData&, Screens&)> ready;
+    std::function<Act(GameData&, Panels&)> ready;
 };
 void PrintTo(const Operation& operation, std::ostream* out) {
     *out << operation.name;
 }
 
-class FailedWrite : public ItemsFixture, public ::testing::WithParamInterface<Operation> {
+class FailedWrite : public ServerFixture, public ::testing::WithParamInterface<Operation> {
 protected:
     FailedWrite() {
+        screens.http = &http;
+        screens.settle = [this] {
+            Driver();
+            return Until([this] { return screens.client->RunningRoutines() == 0; });
+        };
         for (int n = 1; n <= 100; ++n) {
             char name[16];
             std::snprintf(name, sizeof name, "Enemy%03d", n);
@@ -231,6 +244,14 @@ protected:
         }
         resources.SetDrops({EnemyDropEntity{1, 7, 101, 1000, 2}, EnemyDropEntity{2, 7, 901, 1000, 3},
                             EnemyDropEntity{3, 2, 1, 1000, 4}, EnemyDropEntity{4, 3, 202, 1000, 1}});
+    }
+
+    // A new piece of catalogue `id` and `quality` in the bag, saved.
+    std::shared_ptr<ItemEntity> AddPiece(int id, int quality = 1) {
+        auto piece = test::Give(Game(), id);
+        piece->itemLevel = quality;
+        Game().SaveItem(piece);
+        return piece;
     }
 
     // The state that every operation starts from: a hero of level 100 with money, pieces worn and
@@ -252,12 +273,11 @@ protected:
         AddPiece(101);
         for (const auto& [id, count] :
              {std::pair{1, 5000}, {17, 10}, {18, 10}, {21, 2}, {22, 3}, {28, 2}, {32, 1}})
-            AddProps(id, count);
+            test::Give(Game(), id, count);
         for (const auto& [id, count] : {std::pair{901, 5}, {905, 3}, {999, 3}})
-            AddProps(id, count);
-        AddCompanion(810);
-        AddCompanion(811);
-        AddCompanion(812);
+            test::Give(Game(), id, count);
+        for (const int id : {810, 811, 812})
+            test::Give(Game(), id);
         game.cmEntity.btaskCount = 5;
         game.cmEntity.btaskDoneCount = 0;
         game.cmEntity.taskCount = 10;
@@ -303,7 +323,7 @@ protected:
     }
 
     TestFolder copies;
-    Screens screens;
+    Panels screens;
 };
 
 std::shared_ptr<ItemEntity> InBag(const BagEntity& bag, int id) {
@@ -406,7 +426,7 @@ SkillEntity& FirstCustomSkill(GameData& game) {
     return *skills::Find(game, "6", true);
 }
 // The first custom skill with its first star activated and the small attack fragment chosen.
-void ChooseFragment(GameData& game, Screens& s) {
+void ChooseFragment(GameData& game, Panels& s) {
     SkillDescriptionEntity& effect = *skills::StarEffect(FirstCustomSkill(game), 1);
     effect.isAct = true;
     game.SaveSkillDiyDescript(effect);
@@ -415,90 +435,89 @@ void ChooseFragment(GameData& game, Screens& s) {
 }
 
 const std::vector<Operation> kOperations = {
-    {"Wear",
-     [](GameData& g, Screens&) -> Act { return [&g, p = Piece(g, 403)] { EquipRules(g).Equip(p); }; }},
+    {"Wear", [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 403)] { EquipRules(g).Equip(p); }; }},
     {"WearIntoAnEmptySlot",
-     [](GameData& g, Screens&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Equip(p); }; }},
-    {"TakeOff", [](GameData& g, Screens&) -> Act { return [&g] { EquipRules(g).UnloadEquip(0); }; }},
-    {"Lock", [](GameData& g, Screens&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Lock(p); }; }},
+     [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Equip(p); }; }},
+    {"TakeOff", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).UnloadEquip(0); }; }},
+    {"Lock", [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Lock(p); }; }},
     {"SellAPiece",
-     [](GameData& g, Screens&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Sell(p); }; }},
-    {"SellAllWhitePieces", [](GameData& g, Screens&) -> Act { return [&g] { EquipRules(g).SellAll(1); }; }},
+     [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Sell(p); }; }},
+    {"SellAllWhitePieces", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).SellAll(1); }; }},
     {"SellAProp",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, p = InBag(g.propBagEntity, 22)] { PropRules(g).Sell(p); };
      }},
     {"UpgradeWithStones",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, p = Piece(g, 202)] { EquipRules(g).Upgrade(p, false, false); };
      }},
     {"UpgradeAWornPieceWithGold",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, p = Worn(g, 0)] { EquipRules(g).Upgrade(p, true, true); };
      }},
-    {"Grow", [](GameData& g, Screens&) -> Act { return [&g, p = Worn(g, 0)] { EquipRules(g).Grow(*p); }; }},
+    {"Grow", [](GameData& g, Panels&) -> Act { return [&g, p = Worn(g, 0)] { EquipRules(g).Grow(*p); }; }},
     {"Refine",
-     [](GameData& g, Screens&) -> Act { return [&g, p = Worn(g, 2)] { EquipRules(g).Refine(*p); }; }},
+     [](GameData& g, Panels&) -> Act { return [&g, p = Worn(g, 2)] { EquipRules(g).Refine(*p); }; }},
     {"GodForge",
-     [](GameData& g, Screens&) -> Act { return [&g, p = Worn(g, 2)] { EquipRules(g).GodForge(*p); }; }},
-    {"SwitchLoadouts", [](GameData& g, Screens&) -> Act { return [&g] { EquipRules(g).SwitchLoadout(); }; }},
-    {"Rebirth", [](GameData& g, Screens&) -> Act { return [&g] { EquipRules(g).Rebirth(); }; }},
+     [](GameData& g, Panels&) -> Act { return [&g, p = Worn(g, 2)] { EquipRules(g).GodForge(*p); }; }},
+    {"SwitchLoadouts", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).SwitchLoadout(); }; }},
+    {"Rebirth", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).Rebirth(); }; }},
     {"CarryACompanion",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, c = InBag(g.attackBagEntity, 810)] { CompanionRules(g).Carry(c); };
      }},
     {"RankUpACompanion",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, c = InBag(g.attackBagEntity, 810), m = InBag(g.attackBagEntity, 811)] {
              CompanionRules(g).RankUp(c, m);
          };
      }},
     {"ReleaseACompanion",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, c = InBag(g.attackBagEntity, 812)] { CompanionRules(g).Release(c); };
      }},
     {"UseAPotion",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, p = InBag(g.propBagEntity, 22)] { PropRules(g).Use(p); };
      }},
     {"OpenAChest",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g, p = InBag(g.propBagEntity, 28)] { PropRules(g).Use(p); };
      }},
     {"Make",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          return [&g, recipe = LoadMakes(s.catalogue.Reader()).at(0)] { ShopRules(g).Craft(&recipe); };
      }},
     {"Buy",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          return [&g, offer = LoadShops(s.catalogue.Reader(), ShopKind::Shop).at(0)] {
              ShopRules(g).Buy(&offer);
          };
      }},
     {"ExchangeTaskPoints",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          return [&g, offer = LoadShops(s.catalogue.Reader(), ShopKind::TaskPoints).at(0)] {
              ShopRules(g).ExchangeTaskPoints(&offer);
          };
      }},
     {"ExchangeRedSouls",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          return [&g, offer = LoadShops(s.catalogue.Reader(), ShopKind::RedSouls).at(0)] {
              ShopRules(g).ExchangeRedSouls(&offer, false);
          };
      }},
     {"ActivateASkillStar",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          s.builder.star = 1;
          return [&g, &s] { s.builder.ActivateStar(g, &FirstCustomSkill(g)); };
      }},
     {"BuildASkillWithAFragment",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          ChooseFragment(g, s);
          return [&g, &s] { s.builder.UseFragment(g, &FirstCustomSkill(g)); };
      }},
     {"ResetASkill",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          ChooseFragment(g, s);
          s.builder.UseFragment(g, &FirstCustomSkill(g));
          s.builder.UseFragment(g, &FirstCustomSkill(g));
@@ -506,11 +525,11 @@ const std::vector<Operation> kOperations = {
          return [&g] { skills::Reset(g, &FirstCustomSkill(g)); };
      }},
     {"ChooseASkill",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g] { skills::ToggleInUse(g, *skills::Find(g, "2", false)); };
      }},
     {"SwitchATitleOn",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          TitlesEntity& title = *std::find_if(g.titles.begin(), g.titles.end(),
                                              [](const TitlesEntity& t) { return t.isMain != 1; });
          title.isDone = 1;
@@ -518,12 +537,21 @@ const std::vector<Operation> kOperations = {
          return [&g, &title] { SwitchTitle(g, &title); };
      }},
     {"DrawTheLottery",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          s.wheel = std::make_unique<LotteryWheel>(g);
          return [&s] { s.wheel->OnClickDrawFun(true); };
      }},
+    {"DrawTheLotteryAndWatchItTurn",
+     [](GameData& g, Panels& s) -> Act {
+         s.wheel = std::make_unique<LotteryWheel>(g);
+         return [&s] {
+             s.wheel->OnClickDrawFun(false);
+             for (int frame = 0; frame < 3000 && s.wheel->Spinning(); ++frame)
+                 s.wheel->Tick(0.02F);
+         };
+     }},
     {"HandInATask",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          s.tasks = std::make_unique<TaskManager>(g);
          Task& task = s.tasks->GetDayTaskList().front();
          task.resCount = task.exeCount;
@@ -531,7 +559,7 @@ const std::vector<Operation> kOperations = {
          return [&s] { s.tasks->OnClickDoneTask(0); };
      }},
     {"ClaimAChapterReward",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          MapEntity* stage = g.maps.Find(69);
          stage->actiRew = "0_25,5_3,1_4,2_2";
          g.SaveMaps();
@@ -539,7 +567,7 @@ const std::vector<Operation> kOperations = {
          return [&g] { ClaimQuest(g); };
      }},
     {"GrantAServerList",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          return [&g] {
              g.GetPostItemList(
                  R"([{"itemID":"0","itemCount":5},{"itemID":"22","itemCount":2},)"
@@ -547,31 +575,42 @@ const std::vector<Operation> kOperations = {
          };
      }},
     {"TakeAGoldVideoReward",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          g.clickType = static_cast<int>(RewardKind::Gold);
          return [&g] { g.AddReward(); };
      }},
     {"EnterADungeon",
-     [](GameData& g, Screens&) -> Act { return [&g] { EnterDungeon(g, kDungeons.front()); }; }},
+     [](GameData& g, Panels&) -> Act { return [&g] { EnterDungeon(g, kDungeons.front()); }; }},
     {"StartADailyLadderAttempt",
-     [](GameData& g, Screens&) -> Act {
+     [](GameData& g, Panels&) -> Act {
          g.cmEntity.adxCount = 5;
          g.SaveCountManager();
          return [&g] { EnterDailyAttempt(g); };
      }},
     {"SwitchTheAutomaticSaleOn",
-     [](GameData& g, Screens&) -> Act { return [&g] { EquipRules(g).SetAutoSale(1, true); }; }},
+     [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).SetAutoSale(1, true); }; }},
     {"RenameASkill",
-     [](GameData& g, Screens&) -> Act {
-         return [&g] { skills::Rename(g, &FirstCustomSkill(g), "梦中剑"); };
+     [](GameData& g, Panels&) -> Act { return [&g] { skills::Rename(g, &FirstCustomSkill(g), "梦中剑"); }; }},
+    {"RedeemACode",
+     [](GameData& g, Panels& s) -> Act {
+         s.http->Reply("/Qmt/RunCode", {{"isSuccess", true},
+                                        {"items", json::array({{{"itemID", "0"}, {"itemCount", 5}},
+                                                               {{"itemID", "22"}, {"itemCount", 2}}})}});
+         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
+         s.client->Attach(&g);
+         s.settle();
+         return [&s] {
+             s.client->GetCode({{"userID", "1"}, {"code", "梦回"}});
+             EXPECT_TRUE(s.settle());
+         };
      }},
     {"WinAFight",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          WonFight(g);
          return [&g, &s] { PayVictory(g, s.services); };
      }},
     {"WinASweep",
-     [](GameData& g, Screens& s) -> Act {
+     [](GameData& g, Panels& s) -> Act {
          EnterSweep(g, g.maps.Find(1), SweepRangeOf(1), 3);
          for (int i = 0; i < 3; ++i) {
              g.adEnemyIndex = i;
