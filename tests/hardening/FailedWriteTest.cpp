@@ -18,6 +18,7 @@
 
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
+#include "growth/FragmentBag.h"
 #include "growth/Lottery.h"
 #include "growth/Skills.h"
 #include "growth/TaskManager.h"
@@ -523,6 +524,10 @@ const std::vector<Operation> kOperations = {
          s.builder.UseFragment(g, &FirstCustomSkill(g));
          skills::ToggleInUse(g, FirstCustomSkill(g));
          return [&g] { skills::Reset(g, &FirstCustomSkill(g)); };
+     }},
+    {"ResolveAFragment",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, f = InBag(g.ringBagEntity, 905)]() mutable { ResolveFragment(g, f); };
      }},
     {"ChooseASkill",
      [](GameData& g, Panels&) -> Act {
