@@ -289,6 +289,7 @@ void MaxLevelExp(GameData& game) {
 }  // namespace
 
 PayoutResult PayVictory(GameData& game, BattleServices& services) {
+    GameData::Operation operation(game);
     game.ClearCurrEnemyDrop();
     Payout payout{game, services, game.player};
     switch (static_cast<BattleKind>(game.currEnemyType.Get())) {
@@ -320,6 +321,7 @@ PayoutResult PayVictory(GameData& game, BattleServices& services) {
 }
 
 std::string PayWorldBoss(GameData& game) {
+    GameData::Operation operation(game);
     static constexpr int kMedium[] = {902, 905, 908, 912, 915};
     static constexpr int kSmall[] = {901, 904, 907, 911, 914};
     struct Tier {

@@ -28,13 +28,13 @@ bool ResolveItem(GameData& game, std::shared_ptr<ItemEntity>& selected) {
     const auto entry = GameData::FindItemByBag(game.ringBagEntity, selected->itemID);
     if (!entry || entry->itemCount < 1) return game.toast("物品数量不足"), false;
     game.toast(fmt::format("分解得到:{}技魂", entry->itemResolve.Get()));
+    GameData::Operation operation(game);
     const int result = game.itemManager.SubItemByBag(*entry, 1);
     if (result == -1) return game.toast("物品数量不足"), false;
     if (result == 1) game.SaveItem(entry);
-    if (result == 2) {
-        game.DelItem(*entry);
-        selected.reset();
-    }
+    if (result == 2) game.DelItem(*entry);
+    if (!operation.Holds()) return false;
+    if (result == 2) selected.reset();
     return true;
 }
 

@@ -39,6 +39,7 @@ void HelpPanel::OnClick() {
     if (gift_ == Gift::Fragment) {
         const int id =
             kSmallFragments[static_cast<std::size_t>(game_.random.Range(0, kSmallFragments.size()))];
+        GameData::Operation operation(game_);
         auto item = game_.itemManager.AddItemByID(id, 1);
         if (item && game_.itemManager.AddItemToBag(item)) game_.SaveItem(item);
         return;

@@ -48,6 +48,8 @@ void LotteryWheel::OnClickDrawFun(bool skip) {
     if (spinning_) return;
     CountManager& counts = game_.cmEntity;
     if (counts.btaskDoneCount >= counts.btaskCount) return game_.toast("今日已经没有抽奖次数 , 请明日再来!");
+    // A skipped draw pays here, in the same operation.
+    GameData::Operation operation(game_);
     counts.btaskDoneCount += 1;
     const int target = game_.random.Range(0, kCells);
     LogInfo("开始抽奖，本次抽奖随机到的ID是：{}", target);
@@ -62,6 +64,7 @@ void LotteryWheel::OnClickDrawFunThree(bool skip) {
     CountManager& counts = game_.cmEntity;
     const int left = counts.btaskCount - counts.btaskDoneCount;
     if (left < 3) return game_.toast(fmt::format("今日剩余次数只有 {} 次  , 不能进行3抽", left));
+    GameData::Operation operation(game_);
     counts.btaskDoneCount += 3;
     stops_.clear();
     for (int i = 0; i < 3; ++i)
@@ -170,13 +173,19 @@ void LotteryWheel::GrantCurrent() {
 }
 
 void LotteryWheel::Grant(int cell) {
-    if (auto item = game_.itemManager.AddItemByName(Prize(cell), 1)) {
-        if (game_.itemManager.AddItemToBag(item)) {
-            game_.SaveItem(item);
-            game_.toast("恭喜获得 " + item->itemName.Str() + " !");
+    bool saved = false;
+    {
+        GameData::Operation operation(game_);
+        if (auto item = game_.itemManager.AddItemByName(Prize(cell), 1)) {
+            if (game_.itemManager.AddItemToBag(item) && game_.SaveItem(item))
+                game_.toast("恭喜获得 " + item->itemName.Str() + " !");
         }
+        game_.SaveCountManager();
+        saved = operation.Holds();
     }
-    game_.SaveCountManager();
+    // A prize that could not be saved gives its draw back. Paid inside the draw's own operation,
+    // that operation puts the count back whole.
+    if (!saved) game_.cmEntity.btaskDoneCount -= 1;
 }
 
 void LotteryWheel::Finish() {

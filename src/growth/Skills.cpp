@@ -96,6 +96,7 @@ bool SyncInUse(GameData& game) {
 }
 
 void ToggleInUse(GameData& game, SkillEntity& skill) {
+    GameData::Operation operation(game);
     PlayerDataEntity& player = game.player;
     if (!player.skills) player.skills.emplace();
     auto& inUse = *player.skills;
@@ -206,6 +207,7 @@ void Builder::ActivateStar(GameData& game, SkillEntity* skill) {
     if (effect->isAct) return game.toast("当前属性已是激活状态");
     const auto skillStar = GameData::FindItemByBag(game.ringBagEntity, kSkillStarItem);
     if (!skillStar) return game.toast("没有技能星,无法激活属性");
+    GameData::Operation operation(game);
     if (SpendOne(game, *skillStar) == -1) return;
     effect->isAct = true;
     SaveBuilt(game, *skill, star);
@@ -262,6 +264,7 @@ bool Builder::UseFragment(GameData& game, SkillEntity* skill) {
     } else if (CheckSkillType(*skill, type)) {
         return game.toast("已经有属性星使用过该类型的技能碎片"), false;
     }
+    GameData::Operation operation(game);
     const ItemEntity piece = *fragment;
     const int spent = SpendOne(game, piece);
     if (spent == -1) return false;
@@ -272,7 +275,7 @@ bool Builder::UseFragment(GameData& game, SkillEntity* skill) {
         SkillDescriptionAddBuild(*effect, *counter, piece);
     game.toast("使用碎片成功");
     SaveBuilt(game, *skill, star);
-    return true;
+    return operation.Holds();
 }
 
 std::string Builder::StarText(SkillEntity& skill) const {
@@ -291,10 +294,12 @@ bool Rename(GameData& game, SkillEntity* skill, const std::string& name) {
     const std::size_t length = Utf16Length(name);
     if (length == 0) return game.toast("请输入技能名称"), false;
     if (length > 6) return game.toast("技能名称不能超过6个字"), false;
+    GameData::Operation operation(game);
     skill->skillName = name;
-    game.SaveSkill(*skill);
-    game.toast("技能名称修改成功");
+    if (!game.SaveSkill(*skill)) return false;
     if (SyncInUse(game)) game.SavePlayerData();
+    if (!operation.Holds()) return false;
+    game.toast("技能名称修改成功");
     return true;
 }
 
@@ -302,6 +307,7 @@ bool Reset(GameData& game, SkillEntity* skill) {
     if (!IsCustom(skill)) return false;
     PlayerDataEntity& player = game.player;
     if (player.glod < kResetPrice) return game.toast("金币不足!"), false;
+    GameData::Operation operation(game);
     // Fragment id -> pieces to give back, in the order met; two stars naming one id add up.
     OrderedMap<std::int32_t, std::int64_t> refund;
     for (int star = 1; star <= kStarCount; ++star) {
@@ -337,7 +343,7 @@ bool Reset(GameData& game, SkillEntity* skill) {
     SyncInUse(game);
     game.SavePlayerData();
     game.topBarChanged();
-    return true;
+    return operation.Holds();
 }
 
 }  // namespace dt::skills

@@ -158,12 +158,15 @@ bool TaskManager::OnClickDoneTask(int index) {
     Task& task = dayTask[static_cast<std::size_t>(index)];
     if (task.isGet) return false;
     if (!task.isDone) return game_.toast(fmt::format("当前任务{}还没有完成", task.taskID)), false;
+    GameData::Operation operation(game_);
     PayHandIn(task);
-    task.isGet = true;
     game_.SavePlayerData();
     game_.topBarChanged();
     game_.cmEntity.taskDoneCount += 1;
     game_.SaveCountManager();
+    // A hand-in that could not be saved leaves the task to be handed in again.
+    if (!operation.Holds()) return false;
+    task.isGet = true;
     return true;
 }
 
@@ -174,9 +177,11 @@ void TaskManager::GetSTask() {
 
 bool TaskManager::OnSTaskDone() {
     if (!sTask || !sTask->isDone) return false;
+    GameData::Operation operation(game_);
     PayHandIn(*sTask);
     game_.SavePlayerData();
     game_.topBarChanged();
+    if (!operation.Holds()) return false;
     tmpTask.reset();
     sTask.reset();
     hiddenClosed();
@@ -184,6 +189,7 @@ bool TaskManager::OnSTaskDone() {
 }
 
 void TaskManager::PayChainReward(const Task& task, int i) {
+    GameData::Operation operation(game_);
     PlayerDataEntity& player = game_.player;
     const int m = Multiplier();
     const std::int64_t exp = player.vipLevel >= 10 ? Times(task.resExp, i) : Times(task.resExp, i) / 2;
@@ -196,7 +202,7 @@ void TaskManager::PayChainReward(const Task& task, int i) {
     game_.SavePlayerData();
     game_.cmEntity.ztaskDoneCount += 1;
     game_.SaveCountManager();
-    zTask.reset();
+    if (operation.Holds()) zTask.reset();
     game_.topBarChanged();
 }
 

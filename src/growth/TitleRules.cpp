@@ -21,6 +21,7 @@ bool SwitchTitle(GameData& game, TitlesEntity* title) {
     if (title == nullptr) return false;
     if (title->isMain == 1) return game.toast("被动技能无法切换"), false;
     if (title->isDone != 1) return game.toast("未达成称号 , 不能启用"), false;
+    GameData::Operation operation(game);
     PlayerDataEntity& player = game.player;
     if (title->isAct == 1) {
         title->isAct = 0;
@@ -37,7 +38,7 @@ bool SwitchTitle(GameData& game, TitlesEntity* title) {
     player.title = title->titleName;
     game.SavePlayerData();
     game.SaveTitles();
-    return true;
+    return operation.Holds();
 }
 
 }  // namespace dt

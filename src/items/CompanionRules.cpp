@@ -97,8 +97,9 @@ bool CompanionRules::Carry(const std::shared_ptr<ItemEntity>& selected) {
     for (const auto& other : {game_.GetAttack1(), game_.GetAttack2(), game_.GetAttack3()})
         if (other && other->itemUseAttr.Str() == selected->itemUseAttr.Str())
             return game_.toast("相同助战只能携带一只!"), false;
+    GameData::Operation operation(game_);
     *target = std::to_string(selected->itemCode.Get());
-    game_.SavePlayerData();
+    if (!game_.SavePlayerData()) return false;
     game_.toast("助战 " + selected->itemName.Str() + " 已携带!");
     return true;
 }
@@ -113,8 +114,9 @@ bool CompanionRules::TakeOff(const std::shared_ptr<ItemEntity>& selected) {
             break;
         }
     if (slot == nullptr) return game_.toast("助战未携带!"), false;
+    GameData::Operation operation(game_);
     *slot = std::nullopt;
-    game_.SavePlayerData();
+    if (!game_.SavePlayerData()) return false;
     game_.toast("助战 " + selected->itemName.Str() + " 已卸下!");
     return true;
 }
@@ -136,12 +138,13 @@ bool CompanionRules::Release(const std::shared_ptr<ItemEntity>& selected) {
     if (!selected || !game_.attackBagEntity.bagDic->Contains(selected->itemCode))
         return game_.toast("未选中助战"), false;
     if (!CanRelease(selected)) return false;
+    GameData::Operation operation(game_);
     const auto entry = *game_.attackBagEntity.bagDic->Find(selected->itemCode);
     game_.DelItem(*entry);
     game_.attackBagEntity.bagDic->Remove(entry->itemCode);
     game_.player.name24 += 0.01F;
     game_.SavePlayerData();
-    return true;
+    return operation.Holds();
 }
 
 std::vector<std::shared_ptr<ItemEntity>> CompanionRules::Materials(const ItemEntity& target) const {
@@ -166,8 +169,10 @@ bool CompanionRules::RankUp(const std::shared_ptr<ItemEntity>& target,
     if (!fits) return game_.toast("未选中助战"), false;
     if (game_.IsAttack(*target)) return game_.toast("该助战携带中 , 请卸下后再升阶!"), false;
     if (game_.IsAttack(*material)) return game_.toast("该助战携带中 , 无法消耗!"), false;
+    if (const Effect* effect = EffectOf(*target); effect && target->itemEquipHPN >= effect->cap)
+        return game_.toast("该助战已升到满级"), false;
+    GameData::Operation operation(game_);
     if (const Effect* effect = EffectOf(*target)) {
-        if (target->itemEquipHPN >= effect->cap) return game_.toast("该助战已升到满级"), false;
         target->itemEquipHPN += effect->step;
         target->itemPowerLevel = target->itemPowerLevel + 1;
     }
@@ -179,7 +184,7 @@ bool CompanionRules::RankUp(const std::shared_ptr<ItemEntity>& target,
     bag.Remove(consumed->itemCode);
     game_.SavePlayerData();
     game_.topBarChanged();
-    return true;
+    return operation.Holds();
 }
 
 }  // namespace dt

@@ -119,6 +119,7 @@ void EquipRules::DropWornFromBag() {
 }
 
 bool EquipRules::Equip(const std::shared_ptr<ItemEntity>& selected) {
+    GameData::Operation operation(game_);
     if (!selected) return Toast("未选中装备"), false;
     auto& bag = *game_.equipBagEntity.bagDic;
     const auto* found = bag.Find(selected->itemCode);
@@ -147,7 +148,7 @@ bool EquipRules::Equip(const std::shared_ptr<ItemEntity>& selected) {
     if (IsSetPiece(*piece) || (old && IsSetPiece(*old))) game_.ComCount();
     game_.TypesCount();
     game_.SavePlayerData();
-    return true;
+    return operation.Holds();
 }
 
 void EquipRules::LoadEquip(const std::shared_ptr<ItemEntity>& piece) {
@@ -162,6 +163,7 @@ void EquipRules::EquipSwitch(const std::shared_ptr<ItemEntity>& piece) {
 }
 
 bool EquipRules::UnloadEquip(int equipType) {
+    GameData::Operation operation(game_);
     if (equipType < 0 || equipType >= kEquipSlotCount) return false;
     auto& slot = EquipSlot(game_.equipEntity, equipType);
     const std::shared_ptr<ItemEntity> piece = slot;
@@ -174,16 +176,17 @@ bool EquipRules::UnloadEquip(int equipType) {
     game_.SavePlayerData();
     if (IsSetPiece(*piece)) game_.ComCount();
     game_.TypesCount();
-    return true;
+    return operation.Holds();
 }
 
 bool EquipRules::Lock(const std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return Toast("只有装备可以锁定,请选中装备"), false;
     if (selected->itemResolve == 1) return Toast("装备是锁定状态"), false;
     if (selected->itemType != static_cast<int>(ItemKind::Equipment)) return Toast("只有装备可以锁定!"), false;
+    GameData::Operation operation(game_);
     selected->itemResolve = 1;
     game_.SaveItem(selected);
-    return true;
+    return operation.Holds();
 }
 
 bool EquipRules::Unlock(const std::shared_ptr<ItemEntity>& selected) {
@@ -191,21 +194,20 @@ bool EquipRules::Unlock(const std::shared_ptr<ItemEntity>& selected) {
     if (selected->itemResolve == 0) return Toast("只有装备且已锁定才可以解锁"), false;
     if (selected->itemType != static_cast<int>(ItemKind::Equipment))
         return Toast("只有装备可以锁定解锁!"), false;
+    GameData::Operation operation(game_);
     selected->itemResolve = 0;
     game_.SaveItem(selected);
-    return true;
+    return operation.Holds();
 }
 
 bool EquipRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
+    GameData::Operation operation(game_);
     if (!selected) return Toast("未选中物品"), false;
     if (selected->itemResolve == 1) return Toast("请解除装备锁定后再出售!"), false;
     const auto piece = GameData::FindItemByBag(game_.equipBagEntity, selected->itemCode);
     if (!piece || game_.itemManager.SubItemByBag(*piece, 1) == -1) return Toast("物品数量不足"), false;
     // Paid only once the equipment file no longer holds the piece.
-    if (!game_.DelItem(*piece)) {
-        game_.equipBagEntity.bagDic->Set(piece->itemCode, piece);
-        return false;
-    }
+    if (!game_.DelItem(*piece)) return false;
     auto& player = game_.player;
     const std::int64_t price = piece->itemSale;
     player.silver = AddSaturated(player.silver, price);
@@ -215,11 +217,12 @@ bool EquipRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
               : "售卖 " + piece->itemName.Str() + " 所得:" + std::to_string(price) + "银魂币");
     game_.SavePlayerData();
     game_.topBarChanged();
-    return true;
+    return operation.Holds();
 }
 
 int EquipRules::SellAll(int quality) {
     if (quality < 1 || quality > 3) return 0;
+    GameData::Operation operation(game_);
     auto& bag = *game_.equipBagEntity.bagDic;
     std::vector<std::shared_ptr<ItemEntity>> picked;
     std::int64_t sum = 0;
@@ -235,18 +238,14 @@ int EquipRules::SellAll(int quality) {
         game_.itemManager.SubItemByBag(*piece, 1);
         sold.Set(piece->itemCode, piece);
     }
-    if (!game_.DelItem(sold)) {
-        for (const auto& piece : picked)
-            bag.Set(piece->itemCode, piece);
-        return 0;
-    }
+    if (!game_.DelItem(sold)) return 0;
     auto& player = game_.player;
     player.silver = AddSaturated(player.silver, sum);
     game_.SavePlayerData();
     game_.topBarChanged();
     const BulkSale& sale = kBulkSales[static_cast<std::size_t>(quality - 1)];
     Toast(sale.prefix + std::to_string(picked.size()) + " 件 , 所得:" + std::to_string(sum) + sale.currency);
-    return static_cast<int>(picked.size());
+    return operation.Holds() ? static_cast<int>(picked.size()) : 0;
 }
 
 void EquipRules::AutoSell() {
@@ -257,6 +256,7 @@ void EquipRules::AutoSell() {
 void EquipRules::SetAutoSale(int quality, bool on) {
     if (quality < 1 || quality > 3) return;
     const BulkSale& sale = kBulkSales[static_cast<std::size_t>(quality - 1)];
+    GameData::Operation operation(game_);
     game_.*sale.flag = on;
     game_.player.*sale.saved = on;
     game_.SavePlayerData();
@@ -278,6 +278,7 @@ std::int32_t EquipRules::PowerLevelRes(const ItemEntity& item, float min, float 
 
 bool EquipRules::Upgrade(const std::shared_ptr<ItemEntity>& piece, bool payWithGold, bool worn) {
     if (!piece) return false;
+    GameData::Operation operation(game_);
     const int power = piece->itemPowerLevel;
     if (power >= Content::POWER_MAX_LEVEL) return Toast("已满级"), false;
     const UpgradeCost cost = UpgradeCostOf(*piece);
@@ -288,9 +289,7 @@ bool EquipRules::Upgrade(const std::shared_ptr<ItemEntity>& piece, bool payWithG
         if (Held(game_.propBagEntity, kStoneId) < cost.stones) return Toast("升级所需强化石不足"), false;
         if (!game_.SubItemByBag(game_.propBagEntity, kStoneId, cost.stones)) return false;
     }
-    const ItemEntity before = *piece;
     MFloat* heroStat = worn ? PlayerMainStat(player, piece->itemEquipType) : nullptr;
-    const float heroBefore = heroStat != nullptr ? heroStat->Get() : 0.0F;
     const int over = power - Content::POWER_MAX_LEVEL / 2;
     const bool success = over <= 0 || game_.random.Range(1, 11) <= 10 - over;
     if (success) {
@@ -300,20 +299,15 @@ bool EquipRules::Upgrade(const std::shared_ptr<ItemEntity>& piece, bool payWithG
         if (heroStat != nullptr) *heroStat += static_cast<float>(gain);
         piece->itemPowerLevel = power + 1;
     }
-    // The gold is taken, and the stones stay taken, only once the piece's file holds the step.
-    if (!(worn ? game_.SaveEquipingData() : game_.SaveItem(piece))) {
-        *piece = before;
-        if (heroStat != nullptr) *heroStat = heroBefore;
-        if (!payWithGold) game_.GetItemByItemID(kStoneId, cost.stones);
-        return false;
-    }
+    // The gold is taken only once the piece's file holds the step.
+    if (!(worn ? game_.SaveEquipingData() : game_.SaveItem(piece))) return false;
     if (payWithGold) {
         PayGold(cost.gold);
         game_.topBarChanged();
     }
     Toast(success ? "装备升级成功!" : "装备升级失败!");
     game_.SavePlayerData();
-    return true;
+    return operation.Holds();
 }
 
 bool EquipRules::Refine(ItemEntity& piece) {
@@ -326,6 +320,7 @@ bool EquipRules::Refine(ItemEntity& piece) {
     if (Held(props, kScaleId) < 2) return Toast("所需龙鳞不足"), false;
     if (Held(props, kCrystalId) < 1) return Toast("所需龙晶不足"), false;
     if (piece.itemEquipTypesCount >= player.vipLevel + 3) return Toast("该装备洗练次数已达到上限!"), false;
+    GameData::Operation operation(game_);
     PayGold(kRefineGold);
     player.silver = player.silver - kRefineSilver;
     game_.SubItemByBag(game_.propBagEntity, kStoneId, kRefineStones);
@@ -338,7 +333,7 @@ bool EquipRules::Refine(ItemEntity& piece) {
     game_.topBarChanged();
     game_.TypesCount();
     Toast("装备洗练成功");
-    return true;
+    return operation.Holds();
 }
 
 bool EquipRules::Grow(ItemEntity& piece) {
@@ -354,6 +349,7 @@ bool EquipRules::Grow(ItemEntity& piece) {
         return Toast("所需打造石不足"), false;
     if (player.enemyCount < kills) return Toast("杀敌数量不足!"), false;
     if (grown >= kMaxGrowth) return Toast("该装备成长次数已达到上限!"), false;
+    GameData::Operation operation(game_);
     PayGold(kRefineGold);
     player.silver = player.silver - kRefineSilver;
     game_.SubItemByBag(game_.propBagEntity, kStoneId, kRefineStones);
@@ -368,7 +364,7 @@ bool EquipRules::Grow(ItemEntity& piece) {
     game_.SavePlayerData();
     game_.topBarChanged();
     Toast("装备成长成功");
-    return true;
+    return operation.Holds();
 }
 
 bool EquipRules::GodForge(ItemEntity& piece) {
@@ -377,6 +373,7 @@ bool EquipRules::GodForge(ItemEntity& piece) {
     if (piece.itemRedPower == 1) return Toast("该红装已经进行过神锻!"), false;
     if (piece.itemID >= kWingId) return Toast("翅膀不能进行神锻!"), false;
     if (player.resolve < Content::RED_POWER_NUMBER) return Toast("红魂数量不足 , 不能进行神锻!"), false;
+    GameData::Operation operation(game_);
     player.resolve = player.resolve - Content::RED_POWER_NUMBER;
     EquipUtils::RedEquipAddAttr(piece, player, game_.random);
     piece.itemRedPower = 1;
@@ -385,10 +382,11 @@ bool EquipRules::GodForge(ItemEntity& piece) {
     game_.AddName14Count();
     game_.SaveEquipingData();
     game_.SavePlayerData();
-    return true;
+    return operation.Holds();
 }
 
 void EquipRules::SwitchLoadout() {
+    GameData::Operation operation(game_);
     auto& player = game_.player;
     const EquipingEntity left = EquipingDataTmp();
     if (player.equipingNum == 0)
@@ -426,6 +424,7 @@ bool EquipRules::ResetPlayer() {
     if (map == nullptr || map->isDone == 0) return Toast("转生需要解锁所有普通难度地图"), false;
     const auto pill = GameData::FindItemByBag(game_.propBagEntity, kRebirthPillId);
     if (!pill) return Toast("转生需要转生丹 , 请到商店购买"), false;
+    GameData::Operation operation(game_);
     const int taken = game_.itemManager.SubItemByBag(*pill, 1);
     if (taken == -1) return Toast("物品数量不足"), false;
     if (taken == 2) game_.DelItem(*pill);
@@ -438,7 +437,7 @@ bool EquipRules::ResetPlayer() {
     game_.SavePlayerData();
     game_.topBarChanged();
     Toast("人物转生成功!");
-    return true;
+    return operation.Holds();
 }
 
 }  // namespace dt

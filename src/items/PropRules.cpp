@@ -99,17 +99,20 @@ void PropRules::ApplyEffect(const ItemEntity& prop) {
 bool PropRules::Use(const std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return game_.toast("未选中物品"), false;
     const auto entry = GameData::FindItemByBag(game_.propBagEntity, selected->itemID);
-    // The count is checked before the effect: a prop that is not there gives nothing.
+    // The count is checked before the effect, and the unit taken: a prop that is not there, or
+    // whose taking cannot be saved, gives nothing.
     if (!entry || entry->itemCount < 1) return game_.toast("物品数量不足"), false;
+    GameData::Operation operation(game_);
+    if (!game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1)) return false;
     if (entry->itemIsUse) ApplyEffect(*entry);
-    game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1);
-    return true;
+    return operation.Holds();
 }
 
 bool PropRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
     if (!selected) return game_.toast("未选中物品"), false;
     const auto entry = GameData::FindItemByBag(game_.propBagEntity, selected->itemID);
     if (!entry || entry->itemCount < 1) return game_.toast("物品数量不足"), false;
+    GameData::Operation operation(game_);
     // Paid only once the prop's file no longer holds the unit sold.
     if (!game_.SubItemByBag(game_.propBagEntity, entry->itemID, 1)) return false;
     auto& player = game_.player;
@@ -118,7 +121,7 @@ bool PropRules::Sell(const std::shared_ptr<ItemEntity>& selected) {
     game_.toast("售卖 " + entry->itemName.Str() + " 所得:" + std::to_string(price) + "银币");
     game_.SavePlayerData();
     game_.topBarChanged();
-    return true;
+    return operation.Holds();
 }
 
 }  // namespace dt

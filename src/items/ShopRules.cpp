@@ -103,20 +103,13 @@ void ShopRules::PayGold(std::int64_t gold) {
 }
 
 bool ShopRules::File(const std::shared_ptr<ItemEntity>& goods) {
-    if (!goods) return false;
-    const std::int64_t count = goods->itemCount;
-    if (!game_.itemManager.AddItemToBag(goods)) return false;
-    if (game_.SaveItem(goods)) return true;
-    // The file keeps what it held; so does the bag, and nothing is charged for goods that a
-    // restart would not find.
-    game_.itemManager.SubItemByBag(*goods, count);
-    if (goods->itemType == static_cast<int>(ItemKind::Equipment)) game_.DelItem(*goods);
-    return false;
+    return goods && game_.itemManager.AddItemToBag(goods) && game_.SaveItem(goods);
 }
 
-void ShopRules::Settle(const char* done) {
-    game_.SavePlayerData();
+bool ShopRules::Settle(const GameData::Operation& operation, const char* done) {
+    if (!game_.SavePlayerData() || !operation.Holds()) return false;
     game_.toast(done);
+    return true;
 }
 
 bool ShopRules::Craft(const Make* recipe) {
@@ -139,8 +132,8 @@ bool ShopRules::Craft(const Make* recipe) {
         return game_.toast("打造所需材料3不足"), false;
     if (RefuseFullBag(game_, product->itemType)) return false;
 
-    // The materials leave their files before the product is filed, and come back when it cannot
-    // be: a write that fails makes nothing and costs nothing.
+    // The materials leave their files before the product is filed.
+    GameData::Operation operation(game_);
     struct Material {
         BagEntity* bag;
         std::int32_t id;
@@ -149,19 +142,10 @@ bool ShopRules::Craft(const Make* recipe) {
     const Material needed[] = {{&firstBag, recipe->item1ID, recipe->item1Count},
                                {&game_.propBagEntity, recipe->item2ID, recipe->item2Count},
                                {&game_.propBagEntity, recipe->item3ID, recipe->item3Count}};
-    std::vector<Material> taken;
-    const auto giveBack = [&] {
-        for (const Material& material : taken)
-            game_.GetItemByItemID(material.id, material.count);
-        return false;
-    };
-    for (const Material& material : needed) {
-        if (material.id <= 0) continue;
-        if (!game_.SubItemByBag(*material.bag, material.id, material.count)) return giveBack();
-        taken.push_back(material);
-    }
+    for (const Material& material : needed)
+        if (material.id > 0 && !game_.SubItemByBag(*material.bag, material.id, material.count)) return false;
     auto made = game_.itemManager.AddItemByID(recipe->itemId, 1);
-    if (!File(made)) return giveBack();
+    if (!File(made)) return false;
     if (recipe->silver > 0) player.silver = player.silver - recipe->silver;
     if (recipe->glod > 0) PayGold(recipe->glod);
     if (made->itemType == static_cast<int>(ItemKind::Equipment)) {
@@ -172,7 +156,7 @@ bool ShopRules::Craft(const Make* recipe) {
             game_.AddName6Count();
         }
     }
-    Settle("物品打造成功");
+    if (!Settle(operation, "物品打造成功")) return false;
     game_.topBarChanged();
     return true;
 }
@@ -186,10 +170,11 @@ bool ShopRules::Buy(const Shop* offer) {
     const auto goods = game_.itemManager.GetItemByID(offer->itemID);
     if (!goods) return game_.toast("请先选择需要购买的商品"), false;
     if (RefuseFullBag(game_, goods->itemType)) return false;
+    GameData::Operation operation(game_);
     if (!File(game_.itemManager.AddItemByID(offer->itemID, offer->count))) return false;
     if (offer->glod > 0) PayGold(offer->glod);
     if (offer->sliver > 0) player.silver = player.silver - offer->sliver;
-    Settle("商品购买成功");
+    if (!Settle(operation, "商品购买成功")) return false;
     game_.topBarChanged();
     return true;
 }
@@ -202,10 +187,10 @@ bool ShopRules::ExchangeTaskPoints(const Shop* offer) {
     const auto goods = game_.itemManager.GetItemByID(offer->itemID);
     if (!goods) return game_.toast("请先选择需要兑换的商品"), false;
     if (RefuseFullBag(game_, goods->itemType)) return false;
+    GameData::Operation operation(game_);
     if (!File(game_.itemManager.AddItemByID(offer->itemID, 1))) return false;
     if (offer->mark > 0) player.taskMark = player.taskMark - offer->mark;
-    Settle("商品兑换成功");
-    return true;
+    return Settle(operation, "商品兑换成功");
 }
 
 bool ShopRules::ExchangeRedSouls(const Shop* offer, bool payWithGold) {
@@ -218,12 +203,13 @@ bool ShopRules::ExchangeRedSouls(const Shop* offer, bool payWithGold) {
     const auto template_ = game_.GetItemByID(offer->itemID);
     if (!template_) return game_.toast("请先选择需要兑换的商品"), false;
     if (RefuseFullBag(game_, template_->itemType)) return false;
+    GameData::Operation operation(game_);
     if (!File(game_.GetItemByID(offer->itemID, 4))) return false;
     if (payWithGold && offer->glod > 0) PayGold(offer->glod);
     if (!payWithGold && offer->red > 0) player.resolve = player.resolve - offer->red;
     player.name6 = AddSaturated(player.name6, 1);
     game_.AddName6Count();
-    Settle(payWithGold ? "商品购买成功" : "商品兑换成功");
+    if (!Settle(operation, payWithGold ? "商品购买成功" : "商品兑换成功")) return false;
     if (payWithGold) game_.topBarChanged();
     return true;
 }

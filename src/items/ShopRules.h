@@ -10,6 +10,7 @@
 
 #include "records/Item.h"
 #include "records/Titles.h"
+#include "state/GameData.h"
 
 namespace dt {
 
@@ -71,10 +72,10 @@ public:
 private:
     void PayGold(std::int64_t gold);
     // Puts the goods in the bag and writes their file, before anything is paid: false when the
-    // bag refused them or the write failed, and then the bag is as it was.
+    // bag refused them or the write failed.
     bool File(const std::shared_ptr<ItemEntity>& goods);
-    // Saves the paid purse and tells the player `done`.
-    void Settle(const char* done);
+    // Saves the paid purse and, when every write of the operation held, tells the player `done`.
+    bool Settle(const GameData::Operation& operation, const char* done);
 
     GameData& game_;
 };

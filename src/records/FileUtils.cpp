@@ -102,20 +102,99 @@ bool FileUtils::IsNewGameAt(const std::string& dataFolder) {
 // ---- Files ----
 
 bool FileUtils::Store(const std::string& path, std::string_view json) {
+    const std::size_t kept = journal_ ? journal_->size() : 0;
+    if (!Journal(path)) return false;
     std::string error;
-    if (ReplaceFileContent(path, SecurityHelper::AESEncrypt(json, key_), &error)) return true;
+    if (ReplaceFileContent(path, SecurityHelper::AESEncrypt(json, key_), &error)) {
+        // The record's own write has made the file match memory again.
+        std::erase_if(notPutBack_, [&](const KeptFile& file) { return file.path == path; });
+        return true;
+    }
     LogError("save write failed: {}", error);
+    JournalFailed(kept);
     writeFailed(path);
     return false;
 }
 
 bool FileUtils::WriteAll(const std::string& path, std::string_view json) {
     if (!creating_ && !FileExists(path)) {
+        if (journalBroken_) return false;
         LogError("save write failed: {} does not exist", path);
+        JournalFailed(journal_ ? journal_->size() : 0);
         writeFailed(path);
         return false;
     }
     return Store(path, json);
+}
+
+// ---- Journal ----
+
+bool FileUtils::Journal(const std::string& path) {
+    if (!journal_) return true;
+    if (journalBroken_) return false;
+    const auto same = [&](const KeptFile& file) { return file.path == path; };
+    if (std::any_of(journal_->begin(), journal_->end(), same)) return true;
+    // A file that an undo could not put back still holds a change that memory no longer has:
+    // the bytes to go back to are those that the undo meant to write.
+    if (const auto pending = std::find_if(notPutBack_.begin(), notPutBack_.end(), same);
+        pending != notPutBack_.end()) {
+        journal_->push_back(*pending);
+        return true;
+    }
+    try {
+        journal_->push_back({path, ReadFileContent(path)});
+    } catch (const std::exception& e) {
+        LogError("save write refused: {}", e.what());
+        JournalFailed(journal_->size());
+        writeFailed(path);
+        return false;
+    }
+    return true;
+}
+
+void FileUtils::JournalFailed(std::size_t keptBefore) {
+    if (!journal_) return;
+    journalBroken_ = true;
+    journal_->resize(std::min(journal_->size(), keptBefore));
+}
+
+bool FileUtils::PutBack(const KeptFile& kept) {
+    if (kept.bytes) {
+        std::string error;
+        if (ReplaceFileContent(kept.path, *kept.bytes, &error)) return true;
+        LogError("save undo failed: {}", error);
+        return false;
+    }
+    std::error_code ec;
+    fs::remove(kept.path, ec);
+    if (ec) {
+        LogError("save undo failed: cannot delete {}: {}", kept.path, ec.message());
+        return false;
+    }
+    TellWriteStep(WriteStep::Removed, kept.path);
+    return true;
+}
+
+void FileUtils::OpenJournal() {
+    std::erase_if(notPutBack_, PutBack);
+    journal_.emplace();
+    journalBroken_ = false;
+}
+
+bool FileUtils::CloseJournal(bool undo) {
+    if (!journal_) return true;
+    std::vector<KeptFile> kept = std::move(*journal_);
+    journal_.reset();
+    journalBroken_ = false;
+    if (!undo) return true;
+    bool whole = true;
+    for (auto file = kept.rbegin(); file != kept.rend(); ++file) {
+        if (PutBack(*file)) continue;
+        whole = false;
+        std::erase_if(notPutBack_, [&](const KeptFile& other) { return other.path == file->path; });
+        notPutBack_.push_back(std::move(*file));
+    }
+    return whole;
 }
 
 std::optional<std::string> FileUtils::ReadAll(const std::string& path) const {
@@ -397,13 +476,17 @@ bool FileUtils::DelFileByItem(const ItemEntity& item) {
         return WriteEquipsItem();
     }
     const std::string path = ItemFilePath(item);
+    const std::size_t kept = journal_ ? journal_->size() : 0;
+    if (!Journal(path)) return false;
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) {
         LogError("cannot delete the item file {}: {}", path, ec.message());
+        JournalFailed(kept);
         writeFailed(path);
         return false;
     }
+    std::erase_if(notPutBack_, [&](const KeptFile& file) { return file.path == path; });
     TellWriteStep(WriteStep::Removed, path);
     return true;
 }

@@ -6,7 +6,8 @@
 //
 // Writes replace a file whole through a temporary file beside it, so a cut-short write leaves
 // the old content readable. A write that fails returns false, leaves the old file as it was,
-// and raises `writeFailed`.
+// and raises `writeFailed`. A journal makes the writes of one operation hold all together or not
+// at all.
 
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,17 @@ public:
     // The decrypted content; nullopt when the file does not exist. Throws RecordFileError when
     // it cannot be read or decrypted.
     std::optional<std::string> ReadAll(const std::string& path) const;
+
+    // While a journal is open, the first change of each file, a write or a removal, keeps what
+    // the file held before it. Once a write has failed the journal is broken: every later write
+    // and removal answers false untried, so nothing more of the operation reaches the disk.
+    // Opening first tries again to put back the files that an earlier undo could not.
+    void OpenJournal();
+    bool JournalBroken() const { return journalBroken_; }
+    // Closes the journal; with `undo`, first puts every file that it changed back as it was, the
+    // latest change first. A file that cannot be put back now is tried again at the next opening,
+    // unless a write of the file's record has replaced it by then. False when one could not.
+    bool CloseJournal(bool undo);
 
     // Record files. Each reader throws RecordFileError when its file is missing or damaged.
     bool WritePlayerData(const PlayerDataEntity& player);
@@ -186,6 +198,24 @@ private:
     void WriteInitMaps();
     void InitRingItem(const NewGameSources& sources);
     void InitEquipItems(const NewGameSources& sources);
+
+    // A file's bytes before a change: nullopt when it did not exist.
+    struct KeptFile {
+        std::string path;
+        std::optional<std::string> bytes;
+    };
+    // Keeps the file's bytes in the open journal at its first change; false when the journal is
+    // broken, or the file cannot be read and so could not be put back.
+    bool Journal(const std::string& path);
+    // Replaces the file with the kept bytes, or removes it when it did not exist.
+    static bool PutBack(const KeptFile& kept);
+    // A change that failed breaks the open journal; the bytes kept for it, when that change was
+    // the file's first, are dropped, since the file still holds them.
+    void JournalFailed(std::size_t keptBefore);
+
+    std::optional<std::vector<KeptFile>> journal_;
+    bool journalBroken_ = false;
+    std::vector<KeptFile> notPutBack_;
 
     std::string key_;
     bool scanned_ = false;

@@ -253,6 +253,8 @@ void NewWork::OnCode(const std::string& text, const ServerBody& sent) {
     const Reply reply = Reply::Parse(text);
     if (reply.Bool("isSuccess") && reply.Has("items")) {
         GameData& game = Need();
+        // The code is marked redeemed and its items granted together, or neither.
+        GameData::Operation operation(game);
         std::string code;
         for (const auto& [key, value] : sent)
             if (key == "code") code = value.value_or("");

@@ -68,7 +68,8 @@ bool EnterDungeon(GameData& game, const Dungeon& dungeon) {
         game.toast(LevelRefusal(dungeon.gate));
         return false;
     }
-    if (!SpendTicket(game, kDungeonTicket, "缺少副本券 , 无法进入")) return false;
+    GameData::Operation operation(game);
+    if (!SpendTicket(game, kDungeonTicket, "缺少副本券 , 无法进入") || !operation.Holds()) return false;
     game.BeginWave(BattleKind::Dungeon,
                    std::vector<std::string>(static_cast<std::size_t>(dungeon.copies), dungeon.enemy));
     return true;
@@ -126,9 +127,10 @@ bool EnterBoss(GameData& game, const Boss& boss) {
         game.toast("今日挑战次数不足 , 请明日再来!");
         return false;
     }
+    GameData::Operation operation(game);
     if (rule.ticket != 0 && !SpendTicket(game, rule.ticket, rule.missingTicket)) return false;
     used += 1;
-    game.SaveCountManager();
+    if (!game.SaveCountManager() || !operation.Holds()) return false;
     game.BeginWave(rule.battle,
                    std::vector<std::string>(static_cast<std::size_t>(rule.copies), BossEnemyName(boss)));
     return true;
@@ -265,23 +267,25 @@ bool EnterDailyAttempt(GameData& game) {
         return false;
     }
     if (!LadderLevelGate(game)) return false;
+    GameData::Operation operation(game);
     ADXEntity& ladder = game.adxEntity;
-    game.BeginWave(BattleKind::Ladder, ladder.enemys.value_or(std::vector<std::string>{}));
     ladder.isMaxAttack = false;
     ladder.currLevel = DailyAttemptFloor(ladder, counts);
     counts.adxDoneCount += 1;
     game.SaveCountManager();
     game.SaveADXEntityData();
+    if (!operation.Holds()) return false;
+    game.BeginWave(BattleKind::Ladder, ladder.enemys.value_or(std::vector<std::string>{}));
     return true;
 }
 
 bool EnterPush(GameData& game) {
     if (!LadderLevelGate(game)) return false;
     ADXEntity& ladder = game.adxEntity;
-    game.BeginWave(BattleKind::Ladder, ladder.enemys.value_or(std::vector<std::string>{}));
     ladder.isMaxAttack = true;
     ladder.currLevel = ladder.maxLevel.Get();
-    game.SaveADXEntityData();
+    if (!game.SaveADXEntityData()) return false;
+    game.BeginWave(BattleKind::Ladder, ladder.enemys.value_or(std::vector<std::string>{}));
     return true;
 }
 

@@ -122,16 +122,18 @@ std::string Rews(const MapEntity& stage, int heroLevel) {
 bool ClaimQuest(GameData& game) {
     MapEntity* stage = game.currMap;
     if (stage == nullptr || stage->isDone != 0) return false;
+    GameData::Operation operation(game);
     LogInfo("领取主线任务奖励");
     for (const Piece& piece : Pieces(*stage))
         GetRewItem(game, piece);
-    game.toast("奖励领取成功!");
     stage->isDone = 1;
     if (MapEntity* next = game.maps.Find(stage->id + 1)) {
         next->isActi = 1;
         game.currMap = next;
     }
     game.SaveMaps();
+    if (!operation.Holds()) return false;
+    game.toast("奖励领取成功!");
     return true;
 }
 

@@ -125,6 +125,26 @@ public:
     // Reread after a loadout switch: the file of `equipingNum` 0 or 1.
     void LoadEquipingData();
 
+    // One operation of the player, open while it lives: its writes hold all together or not at
+    // all. Once a write of it fails nothing more is written for it; when the outermost operation
+    // ends, the records in memory and on file go back to what they were when it began, the top
+    // bar and the bag are redrawn, and the player is told once that it could not be saved. One
+    // opened while another is open is part of that one.
+    class Operation {
+    public:
+        explicit Operation(GameData& game);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+        // No write of the operation has failed so far; a rule answers this as its success.
+        bool Holds() const;
+
+    private:
+        struct RecordsBefore;
+        GameData& game_;
+        std::unique_ptr<RecordsBefore> before_;
+    };
+
     bool SaveItem(const std::shared_ptr<ItemEntity>& item);
     void SaveMaps();
     // What SaveMaps tells besides the write, for a change that left every stage record as it was
@@ -458,6 +478,8 @@ private:
 
     GameSources sources_;
     std::map<std::string, std::shared_ptr<EnemyData>> enemyTemplates_;
+    // The outermost operation while one is open.
+    Operation* operation_ = nullptr;
 };
 
 }  // namespace dt

@@ -81,6 +81,7 @@ void StartCompanion(ItemEntity& companion) {
 // ---- Rewards ----
 
 void GameData::AddReward() {
+    Operation operation(*this);
     const auto luckyRoll = [this] {
         if (random.Range(1, 100) > 9) return false;
         player.resolve = AddSaturated(player.resolve, 1);
@@ -193,6 +194,7 @@ void GameData::SkyGlodByDay(std::int32_t rank, std::int64_t gold) {
         toast(fmt::format("今日天梯排名:第{},已领取过奖励!", rank));
         return;
     }
+    Operation operation(*this);
     player.glod = AddSaturated(player.glod, gold);
     player.name7 = AddSaturated(player.name7, gold);
     AddName7Count();
@@ -204,6 +206,7 @@ void GameData::SkyGlodByDay(std::int32_t rank, std::int64_t gold) {
 }
 
 void GameData::GetPostItemList(const std::string& list) {
+    Operation operation(*this);
     using Json = nlohmann::json;
     std::string message = "获得";
     const auto finish = [&] {

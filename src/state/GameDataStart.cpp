@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
+#include <tuple>
 
 #include "base/Log.h"
 #include "records/Catalogue.h"
@@ -71,7 +73,10 @@ std::optional<StartFailure> GameData::Start() {
     try {
         fu = std::make_unique<FileUtils>(sources_.dataFolder);
         fu->showMessagePanel.Connect([this](const std::string& text) { ShowMessagePanel(text); });
-        fu->writeFailed.Connect([this](const std::string&) { toast(FileUtils::kWriteFailedMessage); });
+        // An open operation tells the player once, when it has put its records back.
+        fu->writeFailed.Connect([this](const std::string&) {
+            if (operation_ == nullptr) toast(FileUtils::kWriteFailedMessage);
+        });
         if (fu->IsNewGame()) {
             if (sources_.identity == nullptr)
                 throw std::logic_error("a first run needs the player's identity");
@@ -249,6 +254,122 @@ void GameData::LoadAllItems() {
 }
 
 // ---- Saving ----
+
+namespace {
+
+std::array<BagEntity*, 4> Bags(GameData& game) {
+    return {&game.propBagEntity, &game.equipBagEntity, &game.ringBagEntity, &game.attackBagEntity};
+}
+
+}  // namespace
+
+// Every record in memory as an operation found it. Items are kept by their object as well as by
+// value, since bags, loadouts and screens share them: putting the values back into the same
+// objects leaves every holder pointing at the item as it was.
+struct GameData::Operation::RecordsBefore {
+    explicit RecordsBefore(GameData& game)
+        : player(game.player),
+          ladder(game.adxEntity),
+          counts(game.cmEntity),
+          maps(game.maps),
+          currMap(game.currMap),
+          titles(game.titles),
+          loadout(game.equipEntity),
+          skillUseCounts(game.skillUseCountDic),
+          skillEffects(game.skillDIYSDDic),
+          customSkills(game.skillDIYDic),
+          systemSkills(game.skillSYSDic),
+          types(game.types),
+          typesAttrs(game.typesAttrs),
+          companionAttrs(game.cdic),
+          bonuses{game.tmpExp, game.tmpak, game.tmpbk, game.tmphp, game.tmpsr},
+          autoSales{game.wisauto, game.gisauto, game.yisauto} {
+        const auto keep = [&](const std::shared_ptr<ItemEntity>& item) {
+            if (item) items.emplace_back(item, *item);
+        };
+        const auto bags = Bags(game);
+        for (std::size_t i = 0; i < bags.size(); ++i) {
+            if (!bags[i]->bagDic) continue;
+            bagDics[i] = *bags[i]->bagDic;
+            for (const auto& [code, item] : bagDics[i])
+                keep(item);
+        }
+        for (const auto slot : kEquipSlots)
+            keep(loadout.*slot);
+    }
+
+    void PutBack(GameData& game) const {
+        for (const auto& [item, value] : items)
+            *item = value;
+        const auto bags = Bags(game);
+        for (std::size_t i = 0; i < bags.size(); ++i)
+            if (bags[i]->bagDic) *bags[i]->bagDic = bagDics[i];
+        game.player = player;
+        game.adxEntity = ladder;
+        game.cmEntity = counts;
+        // Same keys in the same order: assigned in place, so pointers into the stages still hold.
+        game.maps = maps;
+        game.currMap = currMap;
+        game.titles = titles;
+        game.equipEntity = loadout;
+        game.skillUseCountDic = skillUseCounts;
+        game.skillDIYSDDic = skillEffects;
+        game.skillDIYDic = customSkills;
+        game.skillSYSDic = systemSkills;
+        game.types = types;
+        game.typesAttrs = typesAttrs;
+        game.cdic = companionAttrs;
+        std::tie(game.tmpExp, game.tmpak, game.tmpbk, game.tmphp, game.tmpsr) = bonuses;
+        std::tie(game.wisauto, game.gisauto, game.yisauto) = autoSales;
+    }
+
+    PlayerDataEntity player;
+    ADXEntity ladder;
+    CountManager counts;
+    MapsEntity maps;
+    MapEntity* currMap;
+    TitlesEntitys titles;
+    EquipingEntity loadout;
+    std::array<ItemEntitys, 4> bagDics;
+    std::vector<std::pair<std::shared_ptr<ItemEntity>, ItemEntity>> items;
+    OrderedMap<std::int32_t, SkillUseCountEntity> skillUseCounts;
+    OrderedMap<std::int32_t, SkillDescriptionEntity> skillEffects;
+    OrderedMap<std::string, SkillEntity> customSkills;
+    OrderedMap<std::string, SkillEntity> systemSkills;
+    // What memory derives from the records: the affix and companion stats, the bonus rates.
+    OrderedMap<std::int32_t, std::int32_t> types;
+    OrderedMap<std::string, float> typesAttrs;
+    OrderedMap<std::string, float> companionAttrs;
+    std::tuple<MFloat, MFloat, MFloat, MFloat, MFloat> bonuses;
+    std::tuple<bool, bool, bool> autoSales;
+};
+
+GameData::Operation::Operation(GameData& game) : game_(game) {
+    if (game.operation_ != nullptr || !game.fu) return;
+    before_ = std::make_unique<RecordsBefore>(game);
+    game.operation_ = this;
+    game.fu->OpenJournal();
+}
+
+GameData::Operation::~Operation() {
+    if (game_.operation_ != this) return;
+    game_.operation_ = nullptr;
+    if (!game_.fu->JournalBroken()) {
+        game_.fu->CloseJournal(false);
+        return;
+    }
+    // Memory goes back first and whole; the files follow. A file that cannot be put back yet is
+    // put back before the next operation writes, or replaced by the next write of its record.
+    before_->PutBack(game_);
+    if (!game_.fu->CloseJournal(true)) LogError("an undone operation left files to put back later");
+    game_.toast(FileUtils::kWriteFailedMessage);
+    game_.topBarChanged();
+    game_.flashBagPanel();
+}
+
+bool GameData::Operation::Holds() const {
+    return !game_.fu || !game_.fu->JournalBroken();
+}
 
 bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) {
     return fu->WriteItem(item);

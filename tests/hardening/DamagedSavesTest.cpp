@@ -597,7 +597,9 @@ TEST_F(DamagedSaves, WritesThatFailAreToldKeepTheOldFileAndLoseNoPiece) {
     Game().SavePlayerData();
     const std::tuple<const char*, std::function<void()>, bool> cases[] = {
         {"Equiping", [&] { EquipRules(Game()).Equip(ring); }, false},
-        {"Item/EquipItem", [&] { EquipRules(Game()).UnloadEquip(ring->itemEquipType); }, false},
+        // The refused wear left the ring in the bag; the stocked helmet is still worn.
+        {"Item/EquipItem", [&] { EquipRules(Game()).UnloadEquip(Game().GetItemByID(401)->itemEquipType); },
+         false},
         {"Player",
          [&] {
              Game().player.glod = 12345;

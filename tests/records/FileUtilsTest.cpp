@@ -229,6 +229,59 @@ TEST_F(FileUtilsTest, FailedWriteReturnsFalseAndKeepsTheOldFile) {
     EXPECT_FALSE(fs::exists(store->adenemyPath + "/ADEnemy.json"));
 }
 
+// The folder is the root user's, so every write of the unprivileged user fails.
+TEST_F(FileUtilsTest, AJournalStopsAtAFailedWriteAndPutsBackWhatItChangedEvenLater) {
+    auto store = NewGame();
+    const std::string player = store->playerPath + "/Player.json";
+    const std::string counts = store->playerPath + "/CountManager.json";
+    const std::string before = Raw(player);
+    PlayerDataEntity rich = store->ReadPlayerData();
+    rich.glod = 999;
+    CountManager used = store->ReadCountManager();
+    used.taskDoneCount = 7;
+    std::vector<std::string> failed;
+    store->writeFailed.Connect([&](const std::string& file) { failed.push_back(file); });
+
+    store->OpenJournal();
+    ASSERT_TRUE(store->WritePlayerData(rich));
+    {
+        testing::WithoutPrivileges user;
+        ASSERT_TRUE(user.Works());
+        EXPECT_FALSE(store->WriteTitles(store->ReadTitleEntity()));
+        EXPECT_TRUE(store->JournalBroken());
+    }
+    // Nothing more of the operation is written, and only the failed write is told.
+    const std::string countsBefore = Raw(counts);
+    EXPECT_FALSE(store->WriteCountManager(used));
+    EXPECT_EQ(Raw(counts), countsBefore);
+    EXPECT_EQ(failed, std::vector<std::string>{store->titlePath + "/Title.json"});
+    {
+        testing::WithoutPrivileges user;
+        EXPECT_FALSE(store->CloseJournal(true)) << "the undo could not write";
+    }
+    EXPECT_EQ(store->ReadPlayerData().glod, 999);
+    EXPECT_FALSE(store->JournalBroken());
+
+    // The next operation first finishes the undo.
+    store->OpenJournal();
+    EXPECT_EQ(Raw(player), before);
+    EXPECT_TRUE(store->CloseJournal(false));
+
+    // Unless the record was written again in between: the file then holds what memory holds.
+    store->OpenJournal();
+    ASSERT_TRUE(store->WritePlayerData(rich));
+    {
+        testing::WithoutPrivileges user;
+        EXPECT_FALSE(store->WriteCountManager(used));
+        EXPECT_FALSE(store->CloseJournal(true));
+    }
+    rich.glod = 5;
+    ASSERT_TRUE(store->WritePlayerData(rich));
+    store->OpenJournal();
+    EXPECT_EQ(store->ReadPlayerData().glod, 5);
+    store->CloseJournal(false);
+}
+
 TEST_F(FileUtilsTest, CutShortWriteLeavesTheOldFileReadableAndIsNotScanned) {
     auto store = NewGame();
     const std::string ring = store->itemRingPath + "/Item901.json";

@@ -1,0 +1,632 @@
+// Every operation of the player that writes, run once with each of its writes failing in turn (a
+// folder that refuses the write, as a full or read-only disk does) while the game goes on: the
+// operation is refused as a whole. Memory and the files that a new start reads hold the records
+// of before the operation or those of after it, field by field, and the player is told.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/AtomicFile.h"
+#include "battle/Victory.h"
+#include "growth/FragmentBag.h"
+#include "growth/Lottery.h"
+#include "growth/Skills.h"
+#include "growth/TaskManager.h"
+#include "growth/TitleRules.h"
+#include "items/CompanionRules.h"
+#include "items/EquipRules.h"
+#include "items/PropRules.h"
+#include "items/ShopRules.h"
+#include "records/Catalogue.h"
+#include "records/ConvertEntity.h"
+#include "server/ServerFixture.h"
+#include "stages/Challenges.h"
+#include "stages/ChapterQuest.h"
+#include "support/Stock.h"
+
+namespace dt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The test writes each save folder many times over, each write synced: on a memory-backed folder
+// where there is one, unless the caller chose another.
+[[maybe_unused]] const bool kOnMemory = [] {
+    if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 0);
+    return true;
+}();
+
+constexpr fs::perms kOpen = fs::perms::all;
+constexpr fs::perms kShut = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
+// Changes a folder's permissions as root, also while the test runs as an unprivileged user.
+void SetPermissions(const fs::path& folder, fs::perms perms) {
+    const uid_t user = ::geteuid();
+    if (user != 0) (void)::seteuid(0);
+    fs::permissions(folder, perms);
+    if (user != 0) (void)::seteuid(user);
+}
+
+// The writes of one run of an operation: counted with the folder of each, or the chosen one made
+// to fail by shutting its folder just before it.
+struct Writes {
+    bool counting = false;
+    std::vector<fs::path> folders;
+    int failing = 0;  // 1-based; 0 fails none
+    int ended = 0;
+    fs::path shut;
+    int failed = 0;
+
+    void ShutBefore(int write) {
+        if (write != failing) return;
+        shut = folders.at(static_cast<std::size_t>(write - 1));
+        SetPermissions(shut, kShut);
+    }
+    void Reopen() {
+        ++failed;
+        if (shut.empty()) return;
+        SetPermissions(shut, kOpen);
+        shut.clear();
+    }
+};
+Writes* writes = nullptr;
+
+void OnWriteStep(WriteStep step, const fs::path& path) {
+    // A replacement ends with its folder synced; a removal is one step.
+    if (step != WriteStep::FolderSynced && step != WriteStep::Removed) return;
+    ++writes->ended;
+    if (writes->counting) writes->folders.push_back(path.parent_path());
+    writes->ShutBefore(writes->ended + 1);
+}
+
+// Every record that a game holds, in the form its file has: the player, the counters, the stages,
+// the titles, the ladder, both loadouts, the four bags and the skills.
+json RecordsAsHeld(GameData& game) {
+    const auto parse = [](const std::string& text) { return json::parse(text); };
+    json records;
+    records["player"] = parse(ToJson(ConvertEntity::Convert2PlayerDataEntityCom(game.player)));
+    records["counters"] = parse(ToJson(ConvertEntity::Convert2CountManagerCom(game.cmEntity)));
+    records["maps"] = parse(ToJson(ConvertEntity::Convert2MapsEntityCom(game.maps)));
+    records["titles"] = parse(ToJson(ConvertEntity::Convert2TitlesEntityComList(game.titles)));
+    records["ladder"] = parse(ToJson(ConvertEntity::Convert2ADXEntityCom(game.adxEntity)));
+    const bool first = game.player.equipingNum == 0;
+    const EquipingEntity other = first ? game.fu->ReadEquiping1() : game.fu->ReadEquiping();
+    records[first ? "loadout 0" : "loadout 1"] =
+        parse(ToJson(ConvertEntity::Convert2EquipingCom(game.equipEntity)));
+    records[first ? "loadout 1" : "loadout 0"] = parse(ToJson(ConvertEntity::Convert2EquipingCom(other)));
+    const std::pair<const char*, const BagEntity*> bags[] = {{"props", &game.propBagEntity},
+                                                             {"equipment", &game.equipBagEntity},
+                                                             {"fragments", &game.ringBagEntity},
+                                                             {"companions", &game.attackBagEntity}};
+    for (const auto& [name, bag] : bags)
+        records["bags"][name] = parse(ToJson(ConvertEntity::Convert2BagCom(*bag)));
+    for (const auto& [id, star] : game.skillUseCountDic)
+        records["skills"]["stars"][std::to_string(id)] =
+            parse(ToJson(ConvertEntity::Convert2SkillUseCountEntityCom(star)));
+    for (const auto& [id, effect] : game.skillDIYSDDic)
+        records["skills"]["star effects"][std::to_string(id)] =
+            parse(ToJson(ConvertEntity::Convert2SkillDescriptionEntityCom(effect)));
+    for (const auto* dictionary : {&game.skillSYSDic, &game.skillDIYDic})
+        for (const auto& [key, skill] : *dictionary)
+            records["skills"]["skills"][key] = parse(ToJson(ConvertEntity::Convert2SkillEntityCom(skill)));
+    return records;
+}
+
+// The codes that a piece or a companion drew; props and fragments go by their small ids.
+std::vector<std::int64_t> CodesIn(const json& node) {
+    static constexpr std::int64_t kDrawn = 1000000000;
+    std::vector<std::int64_t> codes;
+    if (node.is_object())
+        if (const auto code = node.find("itemCode"); code != node.end() && code->is_number_integer())
+            if (code->get<std::int64_t>() >= kDrawn) codes.push_back(code->get<std::int64_t>());
+    if (node.is_structured())
+        for (const auto& child : node) {
+            const auto below = CodesIn(child);
+            codes.insert(codes.end(), below.begin(), below.end());
+        }
+    return codes;
+}
+
+// The records with the codes that `known` lacks named "new 1", "new 2", ... in the order they
+// appear, since each run draws new codes.
+json Records(GameData& game, const std::set<std::int64_t>& known) {
+    const json records = RecordsAsHeld(game);
+    std::map<std::string, std::string> names;
+    for (const std::int64_t code : CodesIn(records))
+        if (!known.contains(code) && !names.contains(std::to_string(code)))
+            names[std::to_string(code)] = "new " + std::to_string(names.size() + 1);
+    const std::function<json(const json&)> rename = [&](const json& node) -> json {
+        const auto named = [&](const std::string& text) {
+            const auto found = names.find(text);
+            return found == names.end() ? text : found->second;
+        };
+        if (node.is_object()) {
+            json renamed = json::object();
+            for (const auto& [key, value] : node.items())
+                renamed[named(key)] = rename(value);
+            return renamed;
+        }
+        if (node.is_array()) {
+            json renamed = json::array();
+            for (const auto& value : node)
+                renamed.push_back(rename(value));
+            return renamed;
+        }
+        if (node.is_number_integer() && names.contains(node.dump())) return names.at(node.dump());
+        if (node.is_string()) return named(node.get<std::string>());
+        return node;
+    };
+    return rename(records);
+}
+
+// The fields in which two sets of records differ, the first few.
+std::string Differences(const json& a, const json& b) {
+    std::vector<std::string> found;
+    const std::function<void(const json&, const json&, const std::string&)> walk =
+        [&](const json& x, const json& y, const std::string& at) {
+            if (found.size() >= 6 || x == y) return;
+            if (x.is_object() && y.is_object()) {
+                for (const auto& [key, value] : x.items())
+                    walk(value, y.contains(key) ? y[key] : json(), at + "/" + key);
+                for (const auto& [key, value] : y.items())
+                    if (!x.contains(key)) walk(json(), value, at + "/" + key);
+                return;
+            }
+            if (x.is_array() && y.is_array() && x.size() == y.size()) {
+                for (std::size_t i = 0; i < x.size(); ++i)
+                    walk(x[i], y[i], at + "/" + std::to_string(i));
+                return;
+            }
+            found.push_back(at + ": " + x.dump().substr(0, 80) + " against " + y.dump().substr(0, 80));
+        };
+    walk(a, b, "");
+    std::string text;
+    for (const auto& line : found)
+        text += "\n    " + line;
+    return text;
+}
+
+// What the screens hold besides the game: the catalogue, the skill builder's selection, the
+// battle's services, the task list and lottery wheel once their screens are shown, and the server
+// client with the scripted server that answers it.
+struct Panels {
+    Catalogue catalogue{Catalogue::FolderReader(DT_ASSETS_DIR)};
+    skills::Builder builder;
+    BattleServices services;
+    std::unique_ptr<TaskManager> tasks;
+    std::unique_ptr<LotteryWheel> wheel;
+    ScriptedServer* http = nullptr;
+    std::unique_ptr<NewWork> client;
+    // Starts the engine that runs the client, and runs frames until its requests are answered
+    // and applied.
+    std::function<bool()> settle;
+    void Close() {
+        tasks.reset();
+        wheel.reset();
+        client.reset();
+    }
+};
+
+using Act = std::function<void()>;
+// One operation: `ready` brings a started game to the moment of the player's action (in memory,
+// or writing what the state needs) and answers the action.
+struct Operation {
+    const char* name;
+    std::function<Act(GameData&, Panels&)> ready;
+};
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.name;
+}
+
+class FailedWrite : public ServerFixture, public ::testing::WithParamInterface<Operation> {
+protected:
+    FailedWrite() {
+        screens.http = &http;
+        screens.settle = [this] {
+            Driver();
+            return Until([this] { return screens.client->RunningRoutines() == 0; });
+        };
+        for (int n = 1; n <= 100; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Enemy%03d", n);
+            resources.AddEnemy(name, n, 100.0F * n, 10.0F * n, 5.0F * n, 100 + n);
+        }
+        resources.SetDrops({EnemyDropEntity{1, 7, 101, 1000, 2}, EnemyDropEntity{2, 7, 901, 1000, 3},
+                            EnemyDropEntity{3, 2, 1, 1000, 4}, EnemyDropEntity{4, 3, 202, 1000, 1}});
+    }
+
+    // A new piece of catalogue `id` and `quality` in the bag, saved.
+    std::shared_ptr<ItemEntity> AddPiece(int id, int quality = 1) {
+        auto piece = test::Give(Game(), id);
+        piece->itemLevel = quality;
+        Game().SaveItem(piece);
+        return piece;
+    }
+
+    // The state that every operation starts from: a hero of level 100 with money, pieces worn and
+    // in the bag, props, fragments, a skill star and companions, written by the game itself.
+    void Stock() {
+        GameData& game = Game();
+        auto& player = game.player;
+        player.level = 100;
+        player.glod = 100000;
+        player.silver = 20000000000LL;
+        player.resolve = 100;
+        player.taskMark = 100000;
+        player.enemyCount = 1000000;
+        game.SavePlayerData();
+        EquipRules(game).Equip(AddPiece(401));
+        EquipRules(game).Equip(AddPiece(201, 4));
+        AddPiece(202);
+        AddPiece(403, 2);
+        AddPiece(101);
+        for (const auto& [id, count] :
+             {std::pair{1, 5000}, {17, 10}, {18, 10}, {21, 2}, {22, 3}, {28, 2}, {32, 1}})
+            test::Give(Game(), id, count);
+        for (const auto& [id, count] : {std::pair{901, 5}, {905, 3}, {999, 3}})
+            test::Give(Game(), id, count);
+        for (const int id : {810, 811, 812})
+            test::Give(Game(), id);
+        game.cmEntity.btaskCount = 5;
+        game.cmEntity.btaskDoneCount = 0;
+        game.cmEntity.taskCount = 10;
+        game.cmEntity.taskDoneCount = 0;
+        game.SaveCountManager();
+        game.adxEntity.maxLevel = Content::RESET_PLAYER_SKY;
+        game.SaveADXEntityData();
+        for (int id = 1; id <= 68; ++id) {
+            game.maps.Find(id)->isActi = 1;
+            game.maps.Find(id)->isDone = 1;
+        }
+        game.maps.Find(69)->isActi = 1;
+        game.SaveMaps();
+    }
+
+    // A game started on the folder, as the program starts one, with its own random source.
+    std::unique_ptr<GameData> Start(const fs::path& data, ScriptedRandom& random) {
+        auto game = std::make_unique<GameData>(
+            GameSources{data.string(), resources.Reader(), random, clock, &identity});
+        game->toast.Connect([this](const std::string& text) { toasts.push_back(text); });
+        const auto failure = game->Start();
+        EXPECT_FALSE(failure) << data << ": " << (failure ? failure->file + " " + failure->reason : "");
+        if (failure) return nullptr;
+        EquipRules(*game).DropWornFromBag();
+        return game;
+    }
+
+    // The folder copied, every folder in it open to the unprivileged user.
+    fs::path Copy(const fs::path& source, const std::string& name) {
+        fs::path copy = copies.path() / name;
+        fs::copy(source, copy, fs::copy_options::recursive);
+        fs::permissions(copy, kOpen);
+        for (const auto& entry : fs::recursive_directory_iterator(copy))
+            if (entry.is_directory()) fs::permissions(entry.path(), kOpen);
+        return copy;
+    }
+
+    // The records of a new start on the folder.
+    json RecordsOnFile(const fs::path& data, const std::set<std::int64_t>& known) {
+        ScriptedRandom random{7};
+        const auto game = Start(data, random);
+        return game ? Records(*game, known) : json();
+    }
+
+    TestFolder copies;
+    Panels screens;
+};
+
+std::shared_ptr<ItemEntity> InBag(const BagEntity& bag, int id) {
+    for (const auto& [code, item] : *bag.bagDic)
+        if (item->itemID == id) return item;
+    return nullptr;
+}
+
+// A fight against the stage enemy of id 7 that is won, as the battle screen leaves it.
+void WonFight(GameData& game) {
+    game.currEnemyType = static_cast<int>(BattleKind::MapEnemy);
+    auto enemy = std::make_shared<EnemyData>();
+    enemy->id = 7;
+    enemy->level = 7;
+    enemy->addExp = 10;
+    enemy->addSilver = 4;
+    game.currEnemyData = enemy;
+    game.isAttacked = true;
+}
+
+TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
+    const Operation& operation = GetParam();
+    Stock();
+    const fs::path stocked = Copy(folder.path(), "stocked");
+
+    // A run that fails no write, counting them: the records before and after, in memory and as
+    // a new start reads them.
+    Writes counted{.counting = true};
+    std::set<std::int64_t> known;
+    json before, beforeOnFile, after, afterOnFile;
+    {
+        ScriptedRandom random{7};
+        auto game = Start(stocked, random);
+        ASSERT_TRUE(game);
+        const Act act = operation.ready(*game, screens);
+        const auto codes = CodesIn(RecordsAsHeld(*game));
+        known = {codes.begin(), codes.end()};
+        before = Records(*game, known);
+        beforeOnFile = RecordsOnFile(Copy(stocked, "ready"), known);
+        writes = &counted;
+        const WriteWatcher previous = WatchWrites(OnWriteStep);
+        act();
+        WatchWrites(previous);
+        writes = nullptr;
+        after = Records(*game, known);
+        ASSERT_NE(after, before) << "the operation changed nothing";
+        screens.Close();
+    }
+    afterOnFile = RecordsOnFile(stocked, known);
+    const int count = counted.ended;
+    ASSERT_GT(count, 0) << "the operation wrote nothing";
+
+    for (int failing = 1; failing <= count; ++failing) {
+        const fs::path& shut = counted.folders[static_cast<std::size_t>(failing - 1)];
+        SCOPED_TRACE("write " + std::to_string(failing) + " of " + std::to_string(count) + " failing, in " +
+                     fs::relative(shut, stocked).string());
+        const fs::path data = Copy(folder.path(), "run " + std::to_string(failing));
+        Writes run{.folders = counted.folders, .failing = failing};
+        for (fs::path& folderOfWrite : run.folders)
+            folderOfWrite = data / fs::relative(folderOfWrite, stocked);
+        ScriptedRandom random{7};
+        auto game = Start(data, random);
+        ASSERT_TRUE(game);
+        const Act act = operation.ready(*game, screens);
+        game->fu->writeFailed.Connect([&](const std::string&) { run.Reopen(); });
+        toasts.clear();
+        writes = &run;
+        const WriteWatcher previous = WatchWrites(OnWriteStep);
+        run.ShutBefore(1);
+        {
+            WithoutPrivileges user;
+            ASSERT_TRUE(user.Works());
+            act();
+        }
+        WatchWrites(previous);
+        writes = nullptr;
+        ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+        const json held = Records(*game, known);
+        const bool undone = held == before;
+        EXPECT_TRUE(undone || held == after) << "in memory, against before:" << Differences(before, held);
+        // The game goes on and writes again.
+        game->SavePlayerData();
+        screens.Close();
+        game.reset();
+        const json onFile = RecordsOnFile(data, known);
+        const json& expected = undone ? beforeOnFile : afterOnFile;
+        EXPECT_TRUE(onFile == expected)
+            << "on file, against " << (undone ? "before" : "after") << ":" << Differences(expected, onFile);
+    }
+}
+
+std::shared_ptr<ItemEntity> Piece(GameData& game, int id) {
+    return InBag(game.equipBagEntity, id);
+}
+std::shared_ptr<ItemEntity> Worn(GameData& game, int slot) {
+    return EquipSlot(game.equipEntity, slot);
+}
+SkillEntity& FirstCustomSkill(GameData& game) {
+    return *skills::Find(game, "6", true);
+}
+// The first custom skill with its first star activated and the small attack fragment chosen.
+void ChooseFragment(GameData& game, Panels& s) {
+    SkillDescriptionEntity& effect = *skills::StarEffect(FirstCustomSkill(game), 1);
+    effect.isAct = true;
+    game.SaveSkillDiyDescript(effect);
+    s.builder.star = 1;
+    s.builder.fragment = InBag(game.ringBagEntity, 901);
+}
+
+const std::vector<Operation> kOperations = {
+    {"Wear", [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 403)] { EquipRules(g).Equip(p); }; }},
+    {"WearIntoAnEmptySlot",
+     [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Equip(p); }; }},
+    {"TakeOff", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).UnloadEquip(0); }; }},
+    {"Lock", [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Lock(p); }; }},
+    {"SellAPiece",
+     [](GameData& g, Panels&) -> Act { return [&g, p = Piece(g, 202)] { EquipRules(g).Sell(p); }; }},
+    {"SellAllWhitePieces", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).SellAll(1); }; }},
+    {"SellAProp",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, p = InBag(g.propBagEntity, 22)] { PropRules(g).Sell(p); };
+     }},
+    {"UpgradeWithStones",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, p = Piece(g, 202)] { EquipRules(g).Upgrade(p, false, false); };
+     }},
+    {"UpgradeAWornPieceWithGold",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, p = Worn(g, 0)] { EquipRules(g).Upgrade(p, true, true); };
+     }},
+    {"Grow", [](GameData& g, Panels&) -> Act { return [&g, p = Worn(g, 0)] { EquipRules(g).Grow(*p); }; }},
+    {"Refine",
+     [](GameData& g, Panels&) -> Act { return [&g, p = Worn(g, 2)] { EquipRules(g).Refine(*p); }; }},
+    {"GodForge",
+     [](GameData& g, Panels&) -> Act { return [&g, p = Worn(g, 2)] { EquipRules(g).GodForge(*p); }; }},
+    {"SwitchLoadouts", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).SwitchLoadout(); }; }},
+    {"Rebirth", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).Rebirth(); }; }},
+    {"CarryACompanion",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, c = InBag(g.attackBagEntity, 810)] { CompanionRules(g).Carry(c); };
+     }},
+    {"RankUpACompanion",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, c = InBag(g.attackBagEntity, 810), m = InBag(g.attackBagEntity, 811)] {
+             CompanionRules(g).RankUp(c, m);
+         };
+     }},
+    {"ReleaseACompanion",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, c = InBag(g.attackBagEntity, 812)] { CompanionRules(g).Release(c); };
+     }},
+    {"UseAPotion",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, p = InBag(g.propBagEntity, 22)] { PropRules(g).Use(p); };
+     }},
+    {"OpenAChest",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, p = InBag(g.propBagEntity, 28)] { PropRules(g).Use(p); };
+     }},
+    {"Make",
+     [](GameData& g, Panels& s) -> Act {
+         return [&g, recipe = LoadMakes(s.catalogue.Reader()).at(0)] { ShopRules(g).Craft(&recipe); };
+     }},
+    {"Buy",
+     [](GameData& g, Panels& s) -> Act {
+         return [&g, offer = LoadShops(s.catalogue.Reader(), ShopKind::Shop).at(0)] {
+             ShopRules(g).Buy(&offer);
+         };
+     }},
+    {"ExchangeTaskPoints",
+     [](GameData& g, Panels& s) -> Act {
+         return [&g, offer = LoadShops(s.catalogue.Reader(), ShopKind::TaskPoints).at(0)] {
+             ShopRules(g).ExchangeTaskPoints(&offer);
+         };
+     }},
+    {"ExchangeRedSouls",
+     [](GameData& g, Panels& s) -> Act {
+         return [&g, offer = LoadShops(s.catalogue.Reader(), ShopKind::RedSouls).at(0)] {
+             ShopRules(g).ExchangeRedSouls(&offer, false);
+         };
+     }},
+    {"ActivateASkillStar",
+     [](GameData& g, Panels& s) -> Act {
+         s.builder.star = 1;
+         return [&g, &s] { s.builder.ActivateStar(g, &FirstCustomSkill(g)); };
+     }},
+    {"BuildASkillWithAFragment",
+     [](GameData& g, Panels& s) -> Act {
+         ChooseFragment(g, s);
+         return [&g, &s] { s.builder.UseFragment(g, &FirstCustomSkill(g)); };
+     }},
+    {"ResetASkill",
+     [](GameData& g, Panels& s) -> Act {
+         ChooseFragment(g, s);
+         s.builder.UseFragment(g, &FirstCustomSkill(g));
+         s.builder.UseFragment(g, &FirstCustomSkill(g));
+         skills::ToggleInUse(g, FirstCustomSkill(g));
+         return [&g] { skills::Reset(g, &FirstCustomSkill(g)); };
+     }},
+    {"ResolveAFragment",
+     [](GameData& g, Panels&) -> Act {
+         return [&g, f = InBag(g.ringBagEntity, 905)]() mutable { ResolveFragment(g, f); };
+     }},
+    {"ChooseASkill",
+     [](GameData& g, Panels&) -> Act {
+         return [&g] { skills::ToggleInUse(g, *skills::Find(g, "2", false)); };
+     }},
+    {"SwitchATitleOn",
+     [](GameData& g, Panels&) -> Act {
+         TitlesEntity& title = *std::find_if(g.titles.begin(), g.titles.end(),
+                                             [](const TitlesEntity& t) { return t.isMain != 1; });
+         title.isDone = 1;
+         g.SaveTitles();
+         return [&g, &title] { SwitchTitle(g, &title); };
+     }},
+    {"DrawTheLottery",
+     [](GameData& g, Panels& s) -> Act {
+         s.wheel = std::make_unique<LotteryWheel>(g);
+         return [&s] { s.wheel->OnClickDrawFun(true); };
+     }},
+    {"DrawTheLotteryAndWatchItTurn",
+     [](GameData& g, Panels& s) -> Act {
+         s.wheel = std::make_unique<LotteryWheel>(g);
+         return [&s] {
+             s.wheel->OnClickDrawFun(false);
+             for (int frame = 0; frame < 3000 && s.wheel->Spinning(); ++frame)
+                 s.wheel->Tick(0.02F);
+         };
+     }},
+    {"HandInATask",
+     [](GameData& g, Panels& s) -> Act {
+         s.tasks = std::make_unique<TaskManager>(g);
+         Task& task = s.tasks->GetDayTaskList().front();
+         task.resCount = task.exeCount;
+         task.isDone = true;
+         return [&s] { s.tasks->OnClickDoneTask(0); };
+     }},
+    {"ClaimAChapterReward",
+     [](GameData& g, Panels&) -> Act {
+         MapEntity* stage = g.maps.Find(69);
+         stage->actiRew = "0_25,5_3,1_4,2_2";
+         g.SaveMaps();
+         g.currMap = stage;
+         return [&g] { ClaimQuest(g); };
+     }},
+    {"GrantAServerList",
+     [](GameData& g, Panels&) -> Act {
+         return [&g] {
+             g.GetPostItemList(
+                 R"([{"itemID":"0","itemCount":5},{"itemID":"22","itemCount":2},)"
+                 R"({"itemID":"202","itemCount":1,"itemLevel":3},{"itemID":"830","itemCount":1}])");
+         };
+     }},
+    {"TakeAGoldVideoReward",
+     [](GameData& g, Panels&) -> Act {
+         g.clickType = static_cast<int>(RewardKind::Gold);
+         return [&g] { g.AddReward(); };
+     }},
+    {"EnterADungeon",
+     [](GameData& g, Panels&) -> Act { return [&g] { EnterDungeon(g, kDungeons.front()); }; }},
+    {"StartADailyLadderAttempt",
+     [](GameData& g, Panels&) -> Act {
+         g.cmEntity.adxCount = 5;
+         g.SaveCountManager();
+         return [&g] { EnterDailyAttempt(g); };
+     }},
+    {"SwitchTheAutomaticSaleOn",
+     [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).SetAutoSale(1, true); }; }},
+    {"RenameASkill",
+     [](GameData& g, Panels&) -> Act { return [&g] { skills::Rename(g, &FirstCustomSkill(g), "梦中剑"); }; }},
+    {"RedeemACode",
+     [](GameData& g, Panels& s) -> Act {
+         s.http->Reply("/Qmt/RunCode", {{"isSuccess", true},
+                                        {"items", json::array({{{"itemID", "0"}, {"itemCount", 5}},
+                                                               {{"itemID", "22"}, {"itemCount", 2}}})}});
+         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
+         s.client->Attach(&g);
+         s.settle();
+         return [&s] {
+             s.client->GetCode({{"userID", "1"}, {"code", "梦回"}});
+             EXPECT_TRUE(s.settle());
+         };
+     }},
+    {"WinAFight",
+     [](GameData& g, Panels& s) -> Act {
+         WonFight(g);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinASweep",
+     [](GameData& g, Panels& s) -> Act {
+         EnterSweep(g, g.maps.Find(1), SweepRangeOf(1), 3);
+         for (int i = 0; i < 3; ++i) {
+             g.adEnemyIndex = i;
+             g.PrepareFight();
+         }
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
+                         [](const ::testing::TestParamInfo<Operation>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dt::testing
