@@ -1,5 +1,6 @@
 #include "server/NewWork.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <utility>
@@ -312,12 +313,13 @@ void NewWork::OnTitleExp(const std::string& text, const ServerBody&) {
 
 Routine NewWork::Settle(std::string url, ServerBody body) {
     const HttpResult result = co_await HttpPost(url, SealBody(body, key_), kJsonHeader, timeout);
+    // Answered or not, the settlement is no longer pending: the next VIP point may send another.
+    flag = false;
     if (const std::string error = TransportError(result); !error.empty()) {
-        // The settlement stays pending: none is sent again in this run.
         LogError("AutoCacl: {}", error);
         co_return;
     }
-    // The answer is not needed, but a readable refusal settles nothing and keeps the mark.
+    // The answer is not needed, but a readable refusal settles nothing.
     try {
         const Reply reply = Reply::Parse(SecurityHelper::AESDecrypt(result.body, key_));
         if (!reply.Bool("isSuccess")) {
@@ -328,12 +330,13 @@ Routine NewWork::Settle(std::string url, ServerBody body) {
     } catch (const std::exception&) {
         // Empty or unreadable: settled all the same.
     }
+    // One threshold's worth is settled; what was earned beyond it, also while the answer was on
+    // its way, is kept for the next settlement.
     GameData& game = Need();
-    game.player.vipexp = game.initVipExp.Get();
+    game.player.vipexp = std::max(game.player.vipexp.Get() - game.vipExp.Get(), game.initVipExp.Get());
     game.player.nextVexp = game.vipExp.Get();
     toast("结算成功!");
     game.SavePlayerData();
-    flag = false;
 }
 
 // ---- File server ----

@@ -213,39 +213,35 @@ TEST_F(NewWorkTest, ARenameIsConfirmedUnlessTheServerRefusesIt) {
     EXPECT_EQ(toasts, std::vector<std::string>{"红魂数据上传成功!"});
 }
 
-TEST_F(NewWorkTest, OneSettlementAtATimeAndOnlyAnAnswerSettlesIt) {
-    Game().player.vipexp = 300;
-    // The silent answer settles by the time-out, which must leave the request time to be heard,
-    // however busy the machine.
-    Net().timeout = 3s;
-    http.On("/Qmt/AutoCountUpdate", [](const Heard&) { return Answer{200, "", true}; });
-    const RequestBody settlement = {{"userID", "1"}, {"userName", "阿青"}, {"buyCount", "3"}};
-    Net().AutoCacl(settlement);
-    Net().AutoCacl(settlement);
-    ASSERT_TRUE(Settled());
-    EXPECT_EQ(http.HeardAt("/Qmt/AutoCountUpdate").size(), 1U);
-    EXPECT_TRUE(Net().flag);
-    Net().AutoCacl(settlement);
-    EXPECT_EQ(Net().RunningRoutines(), 0);
-
-    // A readable refusal keeps the mark too; an empty answer settles.
-    Net().flag = false;
-    http.Reply("/Qmt/AutoCountUpdate", {{"isSuccess", false}, {"message", "结算未开放"}});
-    Net().AutoCacl(settlement);
-    ASSERT_TRUE(Settled());
-    EXPECT_TRUE(Net().flag);
+TEST_F(NewWorkTest, VipExperienceIsKeptUntilASettlementSucceeds) {
+    const std::string path = "/Qmt/AutoCountUpdate";
+    Game().server = &Net();
+    Game().player.vipexp = 299;
+    // A settlement that fails or is refused keeps what was earned, and the next point tries again.
+    for (const Answer& failed :
+         {Answer{503, ""}, Answer{200, Sealed({{"isSuccess", false}, {"message", "结算未开放"}})}}) {
+        http.On(path, [failed](const Heard&) { return failed; });
+        Game().AddPlayVExp();
+        ASSERT_TRUE(Settled());
+        EXPECT_FALSE(Net().flag);
+    }
+    EXPECT_EQ(http.HeardAt(path).size(), 2U);
+    EXPECT_EQ(SavedPlayer().vipexp, 301);
     EXPECT_TRUE(Toasted("结算未开放"));
-    EXPECT_EQ(Game().player.vipexp, 300);
+    EXPECT_FALSE(Toasted("结算成功!"));
 
-    Net().flag = false;
-    http.On("/Qmt/AutoCountUpdate", [](const Heard&) { return Answer{200, "garbage"}; });
-    Net().AutoCacl(settlement);
+    // One settlement at a time; what is earned while it is pending outlasts it. An answer that
+    // cannot be read settles all the same.
+    http.On(path, [](const Heard&) { return Answer{200, "garbage"}; });
+    Game().AddPlayVExp();
+    Game().AddPlayVExp();
     ASSERT_TRUE(Settled());
+    EXPECT_EQ(http.HeardAt(path).size(), 3U);
     EXPECT_FALSE(Net().flag);
     EXPECT_TRUE(Toasted("结算成功!"));
-    EXPECT_EQ(SavedPlayer().vipexp, 0);
+    EXPECT_EQ(SavedPlayer().vipexp, 3);
     EXPECT_EQ(SavedPlayer().nextVexp, 300);
-    EXPECT_EQ(http.HeardAt("/Qmt/AutoCountUpdate").back().Json()["buyCount"], "3");
+    EXPECT_EQ(http.HeardAt(path).back().Json()["buyCount"], "3");
 }
 
 TEST_F(NewWorkTest, BoughtItemsSaveTheVipLevelOnlyWithAList) {
