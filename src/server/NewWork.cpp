@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "base/AtomicFile.h"
@@ -23,6 +24,16 @@ const HttpHeaders kJsonHeader = {{"Content-Type", "application/json;charset=utf-
 // The JSON text of the answer's item list, as the list reader takes it.
 std::string ItemsText(const Reply& reply) {
     return reply.Array("items").dump();
+}
+
+// An integer member that the rules take only from `low` to `high`; outside that the answer is
+// malformed, as it is when the member is missing.
+std::int32_t Within(const Reply& reply, std::string_view key, std::int32_t low,
+                    std::int32_t high = std::numeric_limits<std::int32_t>::max()) {
+    const std::int32_t value = reply.Int32(key);
+    if (value < low || value > high)
+        throw ReplyError(fmt::format("\"{}\" is {}, outside {}..{}", key, value, low, high));
+    return value;
 }
 
 // A path segment with everything but the unreserved characters percent-encoded.
@@ -172,15 +183,16 @@ void NewWork::OnNewNotice(const std::string& text, const ServerBody&) {
     if (reply.Has("vipReward")) {
         const Reply reward = reply.Object("vipReward");
         const CountManager day = NewDayCounts({
-            .luckDraws = reward.Int32("luckDrawCount"),
-            .ringTasks = reward.Int32("ringTaskCount"),
-            .ladderFights = reward.Int32("skyCount"),
-            .goldVideos = reward.Int32("clickCount"),
-            .bossEntries = reward.Int32("bossCount"),
+            .luckDraws = Within(reward, "luckDrawCount", 0),
+            .ringTasks = Within(reward, "ringTaskCount", 0),
+            .ladderFights = Within(reward, "skyCount", 0),
+            .goldVideos = Within(reward, "clickCount", 0),
+            .bossEntries = Within(reward, "bossCount", 0),
         });
         if (game.player.def4.IsNull()) game.player.def4 = "0";
         const auto bonus = reward.Text("enemyExpPrce");
         if (!bonus) throw ReplyError("\"enemyExpPrce\" is missing");
+        if (!DayExpBonus(*bonus)) throw ReplyError(fmt::format("\"enemyExpPrce\" {} is not a bonus", *bonus));
         game.player.def4 = *bonus;
         game.cmEntity = day;
         game.player.name10 = AddSaturated(game.player.name10.Get(), std::int64_t{1});
@@ -238,8 +250,8 @@ void NewWork::OnBuyItems(const std::string& text, const ServerBody&) {
     if (reply.Bool("isSuccess") && reply.Has("items")) {
         GameData& game = Need();
         const Reply user = reply.Object("user");
-        const std::int32_t vipLevel = user.Int32("vipLevel");
-        const std::int32_t buyCount = user.Int32("buyCount");
+        const std::int32_t vipLevel = Within(user, "vipLevel", 0, GameData::kTopVipLevel);
+        const std::int32_t buyCount = Within(user, "buyCount", 0);
         game.player.vipLevel = vipLevel;
         game.player.buyCount = buyCount;
         // The new level is the player's own record: it is saved whatever the list grants.

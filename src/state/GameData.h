@@ -252,6 +252,9 @@ public:
     // Whole seconds, rounded up, before another video may be offered: a minute after the last
     // video reward (`inClick`); 0 once it has passed.
     std::int64_t VideoWaitSeconds() const;
+    // The VIP levels run from 0 to this; the experience bonus, the sweep size and the fight's
+    // perks are given up to it.
+    static constexpr int kTopVipLevel = 15;
     // From VIP 3 a video's reward is granted at once, without the video.
     static constexpr int kNoVideoVip = 3;
     bool SkipsVideos() const { return player.vipLevel >= kNoVideoVip; }
@@ -260,7 +263,8 @@ public:
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);
     void GetPostItemList(const std::string& list);
     void AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp);
-    // The daily notice's experience bonus kept in `def4`; 0 when it is not a number.
+    // The daily notice's experience bonus kept in `def4`; 0, with a warning, when it is not one
+    // that the rules can take.
     float ServerExpBonus() const;
     void SkillCheck(PlayerDataEntity& myPlayer);
 

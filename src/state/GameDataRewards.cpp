@@ -12,6 +12,7 @@
 #include "records/Content.h"
 #include "records/FileUtils.h"
 #include "records/SkillUtils.h"
+#include "state/DayRules.h"
 #include "state/EquipUtils.h"
 #include "state/ExpControlScript.h"
 #include "state/GameData.h"
@@ -279,7 +280,10 @@ void GameData::GetPostItemList(const std::string& list) {
 // ---- Experience ----
 
 float GameData::ServerExpBonus() const {
-    return static_cast<float>(ParseNumber(player.def4.Str()).value_or(0.0));
+    const std::string text = player.def4.Str();
+    const std::optional<double> bonus = DayExpBonus(text);
+    if (!bonus) LogWarning("the day's experience bonus '{}' cannot be taken; it counts as 0", text);
+    return bonus ? static_cast<float>(*bonus) : 0.0F;
 }
 
 void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {
