@@ -181,6 +181,9 @@ public:
 
     // ---- Items, bags and drops (GameDataItems.cpp) ----
 
+    // A piece of equipment's quality (`itemLevel`) runs from 1 to this.
+    static constexpr int kTopQuality = 4;
+
     // A fresh copy of the catalogue template; null when the id has none.
     std::shared_ptr<ItemEntity> GetItemByID(int id) const;
     std::int64_t CreateEquipCode();

@@ -22,7 +22,6 @@ constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMaxLong = std::numeric_limits<std::int64_t>::max();
 constexpr int kStages = 34;
 constexpr int kTiers = 5;
-constexpr int kTopQuality = 4;
 constexpr int kTopAffix = 7;
 
 // Sets `value` into low..high, saying so when it was outside.

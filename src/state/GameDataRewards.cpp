@@ -262,8 +262,10 @@ void GameData::GetPostItemList(const std::string& list) {
         if (item->itemType == static_cast<int>(ItemKind::Equipment)) {
             if (!entry.contains("itemLevel") || !entry["itemLevel"].is_number_integer())
                 return stop("装备缺少 itemLevel");
+            const std::int64_t quality = entry["itemLevel"].get<std::int64_t>();
+            if (quality < 1 || quality > kTopQuality) return stop("装备的 itemLevel 不是品质");
             item->itemCode = CreateEquipCode();
-            item->itemLevel = SaturateInt(entry["itemLevel"].get<double>());
+            item->itemLevel = static_cast<std::int32_t>(quality);
             if (item->itemID < 700) EquipUtils::CreateEquipAttr(*item, false, random);
         } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
             item->itemCode = CreateEquipCode();
