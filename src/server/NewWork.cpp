@@ -391,10 +391,16 @@ void NewWork::DownLoadSave(std::string fileName, std::string phone, std::functio
 
 Routine NewWork::Download(std::string url, std::string fileName, std::function<void(float)> progress,
                           std::function<void(bool)> done) {
-    const HttpCall call = HttpGet(url, kNoTimeout);
-    while (!call.Done()) {
+    const std::uint64_t cancels = cancels_;
+    const HttpCall call = HttpGet(url, timeout);
+    while (!call.Done() && cancels_ == cancels) {
         progress(call.Progress());
         co_await NextFrame{};
+    }
+    if (cancels_ != cancels) {
+        call.Abort();
+        LogInfo("DownLoadSave: cancelled");
+        co_return;
     }
     const HttpResult& result = call.Result();
     if (const std::string error = TransportError(result); !error.empty()) {
