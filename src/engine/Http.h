@@ -56,9 +56,9 @@ private:
 inline constexpr long long kMaxAnswerBytes = 64LL * 1024 * 1024;
 
 using HttpTimeout = std::chrono::milliseconds;
-inline constexpr HttpTimeout kNoTimeout{0};
 
-// The time-out covers the whole exchange, from sending to the last byte of the answer.
+// The time-out covers the whole exchange, from sending to the last byte of the answer; zero sets
+// none.
 HttpCall HttpPost(const std::string& url, std::string body, const HttpHeaders& headers, HttpTimeout timeout);
 HttpCall HttpGet(const std::string& url, HttpTimeout timeout);
 // A multipart form with one file field.

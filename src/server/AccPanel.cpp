@@ -69,7 +69,7 @@ void AccPanel::Created() {
     loadOkBtn_ = Find<Button>("loadOkBtn");
     saveOkBtn_ = Find<Button>("saveOkBtn");
     loadOkBtn_.OnClick([this] { DownLoad(); });
-    Find<Button>("loadCancelBtn").OnClick([this] { confirmPanel_.Hide(); });
+    Find<Button>("loadCancelBtn").OnClick([this] { CancelDownLoad(); });
     saveOkBtn_.OnClick([this] { Save(); });
     Find<Button>("saveCancelBtn").OnClick([this] { confirmPanel1_.Hide(); });
 }
@@ -91,10 +91,10 @@ std::string AccPanel::DataFolder() const {
     return game_.fu->persistDataPath;
 }
 
-void AccPanel::SetBusy(bool busy) {
-    busy_ = busy;
-    loadOkBtn_.SetInteractable(!busy);
-    saveOkBtn_.SetInteractable(!busy);
+void AccPanel::SetTransfer(Transfer transfer) {
+    transfer_ = transfer;
+    loadOkBtn_.SetInteractable(!Busy());
+    saveOkBtn_.SetInteractable(!Busy());
 }
 
 void AccPanel::OnCopy() {
@@ -142,12 +142,12 @@ std::string AccPanel::PhoneOf(const InputField& field) {
 }
 
 void AccPanel::Save() {
-    if (busy_) return;
+    if (Busy()) return;
     const std::string phone = PhoneOf(saveTxt_);
     if (phone.empty()) return;
     game_.player.phone = phone;
     game_.SavePlayerData();
-    SetBusy(true);
+    SetTransfer(Transfer::Save);
     loadPanel_.Show();
     pah_ = DataFolder() + "/" + phone + ".zip";
     RemoveFile(pah_);
@@ -159,7 +159,7 @@ void AccPanel::Saved() {
     loadPanel_.Hide();
     confirmPanel1_.Hide();
     RemoveFile(pah_);
-    SetBusy(false);
+    SetTransfer(Transfer::None);
     Toast(kSaved);
     game_.player.saveDate = game_.clock.Today();
     game_.SavePlayerData();
@@ -168,12 +168,12 @@ void AccPanel::Saved() {
 void AccPanel::NoSaved() {
     loadPanel_.Hide();
     RemoveFile(pah_);
-    SetBusy(false);
+    SetTransfer(Transfer::None);
     Toast(kSaveFailed);
 }
 
 void AccPanel::DownLoad() {
-    if (busy_) return;
+    if (Busy()) return;
     const std::string phone = PhoneOf(loadTxt_);
     if (phone.empty()) return;
     PlayerDataEntity& player = game_.player;
@@ -188,12 +188,21 @@ void AccPanel::DownLoad() {
             LogWarning("cloud restore: the last restore date {} is not a date", last);
         }
     }
-    SetBusy(true);
+    SetTransfer(Transfer::Restore);
     pah_ = DataFolder() + "/" + phone + ".zip";
     Progress(0);
     server_.DownLoadSave(
         pah_, phone, [this](float progress) { Progress(progress); },
         [this](bool ok) { ok ? ExpZip() : DownLoaded(); });
+}
+
+void AccPanel::CancelDownLoad() {
+    confirmPanel_.Hide();
+    if (transfer_ != Transfer::Restore) return;
+    // The download stops without calling back: nothing is written, and the game goes on.
+    server_.CancelDownLoad();
+    Progress(0);
+    SetTransfer(Transfer::None);
 }
 
 void AccPanel::Progress(float progress) {
@@ -203,7 +212,7 @@ void AccPanel::Progress(float progress) {
 
 void AccPanel::DownLoaded() {
     loadPanel_.Hide();
-    SetBusy(false);
+    SetTransfer(Transfer::None);
     Toast(kLoadFailed);
 }
 
@@ -212,7 +221,7 @@ void AccPanel::ExpZip() {
         std::filesystem::exists(pah_) && CloudSave::Stage(DataFolder(), pah_, password_, game_.clock.Today());
     RemoveFile(pah_);
     if (!staged) {
-        SetBusy(false);
+        SetTransfer(Transfer::None);
         return Toast(kUnpackFailed);
     }
     confirmPanel_.Hide();

@@ -3,8 +3,9 @@
 // name and VIP experience; the rename (free twice, then for gold), the referral reward, and the
 // cloud copy of the save folder kept on the file server under a phone number. The save and
 // restore buttons appear once the game server's user check granted them. One save or restore
-// runs at a time; a completed restore quits the game, and the restored folders replace the save
-// folders at the next start.
+// runs at a time; a restore's download can be cancelled, which leaves the save as it is. A
+// completed restore quits the game, and the restored folders replace the save folders at the next
+// start.
 
 #include <string>
 
@@ -38,26 +39,30 @@ public:
     void OnConfirm();
     void OnConfirm1();
     void DownLoad();
+    // Closes the restore's confirmation, and stops its download when one is under way.
+    void CancelDownLoad();
     void Save();
     void ReName();
     void GetReferee();
 
     // The local archive of the save or restore under way.
     const std::string& ArchivePath() const { return pah_; }
-    bool Busy() const { return busy_; }
+    bool Busy() const { return transfer_ != Transfer::None; }
 
 protected:
     void Created() override;
     void Shown() override;
 
 private:
+    enum class Transfer { None, Save, Restore };
+
     void Saved();
     void NoSaved();
     void DownLoaded();
     void ExpZip();
     void Progress(float progress);
-    // Marks a save or restore as under way; the confirming buttons wait for its end.
-    void SetBusy(bool busy);
+    // Marks a save or restore as under way, or none; the confirming buttons wait for its end.
+    void SetTransfer(Transfer transfer);
     // The phone text of a field, or empty (with the toast) when it cannot name an archive.
     std::string PhoneOf(const InputField& field);
     std::string DataFolder() const;
@@ -67,7 +72,7 @@ private:
     NewWork& server_;
     std::string password_;
     std::string pah_;
-    bool busy_ = false;
+    Transfer transfer_ = Transfer::None;
 
     Text accTxt_, deviceTxt_, vipTxt_, sliderTxt_;
     InputField nameTxt_, saveTxt_, loadTxt_;

@@ -1,7 +1,9 @@
 #include "server/NewWork.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "base/AtomicFile.h"
@@ -22,6 +24,16 @@ const HttpHeaders kJsonHeader = {{"Content-Type", "application/json;charset=utf-
 // The JSON text of the answer's item list, as the list reader takes it.
 std::string ItemsText(const Reply& reply) {
     return reply.Array("items").dump();
+}
+
+// An integer member that the rules take only from `low` to `high`; outside that the answer is
+// malformed, as it is when the member is missing.
+std::int32_t Within(const Reply& reply, std::string_view key, std::int32_t low,
+                    std::int32_t high = std::numeric_limits<std::int32_t>::max()) {
+    const std::int32_t value = reply.Int32(key);
+    if (value < low || value > high)
+        throw ReplyError(fmt::format("\"{}\" is {}, outside {}..{}", key, value, low, high));
+    return value;
 }
 
 // A path segment with everything but the unreserved characters percent-encoded.
@@ -171,15 +183,16 @@ void NewWork::OnNewNotice(const std::string& text, const ServerBody&) {
     if (reply.Has("vipReward")) {
         const Reply reward = reply.Object("vipReward");
         const CountManager day = NewDayCounts({
-            .luckDraws = reward.Int32("luckDrawCount"),
-            .ringTasks = reward.Int32("ringTaskCount"),
-            .ladderFights = reward.Int32("skyCount"),
-            .goldVideos = reward.Int32("clickCount"),
-            .bossEntries = reward.Int32("bossCount"),
+            .luckDraws = Within(reward, "luckDrawCount", 0),
+            .ringTasks = Within(reward, "ringTaskCount", 0),
+            .ladderFights = Within(reward, "skyCount", 0),
+            .goldVideos = Within(reward, "clickCount", 0),
+            .bossEntries = Within(reward, "bossCount", 0),
         });
         if (game.player.def4.IsNull()) game.player.def4 = "0";
         const auto bonus = reward.Text("enemyExpPrce");
         if (!bonus) throw ReplyError("\"enemyExpPrce\" is missing");
+        if (!DayExpBonus(*bonus)) throw ReplyError(fmt::format("\"enemyExpPrce\" {} is not a bonus", *bonus));
         game.player.def4 = *bonus;
         game.cmEntity = day;
         game.player.name10 = AddSaturated(game.player.name10.Get(), std::int64_t{1});
@@ -237,8 +250,8 @@ void NewWork::OnBuyItems(const std::string& text, const ServerBody&) {
     if (reply.Bool("isSuccess") && reply.Has("items")) {
         GameData& game = Need();
         const Reply user = reply.Object("user");
-        const std::int32_t vipLevel = user.Int32("vipLevel");
-        const std::int32_t buyCount = user.Int32("buyCount");
+        const std::int32_t vipLevel = Within(user, "vipLevel", 0, GameData::kTopVipLevel);
+        const std::int32_t buyCount = Within(user, "buyCount", 0);
         game.player.vipLevel = vipLevel;
         game.player.buyCount = buyCount;
         // The new level is the player's own record: it is saved whatever the list grants.
@@ -314,12 +327,13 @@ void NewWork::OnTitleExp(const std::string& text, const ServerBody&) {
 
 Routine NewWork::Settle(std::string url, ServerBody body) {
     const HttpResult result = co_await HttpPost(url, SealBody(body, key_), kJsonHeader, timeout);
+    // Answered or not, the settlement is no longer pending: the next VIP point may send another.
+    flag = false;
     if (const std::string error = TransportError(result); !error.empty()) {
-        // The settlement stays pending: none is sent again in this run.
         LogError("AutoCacl: {}", error);
         co_return;
     }
-    // The answer is not needed, but a readable refusal settles nothing and keeps the mark.
+    // The answer is not needed, but a readable refusal settles nothing.
     try {
         const Reply reply = Reply::Parse(SecurityHelper::AESDecrypt(result.body, key_));
         if (!reply.Bool("isSuccess")) {
@@ -330,12 +344,13 @@ Routine NewWork::Settle(std::string url, ServerBody body) {
     } catch (const std::exception&) {
         // Empty or unreadable: settled all the same.
     }
+    // One threshold's worth is settled; what was earned beyond it, also while the answer was on
+    // its way, is kept for the next settlement.
     GameData& game = Need();
-    game.player.vipexp = game.initVipExp.Get();
+    game.player.vipexp = std::max(game.player.vipexp.Get() - game.vipExp.Get(), game.initVipExp.Get());
     game.player.nextVexp = game.vipExp.Get();
     toast("结算成功!");
     game.SavePlayerData();
-    flag = false;
 }
 
 // ---- File server ----
@@ -378,10 +393,16 @@ void NewWork::DownLoadSave(std::string fileName, std::string phone, std::functio
 
 Routine NewWork::Download(std::string url, std::string fileName, std::function<void(float)> progress,
                           std::function<void(bool)> done) {
-    const HttpCall call = HttpGet(url, kNoTimeout);
-    while (!call.Done()) {
+    const std::uint64_t cancels = cancels_;
+    const HttpCall call = HttpGet(url, timeout);
+    while (!call.Done() && cancels_ == cancels) {
         progress(call.Progress());
         co_await NextFrame{};
+    }
+    if (cancels_ != cancels) {
+        call.Abort();
+        LogInfo("DownLoadSave: cancelled");
+        co_return;
     }
     const HttpResult& result = call.Result();
     if (const std::string error = TransportError(result); !error.empty()) {

@@ -64,10 +64,13 @@ public:
     // ---- File server ----
     // Uploads the archive at `pah` as `fileName`; `done(true)` when the server answered exactly "OK".
     void UploadSave(std::string pah, std::string fileName, std::function<void(bool)> done);
-    // Downloads the archive of `phone` into the file `fileName`, without time-out, telling the
-    // progress (0 to 1) every frame; `done(true)` once the file is written.
+    // Downloads the archive of `phone` into the file `fileName`, within `timeout`, telling the
+    // progress (0 to 1) every frame; `done(true)` once the file is written, `done(false)` when the
+    // download failed or timed out.
     void DownLoadSave(std::string fileName, std::string phone, std::function<void(float)> progress,
                       std::function<void(bool)> done);
+    // Stops every download under way: none of them writes its file or calls back again.
+    void CancelDownLoad() { ++cancels_; }
 
     // ---- What the answers leave for the screens ----
     std::string notice = kWaitingNotice;
@@ -75,7 +78,7 @@ public:
     std::string rankList;
     // True while a VIP settlement is pending.
     bool flag = false;
-    // The whole exchange of a game-server request or an upload.
+    // The whole exchange of a game-server request, an upload or a download.
     HttpTimeout timeout = std::chrono::seconds(10);
 
     // A text for the toast.
@@ -117,6 +120,8 @@ private:
     std::string key_;
     GameData* game_ = nullptr;
     bool closed_ = false;
+    // How many times the downloads were cancelled; a download ends when this changes.
+    std::uint64_t cancels_ = 0;
 };
 
 }  // namespace dt

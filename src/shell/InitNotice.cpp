@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "base/Countdown.h"
-#include "base/Log.h"
-#include "base/Text.h"
 #include "state/GameData.h"
 
 namespace dt {
@@ -55,10 +53,7 @@ void InitNotice::OnClick() {
         player.def4 = "0";
         game_.SavePlayerData();
     }
-    const std::string bonusText = player.def4.Str();
-    const std::optional<double> bonus = ParseNumber(bonusText);
-    if (!bonus) LogWarning("the day's experience bonus '{}' is not a number; it counts as 0", bonusText);
-    const float latest = bonus ? static_cast<float>(*bonus) : 0.0F;
+    const float latest = game_.ServerExpBonus();
     game_.tmpExp += latest - counted_;
     counted_ = latest;
     Hide();

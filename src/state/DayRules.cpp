@@ -1,5 +1,9 @@
 #include "state/DayRules.h"
 
+#include <cmath>
+#include <limits>
+
+#include "base/Text.h"
 #include "records/Content.h"
 
 namespace dt {
@@ -22,6 +26,15 @@ CountManager NewDayCounts(const ServerAllowances& allowances) {
     for (MInt* buff : {&day.buff1, &day.buff2, &day.buff3, &day.buff4, &day.buff5})
         *buff = kDailyBonusVideos;
     return day;
+}
+
+std::optional<double> DayExpBonus(std::string_view text) {
+    const std::optional<double> bonus = ParseNumber(text);
+    // The rates are single precision: a larger number would be infinite there.
+    if (!bonus || !std::isfinite(*bonus) || *bonus < kLowestDayExpBonus ||
+        *bonus > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return bonus;
 }
 
 std::int64_t LadderGold(std::int32_t rank, bool myRank) {

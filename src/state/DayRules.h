@@ -1,8 +1,10 @@
 #pragma once
 // The day's rules: the allowances a new day grants, some of which the server's daily notice
-// names, and the ladder gold that a rank earns.
+// names, the day's experience bonus, and the ladder gold that a rank earns.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "records/CountManager.h"
 
@@ -28,6 +30,14 @@ inline constexpr std::int32_t kDailyBonusVideos = 15;
 
 // The counters of a new day: every allowance set and nothing used yet.
 CountManager NewDayCounts(const ServerAllowances& allowances);
+
+// The lowest experience bonus a day may bring. Every hero's own experience rate is at least 1, so
+// a bonus down to this takes a won fight's pay down to nothing at most, never below.
+inline constexpr double kLowestDayExpBonus = -1.0;
+
+// The day's experience bonus as the daily notice writes it, when the rules can take it: a number
+// from kLowestDayExpBonus up to what a single-precision rate holds. Empty for anything else.
+std::optional<double> DayExpBonus(std::string_view text);
 
 // The ladder gold of a rank; 0 above 100. `myRank` picks the table of the rank fetch.
 std::int64_t LadderGold(std::int32_t rank, bool myRank);

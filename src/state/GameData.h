@@ -218,6 +218,9 @@ public:
 
     // ---- Items, bags and drops (GameDataItems.cpp) ----
 
+    // A piece of equipment's quality (`itemLevel`) runs from 1 to this.
+    static constexpr int kTopQuality = 4;
+
     // A fresh copy of the catalogue template; null when the id has none.
     std::shared_ptr<ItemEntity> GetItemByID(int id) const;
     std::int64_t CreateEquipCode();
@@ -290,6 +293,9 @@ public:
     // video reward (`inClick`), at most 60; 0 once it has passed, or when the reward lies more
     // than a minute ahead of the clock.
     std::int64_t VideoWaitSeconds() const;
+    // The VIP levels run from 0 to this; the experience bonus, the sweep size and the fight's
+    // perks are given up to it.
+    static constexpr int kTopVipLevel = 15;
     // From VIP 3 a video's reward is granted at once, without the video.
     static constexpr int kNoVideoVip = 3;
     bool SkipsVideos() const { return player.vipLevel >= kNoVideoVip; }
@@ -298,7 +304,8 @@ public:
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);
     void GetPostItemList(const std::string& list);
     void AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp);
-    // The daily notice's experience bonus kept in `def4`; 0 when it is not a number.
+    // The daily notice's experience bonus kept in `def4`; 0, with a warning, when it is not one
+    // that the rules can take.
     float ServerExpBonus() const;
     void SkillCheck(PlayerDataEntity& myPlayer);
 

@@ -22,8 +22,6 @@ constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMaxLong = std::numeric_limits<std::int64_t>::max();
 constexpr int kStages = 34;
 constexpr int kTiers = 5;
-constexpr int kTopVipLevel = 15;
-constexpr int kTopQuality = 4;
 constexpr int kTopAffix = 7;
 
 // Sets `value` into low..high, saying so when it was outside.
@@ -57,7 +55,7 @@ constexpr Range<std::int64_t> kPlayerLongs[] = {
 };
 constexpr Range<std::int32_t> kPlayerInts[] = {
     {"equipingNum", &PlayerDataEntity::equipingNum, 0, 1},
-    {"vipLevel", &PlayerDataEntity::vipLevel, 0, kTopVipLevel},
+    {"vipLevel", &PlayerDataEntity::vipLevel, 0, GameData::kTopVipLevel},
     {"enemyLevel", &PlayerDataEntity::enemyLevel, 1, kTiers},
     {"level", &PlayerDataEntity::level, 1, kMaxInt},
     {"isRest", &PlayerDataEntity::isRest, 0, 1},

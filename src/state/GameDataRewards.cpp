@@ -12,6 +12,7 @@
 #include "records/Content.h"
 #include "records/FileUtils.h"
 #include "records/SkillUtils.h"
+#include "state/DayRules.h"
 #include "state/EquipUtils.h"
 #include "state/ExpControlScript.h"
 #include "state/GameData.h"
@@ -267,8 +268,10 @@ void GameData::GetPostItemList(const std::string& list) {
         if (item->itemType == static_cast<int>(ItemKind::Equipment)) {
             if (!entry.contains("itemLevel") || !entry["itemLevel"].is_number_integer())
                 return stop("装备缺少 itemLevel");
+            const std::int64_t quality = entry["itemLevel"].get<std::int64_t>();
+            if (quality < 1 || quality > kTopQuality) return stop("装备的 itemLevel 不是品质");
             item->itemCode = CreateEquipCode();
-            item->itemLevel = SaturateInt(entry["itemLevel"].get<double>());
+            item->itemLevel = static_cast<std::int32_t>(quality);
             if (item->itemID < 700) EquipUtils::CreateEquipAttr(*item, false, random);
         } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
             item->itemCode = CreateEquipCode();
@@ -285,7 +288,10 @@ void GameData::GetPostItemList(const std::string& list) {
 // ---- Experience ----
 
 float GameData::ServerExpBonus() const {
-    return static_cast<float>(ParseNumber(player.def4.Str()).value_or(0.0));
+    const std::string text = player.def4.Str();
+    const std::optional<double> bonus = DayExpBonus(text);
+    if (!bonus) LogWarning("the day's experience bonus '{}' cannot be taken; it counts as 0", text);
+    return bonus ? static_cast<float>(*bonus) : 0.0F;
 }
 
 void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {

@@ -1,7 +1,7 @@
 // Seeded mutations of real server answers and of a real cloud-save archive: bit flips, cuts,
 // members of the wrong type, huge numbers and sizes, names that climb out of the folder. The
-// client and the restore may refuse them, but never crash, never leave a currency below zero
-// and never write outside the save folders.
+// client and the restore may refuse them, but never crash, never leave a currency below zero or
+// keep another value that the rules cannot take, and never write outside the save folders.
 //
 // DREAMTRAIL_MUTATIONS sets the number of mutations of each kind (default 200); the sanitized
 // run in CI tries 2000.
@@ -13,12 +13,14 @@
 #include <map>
 #include <random>
 #include <set>
+#include <type_traits>
 
 #include "base/AtomicFile.h"
 #include "hardening/Purse.h"
 #include "records/ZipHelper.h"
 #include "server/CloudSave.h"
 #include "server/ServerFixture.h"
+#include "state/DayRules.h"
 
 namespace dt::testing {
 namespace {
@@ -173,8 +175,21 @@ protected:
         return all;
     }
 
-    void ExpectNoNegativeCurrency(const std::string& what) {
-        EXPECT_EQ(NegativeCurrencies(Game().player), "") << "after " << what;
+    void ExpectSoundValues(const std::string& what) {
+        const PlayerDataEntity& player = Game().player;
+        EXPECT_EQ(NegativeCurrencies(player), "") << "after " << what;
+        EXPECT_TRUE(DayExpBonus(player.def4.Str())) << player.def4.Str() << " after " << what;
+        EXPECT_GE(player.vipLevel, 0) << "after " << what;
+        EXPECT_LE(player.vipLevel, GameData::kTopVipLevel) << "after " << what;
+        CountManager::Fields(Game().cmEntity, [&](const char* name, const auto& member) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(member)>, MInt>) {
+                EXPECT_GE(member, 0) << name << " after " << what;
+            }
+        });
+        for (const auto& [code, piece] : *Game().equipBagEntity.bagDic) {
+            EXPECT_GE(piece->itemLevel, 1) << code << " after " << what;
+            EXPECT_LE(piece->itemLevel, GameData::kTopQuality) << code << " after " << what;
+        }
     }
 
     std::vector<Exchange> Exchanges() {
@@ -261,7 +276,7 @@ TEST_F(Mutation, ServerAnswers) {
         http.On(exchange.path, [body](const Heard&) { return Answer{200, body}; });
         exchange.send(Client(), Game());
         ASSERT_TRUE(Settled()) << exchange.path << " with " << body;
-        ExpectNoNegativeCurrency(std::string(exchange.path) + " answered " + body);
+        ExpectSoundValues(std::string(exchange.path) + " answered " + body);
         if (HasFailure()) break;
     }
     // A download that claims more than the limit is refused without being written.

@@ -3,6 +3,7 @@
 #include "server/CloudSave.h"
 
 #include <filesystem>
+#include <future>
 
 #include "base/AtomicFile.h"
 #include "records/ZipHelper.h"
@@ -178,6 +179,56 @@ TEST_F(CloudSaveTest, ABadArchiveChangesNothing) {
     toasts.clear();
     RestoreTheirs();
     EXPECT_EQ(toasts, std::vector<std::string>{AccPanel::kLoadFailed});
+}
+
+// A restore that is cancelled, or whose download never ends, replaces nothing, lets the game go
+// on, and lets another restore start.
+TEST_F(CloudSaveTest, ACancelledOrSilentDownloadEndsAndReplacesNothing) {
+    Screens();
+    SaveMine();
+    toasts.clear();
+    const std::string path = "/src/" + std::string(kPhone) + ".zip";
+    const auto before = SaveFiles(other.folder.path(), false);
+    const auto untouched = [&](const char* what) {
+        EXPECT_FALSE(theirs->Busy()) << what;
+        EXPECT_FALSE(driver->Game().QuitRequested()) << what;
+        EXPECT_FALSE(Toasted(AccPanel::kRestored)) << what;
+        EXPECT_EQ(SaveFiles(other.folder.path(), false), before) << what;
+        EXPECT_FALSE(fs::exists(theirs->ArchivePath())) << what;
+        EXPECT_FALSE(fs::exists(other.folder.path() / CloudSave::kStagingFolder)) << what;
+    };
+
+    // The archive is held back until the player has cancelled.
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    http.On(path, [this, opened, path](const Heard&) {
+        opened.wait_for(10s);
+        return Answer{200, stored[path]};
+    });
+    Show(*theirs, *other.game);
+    InputField(driver->Find("loadTxt")).Set(kPhone);
+    driver->Tap("readBtn");
+    driver->Tap("loadOkBtn");
+    ASSERT_TRUE(Until([&] { return http.HeardAt(path).size() == 1; }));
+    driver->Tap("loadCancelBtn");
+    gate.set_value();
+    ASSERT_TRUE(Until([this] { return other.net.RunningRoutines() == 0; }));
+    EXPECT_FALSE(driver->IsShown("confirmPanel"));
+    untouched("cancelled");
+    EXPECT_TRUE(toasts.empty()) << toasts.front();
+
+    // A file server that never answers: the download ends at the time-out of every request.
+    other.net.timeout = 300ms;
+    http.On(path, [](const Heard&) { return Answer{200, "", true}; });
+    RestoreTheirs();
+    untouched("silent");
+    EXPECT_EQ(toasts, std::vector<std::string>{AccPanel::kLoadFailed});
+
+    // Nothing was left locked: the next restore goes through.
+    other.net.timeout = 10s;
+    http.On(path, [this, path](const Heard&) { return Answer{200, stored[path]}; });
+    RestoreTheirs();
+    EXPECT_TRUE(Toasted(AccPanel::kRestored));
 }
 
 TEST_F(CloudSaveTest, AFailedUploadKeepsNothingAndOneTransferRunsAtATime) {

@@ -91,6 +91,79 @@ TEST_F(NewWorkTest, TransportFailuresAndUnreadableAnswersChangeNothing) {
     EXPECT_EQ(NewWork(std::string(Content::KEY)).timeout, 10s);
 }
 
+// A value that no sound game may take makes the whole answer malformed: the day, the bonus, the
+// VIP level and the items stay as they were, and the notice is not shown.
+TEST_F(NewWorkTest, ValuesOutsideWhatTheRulesTakeAreMalformed) {
+    const json items = json::array({{{"itemID", "0"}, {"itemCount", 7}, {"itemLevel", 1}}});
+    const auto day = [&](const char* key, const json& value) {
+        json reward = {{"luckDrawCount", 1}, {"ringTaskCount", 1}, {"skyCount", 1},
+                       {"clickCount", 1},    {"bossCount", 1},     {"enemyExpPrce", 0.5}};
+        reward[key] = value;
+        return json{{"isSuccess", true}, {"vipReward", reward}, {"items", items}, {"notice", "新的一天"}};
+    };
+    const auto bought = [&](const char* key, const json& value) {
+        json user = {{"vipLevel", 3}, {"buyCount", 30}};
+        user[key] = value;
+        return json{{"isSuccess", true}, {"user", user}, {"items", items}};
+    };
+    struct Case {
+        const char* path;
+        json answer;
+        // Where the value is the edge of what is taken, the member it lands in, and its text there.
+        std::string taken;
+    };
+    const std::vector<Case> cases = {
+        {"/Qmt/NewNotice", day("enemyExpPrce", "nan"), ""},
+        {"/Qmt/NewNotice", day("enemyExpPrce", "NaN"), ""},
+        {"/Qmt/NewNotice", day("enemyExpPrce", "inf"), ""},
+        {"/Qmt/NewNotice", day("enemyExpPrce", "-inf"), ""},
+        {"/Qmt/NewNotice", day("enemyExpPrce", "1e999"), ""},
+        {"/Qmt/NewNotice", day("enemyExpPrce", 1e300), ""},
+        {"/Qmt/NewNotice", day("enemyExpPrce", "半"), ""},
+        // Below the hero's own rate of 1: a won fight would take experience away.
+        {"/Qmt/NewNotice", day("enemyExpPrce", -1.5), ""},
+        {"/Qmt/NewNotice", day("skyCount", -1), ""},
+        {"/Qmt/NewNotice", day("bossCount", "-3"), ""},
+        {"/Qmt/GetBuyItems", bought("vipLevel", 99), ""},
+        {"/Qmt/GetBuyItems", bought("vipLevel", 16), ""},
+        {"/Qmt/GetBuyItems", bought("vipLevel", -1), ""},
+        {"/Qmt/GetBuyItems", bought("buyCount", -30), ""},
+        {"/Qmt/NewNotice", day("enemyExpPrce", -1), "def4 -1"},
+        {"/Qmt/GetBuyItems", bought("vipLevel", 15), "vipLevel 15"},
+    };
+    Game().cmEntity.taskDoneCount = 4;
+    Game().player.def4 = "0.2";
+    Game().SaveCountManager();
+    Game().SavePlayerData();
+    // What the answers may change, in memory and on file.
+    const auto held = [](const PlayerDataEntity& p, const CountManager& counts) {
+        return fmt::format("def4 {} vipLevel {} buyCount {} gold {} days {} used {}", p.def4.Str(),
+                           p.vipLevel.Get(), p.buyCount.Get(), p.glod.Get(), p.name10.Get(),
+                           counts.taskDoneCount.Get());
+    };
+    const auto inMemory = [&] { return held(Game().player, Game().cmEntity); };
+    const auto onFile = [&] { return held(SavedPlayer(), FileUtils(folder.str()).ReadCountManager()); };
+    const std::string before = inMemory();
+    ASSERT_EQ(onFile(), before);
+    for (const Case& c : cases) {
+        http.Reply(c.path, c.answer);
+        toasts.clear();
+        if (c.path == std::string("/Qmt/NewNotice"))
+            Net().NewNotice(Summary());
+        else
+            Net().GetBuyItems(Summary());
+        ASSERT_TRUE(Settled());
+        if (!c.taken.empty()) {
+            EXPECT_NE(onFile().find(c.taken + " "), std::string::npos) << onFile();
+            continue;
+        }
+        EXPECT_EQ(inMemory(), before) << c.answer.dump();
+        EXPECT_EQ(onFile(), before) << c.answer.dump();
+        EXPECT_EQ(toasts, std::vector<std::string>{}) << c.answer.dump();
+        EXPECT_EQ(Net().notice, NewWork::kWaitingNotice) << c.answer.dump();
+    }
+}
+
 TEST_F(NewWorkTest, ANewDayReplacesTheCountersAndShowsTheNotice) {
     int panels = 0;
     Game().noticePanel.Connect([&] { ++panels; });
@@ -213,39 +286,35 @@ TEST_F(NewWorkTest, ARenameIsConfirmedUnlessTheServerRefusesIt) {
     EXPECT_EQ(toasts, std::vector<std::string>{"红魂数据上传成功!"});
 }
 
-TEST_F(NewWorkTest, OneSettlementAtATimeAndOnlyAnAnswerSettlesIt) {
-    Game().player.vipexp = 300;
-    // The silent answer settles by the time-out, which must leave the request time to be heard,
-    // however busy the machine.
-    Net().timeout = 3s;
-    http.On("/Qmt/AutoCountUpdate", [](const Heard&) { return Answer{200, "", true}; });
-    const RequestBody settlement = {{"userID", "1"}, {"userName", "阿青"}, {"buyCount", "3"}};
-    Net().AutoCacl(settlement);
-    Net().AutoCacl(settlement);
-    ASSERT_TRUE(Settled());
-    EXPECT_EQ(http.HeardAt("/Qmt/AutoCountUpdate").size(), 1U);
-    EXPECT_TRUE(Net().flag);
-    Net().AutoCacl(settlement);
-    EXPECT_EQ(Net().RunningRoutines(), 0);
-
-    // A readable refusal keeps the mark too; an empty answer settles.
-    Net().flag = false;
-    http.Reply("/Qmt/AutoCountUpdate", {{"isSuccess", false}, {"message", "结算未开放"}});
-    Net().AutoCacl(settlement);
-    ASSERT_TRUE(Settled());
-    EXPECT_TRUE(Net().flag);
+TEST_F(NewWorkTest, VipExperienceIsKeptUntilASettlementSucceeds) {
+    const std::string path = "/Qmt/AutoCountUpdate";
+    Game().server = &Net();
+    Game().player.vipexp = 299;
+    // A settlement that fails or is refused keeps what was earned, and the next point tries again.
+    for (const Answer& failed :
+         {Answer{503, ""}, Answer{200, Sealed({{"isSuccess", false}, {"message", "结算未开放"}})}}) {
+        http.On(path, [failed](const Heard&) { return failed; });
+        Game().AddPlayVExp();
+        ASSERT_TRUE(Settled());
+        EXPECT_FALSE(Net().flag);
+    }
+    EXPECT_EQ(http.HeardAt(path).size(), 2U);
+    EXPECT_EQ(SavedPlayer().vipexp, 301);
     EXPECT_TRUE(Toasted("结算未开放"));
-    EXPECT_EQ(Game().player.vipexp, 300);
+    EXPECT_FALSE(Toasted("结算成功!"));
 
-    Net().flag = false;
-    http.On("/Qmt/AutoCountUpdate", [](const Heard&) { return Answer{200, "garbage"}; });
-    Net().AutoCacl(settlement);
+    // One settlement at a time; what is earned while it is pending outlasts it. An answer that
+    // cannot be read settles all the same.
+    http.On(path, [](const Heard&) { return Answer{200, "garbage"}; });
+    Game().AddPlayVExp();
+    Game().AddPlayVExp();
     ASSERT_TRUE(Settled());
+    EXPECT_EQ(http.HeardAt(path).size(), 3U);
     EXPECT_FALSE(Net().flag);
     EXPECT_TRUE(Toasted("结算成功!"));
-    EXPECT_EQ(SavedPlayer().vipexp, 0);
+    EXPECT_EQ(SavedPlayer().vipexp, 3);
     EXPECT_EQ(SavedPlayer().nextVexp, 300);
-    EXPECT_EQ(http.HeardAt("/Qmt/AutoCountUpdate").back().Json()["buyCount"], "3");
+    EXPECT_EQ(http.HeardAt(path).back().Json()["buyCount"], "3");
 }
 
 TEST_F(NewWorkTest, BoughtItemsSaveTheVipLevelOnlyWithAList) {

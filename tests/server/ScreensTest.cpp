@@ -174,6 +174,7 @@ TEST_F(ScreensTest, TheBoughtItemsScreenShowsItsTotalsAndCollects) {
 TEST_F(ScreensTest, AnUnreachableServerChangesOnlyWhatItsFailuresSay) {
     Content::SetServers("http://127.0.0.1:1", "http://127.0.0.1:1");
     Game().cmEntity.taskDoneCount = 3;
+    Game().player.vipexp = 300;
     const RequestBody summary = Game().GetPlayerEntity2Dic();
     Net().CheckUser(summary);
     Net().NewNotice(summary);
@@ -185,7 +186,9 @@ TEST_F(ScreensTest, AnUnreachableServerChangesOnlyWhatItsFailuresSay) {
     EXPECT_EQ(Game().isRead, 0);
     EXPECT_EQ(Game().cmEntity.taskDoneCount, 3);
     EXPECT_EQ(Net().notice, NewWork::kWaitingNotice);
-    EXPECT_TRUE(Net().flag);
+    // The VIP experience waits for a settlement that is heard.
+    EXPECT_FALSE(Net().flag);
+    EXPECT_EQ(Game().player.vipexp, 300);
     std::sort(toasts.begin(), toasts.end());
     EXPECT_EQ(toasts, (std::vector<std::string>{NewWork::kInfoFailed, NewWork::kRequestFailed}));
 }

@@ -26,9 +26,17 @@ protected:
     }
 };
 
-TEST_F(ExperienceTest, TheServersBonusIsANumberOrNothing) {
+TEST_F(ExperienceTest, TheServersBonusIsANumberThatFightsCanTakeOrNothing) {
     GameData& game = Game();
-    for (const auto& [text, bonus] : {std::pair{"0.5", 0.5F}, {"", 0.0F}, {"半", 0.0F}}) {
+    // A save written before the notice's bonus was checked may hold one that no fight can take.
+    for (const auto& [text, bonus] : {std::pair{"0.5", 0.5F},
+                                      {"-1", -1.0F},
+                                      {"", 0.0F},
+                                      {"半", 0.0F},
+                                      {"nan", 0.0F},
+                                      {"inf", 0.0F},
+                                      {"1e300", 0.0F},
+                                      {"-1.5", 0.0F}}) {
         game.player.def4 = text;
         EXPECT_FLOAT_EQ(game.ServerExpBonus(), bonus) << text;
     }

@@ -179,7 +179,10 @@ TEST_F(ServerListTest, ItemsNameWhatWasReceived) {
 TEST_F(ServerListTest, AnEntryThatCannotBeAppliedStopsTheList) {
     for (const char* bad : {R"({"itemID":"5000","itemCount":1})", R"({"itemID":"22","itemCount":0})",
                             R"({"itemID":true,"itemCount":1})", R"({"itemID":"105","itemCount":1})",
-                            R"({"itemID":"22","itemCount":"3"})", R"("22")"}) {
+                            R"({"itemID":"22","itemCount":"3"})", R"("22")",
+                            // A piece's quality runs from 1 to 4.
+                            R"({"itemID":"105","itemCount":1,"itemLevel":5})",
+                            R"({"itemID":"105","itemCount":1,"itemLevel":0})"}) {
         GameData& game = Restart();
         const std::int64_t gold = game.player.glod;
         testing::LogCapture log;
