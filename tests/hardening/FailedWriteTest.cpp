@@ -462,7 +462,7 @@ const std::vector<Operation> kOperations = {
     {"GodForge",
      [](GameData& g, Panels&) -> Act { return [&g, p = Worn(g, 2)] { EquipRules(g).GodForge(*p); }; }},
     {"SwitchLoadouts", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).SwitchLoadout(); }; }},
-    {"Rebirth", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).Rebirth(); }; }},
+    {"Rebirth", [](GameData& g, Panels&) -> Act { return [&g] { EquipRules(g).ResetPlayer(); }; }},
     {"CarryACompanion",
      [](GameData& g, Panels&) -> Act {
          return [&g, c = InBag(g.attackBagEntity, 810)] { CompanionRules(g).Carry(c); };
@@ -527,7 +527,7 @@ const std::vector<Operation> kOperations = {
      }},
     {"ResolveAFragment",
      [](GameData& g, Panels&) -> Act {
-         return [&g, f = InBag(g.ringBagEntity, 905)]() mutable { ResolveFragment(g, f); };
+         return [&g, f = InBag(g.ringBagEntity, 905)]() mutable { ResolveItem(g, f); };
      }},
     {"ChooseASkill",
      [](GameData& g, Panels&) -> Act {
@@ -551,7 +551,7 @@ const std::vector<Operation> kOperations = {
          s.wheel = std::make_unique<LotteryWheel>(g);
          return [&s] {
              s.wheel->OnClickDrawFun(false);
-             for (int frame = 0; frame < 3000 && s.wheel->Spinning(); ++frame)
+             for (int frame = 0; frame < 3000 && s.wheel->IsOnClickPlaying(); ++frame)
                  s.wheel->Tick(0.02F);
          };
      }},
