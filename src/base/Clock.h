@@ -2,6 +2,7 @@
 // Wall-clock time of the game. Everything that reads the date or stamps a time asks a Clock,
 // so that a test can stand at any moment.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -27,7 +28,8 @@ public:
     static constexpr std::int64_t kEpochTicks = 621355968000000000;
 };
 
-// A clock that stands still until moved.
+// A clock that stands still until moved. A server on threads of its own may read it while the
+// thread that moves it does.
 class ManualClock : public Clock {
 public:
     explicit ManualClock(std::int64_t ms) : ms_(ms) {}
@@ -36,7 +38,7 @@ public:
     void Advance(std::int64_t ms) { ms_ += ms; }
 
 private:
-    std::int64_t ms_;
+    std::atomic<std::int64_t> ms_;
 };
 
 }  // namespace dt

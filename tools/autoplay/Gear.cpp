@@ -512,10 +512,9 @@ private:
         run_.Expect(10, "the auto-sale", [&] { return game_.IsShown("wtoggle"); });
         game_.Frames(1);
         // A tick is tapped, not pressed: a box changes on the tap itself.
-        game_.Grab();
         for (const char* toggle : {"wtoggle", "gtoggle"})
             if (const QQuickItem* box = game_.Find(toggle); box && !box->property("checked").toBool()) {
-                game_.Tap(toggle);
+                run_.Tap(toggle);
                 game_.Frames(1);
             }
         run_.Press("closeBtn");

@@ -86,18 +86,35 @@ void Run::ExpectPressable(float seconds, std::string_view name) {
     throw Stuck("waited in vain: " + driver_->WhyNotTappable(name));
 }
 
-void Run::Press(std::string_view name) {
+void Run::ClearTheWay(std::string_view name, std::string_view use) {
     // Layouts are placed when drawn: a screen just shown may not be, so a refusal by the layout
     // as last drawn is looked at again on a fresh drawing before it counts.
     for (int dismissed = 0; !driver_->WhyNotPressable(name).empty() && !driver_->WhyNotTappable(name).empty();
          ++dismissed)
         if (dismissed == kMostInterruptions || !Dismiss())
-            throw Stuck("cannot press: " + driver_->WhyNotTappable(name));
+            throw Stuck("cannot " + std::string(use) + ": " + driver_->WhyNotTappable(name));
+}
+
+void Run::Press(std::string_view name) {
+    ClearTheWay(name, "press");
     driver_->Press(name);
 }
 
+void Run::Tap(std::string_view name) {
+    driver_->Grab();
+    ClearTheWay(name, "tap");
+    driver_->TapAsDrawn(name);
+}
+
+void Run::Drag(std::string_view name, float dx, float dy) {
+    driver_->Grab();
+    ClearTheWay(name, "drag");
+    driver_->DragAsDrawn(name, dx, dy);
+}
+
 bool Run::Dismiss() {
-    // The day's notice opens whenever the server's word comes, over whatever is shown.
+    // The day's notice opens whenever the server's word comes, over whatever is shown: the day
+    // waits for it as it starts, but a server may answer later still.
     if (driver_->WhyNotPressable("noticeTap").empty()) {
         driver_->TapAsDrawn("noticeTap");
     } else if (driver_->IsShown("btn") && driver_->TextOf("btn") == "拾取" &&
@@ -205,11 +222,9 @@ void Run::Reveal(const std::string& cell, std::string_view grid) {
         const float gridY = driver_->Find(grid)->mapToScene({0, 0}).y();
         const float dy = cellY > gridY ? -kDragStep : kDragStep;
         // Each drag after the first follows the drawing that ended the one before.
-        if (drag == 0) {
-            driver_->Drag(grid, 0, dy);
-        } else {
-            driver_->DragAsDrawn(grid, 0, dy);
-        }
+        if (drag == 0) driver_->Grab();
+        ClearTheWay(grid, "drag");
+        driver_->DragAsDrawn(grid, 0, dy);
         driver_->Frames(1);
         driver_->Grab();
     }

@@ -58,6 +58,10 @@ public:
     // drawn refuses it and tapping away what opened over it; a button that stays hidden or
     // covered is a stuck run.
     void Press(std::string_view name);
+    // Taps the widget, or drags a finger from its centre by so many canvas units, on the screen as
+    // drawn now, tapping away what opened over it as Press does.
+    void Tap(std::string_view name);
+    void Drag(std::string_view name, float dx, float dy);
     // Drags the grid until its cell is in view, as a player brings a cell below or above the
     // grid's edge to sight; it may stay out of view after a bounded number of drags.
     void Reveal(const std::string& cell, std::string_view grid);
@@ -103,6 +107,9 @@ public:
     GearMemory& Gear() { return gear_; }
 
 private:
+    // Taps away what opened over the widget by itself until a player could use it as the layout
+    // was last drawn; the run is stuck, saying what is in the way, when they cannot `use` it.
+    void ClearTheWay(std::string_view name, std::string_view use);
     // Taps away the panel over everything (the day's notice, a hint, ...); false when there is
     // none that a player could close. It judges by the layout as last drawn: it follows a
     // drawing that found the button refused.

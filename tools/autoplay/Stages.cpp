@@ -210,7 +210,7 @@ void Outings::ChooseTier(int tier) {
         const auto now = std::find(kTierNames.begin(), kTierNames.end(), name());
         const int from = now == kTierNames.end() ? 3 : static_cast<int>(now - kTierNames.begin()) + 1;
         // The knob travels about 46 units a tier; a drag starts at the slider's middle.
-        game_.Drag("enemyLevelSlider", static_cast<float>((tier - 3) * 46 + (tier - from) * 4), 0);
+        run_.Drag("enemyLevelSlider", static_cast<float>((tier - 3) * 46 + (tier - from) * 4), 0);
         game_.Frames(2);
     }
     if (name() != kTierNames[static_cast<std::size_t>(tier - 1)])

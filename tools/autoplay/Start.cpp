@@ -2,6 +2,7 @@
 // or straight home for a returning player; then the notice, the welcome and the first bag at home.
 
 #include "autoplay/Strategy.h"
+#include "shell/InitNotice.h"
 
 namespace dt::autoplay {
 
@@ -48,6 +49,12 @@ void ReachHome(Run& run) {
                [&] { return refused() || (InScene(run, kHomeScene) && game.IsShown("WorldBtn")); });
     game.Frames(2);
     if (refused()) throw Stuck("the game refuses the save: " + game.TextOf("messageTxt"));
+    // The notice opens at once, waiting for the server's word: the answer to the game's start,
+    // which brings the day's allowances too. It comes in wall time, while that notice is up or
+    // after it has gone (the notice then opens again), and the day is played once it has come. A
+    // server that does not answer leaves the day as it stands; should its word come later still,
+    // it is tapped away where it shows.
+    run.WaitFor(30, [&] { return game.TextOf("noticeTxt") != InitNotice::kWaitingNotice; });
     // The notice goes by itself; a first run then shows the welcome.
     run.Expect(30, "the notice to go", [&] { return !game.IsShown("noticeTxt"); });
     game.Frames(2);

@@ -9,6 +9,11 @@
 
 namespace dt::gallery {
 
+namespace {
+// The wall time that the waits give what comes in the background, on a busy machine too.
+constexpr qint64 kBackgroundMs = 20000;
+}  // namespace
+
 void Tour::Shot(const std::string& name) {
     driver_.Frames(2);
     driver_.SavePicture(out_ + "/" + name + ".png");
@@ -66,7 +71,7 @@ std::string Tour::WaitForAny(std::initializer_list<std::string_view> names, floa
 bool Tour::WaitForScene(int scene) {
     QElapsedTimer waited;
     waited.start();
-    while (driver_.Game().ActiveScene() != scene && waited.elapsed() < 20000) {
+    while (driver_.Game().ActiveScene() != scene && waited.elapsed() < kBackgroundMs) {
         driver_.Frames(1);
         QThread::msleep(2);
     }
@@ -74,9 +79,12 @@ bool Tour::WaitForScene(int scene) {
 }
 
 void Tour::WaitForServer(const std::function<bool()>& answered) {
+    // What the server's answer changes (a notice over the screen, the day's allowances) would
+    // otherwise come in the middle of a later part of the walk.
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 3000 && !answered()) {
+    while (!answered()) {
+        if (waited.elapsed() >= kBackgroundMs) throw test::DriverError("the server did not answer");
         driver_.Frames(1);
         QThread::msleep(5);
     }
@@ -104,12 +112,11 @@ void Tour::FirstRun() {
         Shot("story");
         driver_.PressKey(Qt::Key_Escape);
         if (!WaitForScene(2)) throw test::DriverError("home did not open");
+        // The notice over the welcome, with the server's word once it comes, goes by itself.
+        WaitForServer([&] { return driver_.TextOf("noticeTxt") != InitNotice::kWaitingNotice; });
         driver_.Wait(4.1f);
         Shot("welcome");
         Tap("closeBtn");
-        // The server's notice may come while the bag opens; it goes by itself.
-        for (int step = 0; step < 60 && driver_.IsShown("noticeTxt"); ++step)
-            driver_.Wait(0.1f);
         driver_.Wait(1);
         Shot("guide");
     });

@@ -34,7 +34,8 @@ private:
     void Tap(std::string_view name, float settle = 0.3f);
     // Steps game time until one of the widgets shows: its name, or empty after `seconds`.
     std::string WaitForAny(std::initializer_list<std::string_view> names, float seconds);
-    // Steps frames until the server's answer has come, in real time: it runs on a thread.
+    // Steps frames until the server's answer has come, in real time: it runs on a thread. One
+    // that never comes is a screen not reached.
     void WaitForServer(const std::function<bool()>& answered);
     // Steps frames until the scene is active, in real time too: layouts load in the background.
     bool WaitForScene(int scene);
