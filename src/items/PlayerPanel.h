@@ -64,6 +64,7 @@ public:
 protected:
     void Created() override;
     void Shown() override;
+    void Back() override;
 
 private:
     PlayerPanelScript& owner_;
@@ -82,6 +83,8 @@ public:
     void ShowEquipDesc(int slot);
     // The rebirth button: opens the rebirth panel with its conditions.
     void OnClickResPanel();
+    // The rebirth panel's close button.
+    void OnClickResClosePanel();
     // The worn piece the detail works on; null once it left its slot.
     std::shared_ptr<ItemEntity> CurrShowItem() const;
 
