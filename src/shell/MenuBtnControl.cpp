@@ -88,7 +88,7 @@ void MenuBtnControl::Open(MenuEntry entry) {
     Screen* screen = Target(entry);
     if (screen == nullptr) return;
     const Rule* rule = RuleOf(entry);
-    if (rule != nullptr && rule->minLevel > 0 && game_.player.level < rule->minLevel) {
+    if (rule != nullptr && rule->minLevel > 0 && game_.GetPlayerData().level < rule->minLevel) {
         Toast(Tr(rule->refusalKey));
         return;
     }

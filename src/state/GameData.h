@@ -347,6 +347,8 @@ public:
     // The stage being worked on: points into `maps`.
     MapEntity* currMap = nullptr;
     PlayerDataEntity player;
+    // The live player record, as the home menu takes it afresh before a level check.
+    PlayerDataEntity& GetPlayerData() { return player; }
     ADXEntity adxEntity;
     CountManager cmEntity;
     EquipingEntity equipEntity;
