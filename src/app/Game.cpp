@@ -191,7 +191,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
 
         // The rewarded video, the floating gifts and home's own panel.
         auto& card = scene.Add<VideoCard>();
-        menu.Register(MenuEntry::VideoOffer,
+        menu.Register(MenuEntry::HelpPanel1,
                       scene.Add<HelpPanel>(game, HelpPanel::Gift::GoldVideo, card, Localised));
         auto& gift = scene.Add<HelpPanel>(game, HelpPanel::Gift::Fragment, card, Localised);
         menu.Register(MenuEntry::HomePanel, scene.Add<MenuPanelScript>(game, menu, card));

@@ -75,7 +75,7 @@ void Motion::Advance(float dt) {
     }
 }
 
-// ---- PersonObject ----
+// ---- PersonObject, PlayerScript, EnemyScript ----
 
 PersonObject::PersonObject(Fight& fight, Side side) : motion(side), fight_(fight), side_(side) {}
 
@@ -86,7 +86,8 @@ ComboEntity& PersonObject::Them() {
     return side_ == Side::Hero ? fight_.ece() : fight_.pce();
 }
 PersonObject& PersonObject::Other() {
-    return side_ == Side::Hero ? fight_.enemy_ : fight_.hero_;
+    if (side_ == Side::Hero) return fight_.enemy_;
+    return fight_.hero_;
 }
 MInt& PersonObject::AddHPNValue() {
     return side_ == Side::Hero ? *fight_.setup_.playerAddHPN : *fight_.setup_.enemyAddHPN;
@@ -117,22 +118,32 @@ void PersonObject::SetPersons() {
     if (side_ == Side::Enemy) *fight_.setup_.dam = 0;
 }
 
-void PersonObject::Attack() {
-    // A strike still waiting for its hand-over is finished before a new action starts, so that a
-    // late hand-over can never set a turn flag in the middle of the other side's action.
+void PersonObject::FinishWaits() {
     if (Other().waiting_) Other().FinishWait();
     if (waiting_) FinishWait();
+}
 
+void PersonObject::Strike(float gaugeAfterSkill) {
     ComboEntity& me = Me();
-    if (side_ == Side::Hero && (me.retHp > 0 || me.retHps > 0))
-        UpdateReHp(SaturateInt(me.retHp + hpBar.maximum * me.retHps));
     if (me.hpN >= kFullGauge) {
         DoMAttack();
-        me.hpN = side_ == Side::Hero ? me.initHPN.Get() : 0.0F;
+        me.hpN = gaugeAfterSkill;
         RefreshGauge();
     } else {
         DoAttack();
     }
+}
+
+void PlayerScript::Attack() {
+    FinishWaits();
+    const ComboEntity& me = Me();
+    if (me.retHp > 0 || me.retHps > 0) UpdateReHp(SaturateInt(me.retHp + hpBar.maximum * me.retHps));
+    Strike(me.initHPN.Get());
+}
+
+void EnemyScript::Attack() {
+    FinishWaits();
+    Strike(0.0F);
 }
 
 void PersonObject::HitRoll(int raw, bool lifesteal) {
@@ -201,10 +212,8 @@ void PersonObject::DoMAttack() {
     YieldAniFinish(names.cast);
 }
 
-void PersonObject::MoveTo() {
+void PersonObject::Approach(Point aim) {
     const PersonObject& target = Other();
-    const float offset = fight_.setup_.enemyOffsetY;
-    const Point aim{target.pos.x, side_ == Side::Hero ? target.pos.y - offset : target.pos.y + offset};
     const float step = std::hypot(target.pos.x - pos.x, target.pos.y - pos.y) - kStrikeReach;
     const float remaining = std::hypot(aim.x - pos.x, aim.y - pos.y);
     if (remaining == 0 || (step >= 0 && step >= remaining)) {
@@ -213,6 +222,16 @@ void PersonObject::MoveTo() {
     }
     pos.x += (aim.x - pos.x) / remaining * step;
     pos.y += (aim.y - pos.y) / remaining * step;
+}
+
+void PlayerScript::MoveTo() {
+    const Point target = Other().pos;
+    Approach({target.x, target.y - fight_.setup_.enemyOffsetY});
+}
+
+void EnemyScript::MoveTo() {
+    const Point target = Other().pos;
+    Approach({target.x, target.y + fight_.setup_.enemyOffsetY});
 }
 
 void PersonObject::YieldAniFinish(const char* state) {
@@ -243,7 +262,7 @@ void PersonObject::GoBack() {
     pending = 0;
 }
 
-void PersonObject::ReceiveDamage(int damage, bool isBob, bool isZoz) {
+int PersonObject::TakeDamage(int damage, bool isBob, bool isZoz) {
     ComboEntity& me = Me();
     if (me.diffKills > 0) damage -= SaturateInt(me.diffKills * static_cast<float>(damage));
     me.hp = me.hp - static_cast<float>(damage);
@@ -252,11 +271,20 @@ void PersonObject::ReceiveDamage(int damage, bool isBob, bool isZoz) {
         const char* suffix = isZoz ? " 致命一击!!" : (isBob ? " 暴击!" : "");
         fight_.events_->Fly(side_, kind, fmt::format("-{}{}", damage, suffix));
     }
-    if (side_ == Side::Enemy) *fight_.setup_.dam = AddSaturated(*fight_.setup_.dam, damage);
     hpBar.Set(me.hp);
     if (me.hp < 0) me.hp = 0;
     RefreshHp();
     if (me.hp <= 0) isDead = true;
+    return damage;
+}
+
+void PlayerScript::ReceiveDamage(int damage, bool isBob, bool isZoz) {
+    TakeDamage(damage, isBob, isZoz);
+}
+
+void EnemyScript::ReceiveDamage(int damage, bool isBob, bool isZoz) {
+    MLong& dam = *fight_.setup_.dam;
+    dam = AddSaturated(dam, TakeDamage(damage, isBob, isZoz));
 }
 
 int PersonObject::UpdateHp(int amount) {
@@ -318,7 +346,7 @@ void PersonObject::ShowMiss() {
 // ---- Fight ----
 
 Fight::Fight(FightSetup setup, FightEvents* events)
-    : setup_(std::move(setup)), events_(events), hero_(*this, Side::Hero), enemy_(*this, Side::Enemy) {
+    : setup_(std::move(setup)), events_(events), hero_(*this), enemy_(*this) {
     if (!setup_.random) setup_.random = &localRandom_;
     if (!setup_.playerAddHPN) setup_.playerAddHPN = &localPlayerAddHPN_;
     if (!setup_.enemyAddHPN) setup_.enemyAddHPN = &localEnemyAddHPN_;

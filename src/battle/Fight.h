@@ -74,11 +74,27 @@ public:
 
 class Fight;
 
-// A fighter on the battle panel: the hero (`PlayerScript`) and the enemy (`EnemyScript`) are one
-// class told apart by their side.
-class PersonObject : public SkillReceiver {
+// What every fighter carries besides its fight: a name and a description, which the fight
+// itself never reads.
+class BaseObject {
 public:
-    PersonObject(Fight& fight, Side side);
+    virtual ~BaseObject() = default;
+    std::string Name;
+    std::string Desc;
+
+protected:
+    BaseObject() = default;
+    BaseObject(const BaseObject&) = default;
+    BaseObject& operator=(const BaseObject&) = default;
+};
+
+// A fighter on the battle panel. The hero (`PlayerScript`) and the enemy (`EnemyScript`) share
+// the strike, the skill, the wait for the strike's hand-over and the step back; each side gives
+// its own turn, approach and damage taken.
+class PersonObject : public BaseObject, public SkillReceiver {
+public:
+    PersonObject(const PersonObject&) = delete;
+    PersonObject& operator=(const PersonObject&) = delete;
 
     bool isAttack = false;  // may act now
     bool isDead = false;
@@ -91,8 +107,9 @@ public:
     Motion motion;
 
     void SetPersons();
-    void Attack();
-    void ReceiveDamage(int damage, bool isBob, bool isZoz);
+    // One action of this side's turn: a skill at a full gauge, else a strike.
+    virtual void Attack() = 0;
+    virtual void ReceiveDamage(int damage, bool isBob, bool isZoz) = 0;
     int UpdateHp(int amount) override;
     int UpdateReHp(int amount);
     int AddHPN(int amount);
@@ -102,28 +119,66 @@ public:
     void CheckWait(long long frame);
     bool Waiting() const { return waiting_; }
 
+protected:
+    PersonObject(Fight& fight, Side side);
+
+    // Steps towards the opponent.
+    virtual void MoveTo() = 0;
+
+    // Finishes the strike waits that are still pending, so that a late hand-over can never set
+    // a turn flag in the middle of this side's action.
+    void FinishWaits();
+    // The skill when the gauge is full, which leaves the gauge at `gaugeAfterSkill`, else a strike.
+    void Strike(float gaugeAfterSkill);
+    // Steps towards `aim`, stopping a strike's reach short of the opponent.
+    void Approach(Point aim);
+    // Takes the damage, less the share removed; answers what was taken.
+    int TakeDamage(int damage, bool isBob, bool isZoz);
+    ComboEntity& Me();
+    ComboEntity& Them();
+    PersonObject& Other();
+    Fight& fight_;
+
 private:
     void DoAttack();
     void DoMAttack();
-    void MoveTo();
-    void GoBack();
     void HitRoll(int raw, bool lifesteal);
     // Heals by the amount, at most to the maximum, and shows it as `kind`.
     int Heal(int amount, FlyKind kind);
     void YieldAniFinish(const char* state);
     void FinishWait();
+    void GoBack();
     void RefreshHp();
     void RefreshGauge();
-    ComboEntity& Me();
-    ComboEntity& Them();
-    PersonObject& Other();
     MInt& AddHPNValue();
 
-    Fight& fight_;
     Side side_;
     bool waiting_ = false;
     std::string waitState_;
     long long waitFrame_ = 0;
+};
+
+// The hero's side: it regains its hit points at each turn, keeps its starting gauge after a
+// skill and strikes down at the enemy, which stands higher.
+class PlayerScript final : public PersonObject {
+public:
+    explicit PlayerScript(Fight& fight) : PersonObject(fight, Side::Hero) {}
+    void Attack() override;
+    void ReceiveDamage(int damage, bool isBob, bool isZoz) override;
+
+protected:
+    void MoveTo() override;
+};
+
+// The enemy's side: its gauge empties after a skill, and the fight counts the damage it takes.
+class EnemyScript final : public PersonObject {
+public:
+    explicit EnemyScript(Fight& fight) : PersonObject(fight, Side::Enemy) {}
+    void Attack() override;
+    void ReceiveDamage(int damage, bool isBob, bool isZoz) override;
+
+protected:
+    void MoveTo() override;
 };
 
 enum class FightEnd { None, Won, Lost };
@@ -163,8 +218,8 @@ public:
     bool HeroStunShown() const { return heroStunShown_; }
     bool EnemyStunShown() const { return enemyStunShown_; }
 
-    PersonObject& Hero() { return hero_; }
-    PersonObject& Enemy() { return enemy_; }
+    PlayerScript& Hero() { return hero_; }
+    EnemyScript& Enemy() { return enemy_; }
     ComboEntity& pce() { return setup_.hero; }
     ComboEntity& ece() { return setup_.enemy; }
     EffectList& playSkillActions() { return playSkillActions_; }
@@ -172,6 +227,8 @@ public:
 
 private:
     friend class PersonObject;
+    friend class PlayerScript;
+    friend class EnemyScript;
     void Step(float dt);
     void ExecuteBufferPlayerAction(bool flag);
     void ExecuteBufferEnemyAction(bool flag);
@@ -183,8 +240,8 @@ private:
     MInt localPlayerAddHPN_;
     MInt localEnemyAddHPN_;
     MLong localDam_;
-    PersonObject hero_;
-    PersonObject enemy_;
+    PlayerScript hero_;
+    EnemyScript enemy_;
     EffectList playSkillActions_;
     EffectList enemySkillActions_;
     int roundCount_ = 1;

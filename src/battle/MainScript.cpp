@@ -54,8 +54,8 @@ void MainScript::SetResultScreens(AttackSuccessScript& victory, AttackSuccessScr
 }
 
 void MainScript::Begin(Screen& from, Widget mapEnemy) {
-    handOff.currMapPanel = &from;
-    if (mapEnemy.Valid()) handOff.currEnemyByMap = mapEnemy;
+    handOff.SetCurrMapPanel(from);
+    if (mapEnemy.Valid()) handOff.SetCurrEnemyByMap(mapEnemy);
     // A sweep begun here is the one the victory screen's automatic repeat returns to.
     if (game_.currEnemyType == static_cast<int>(BattleKind::Sweep)) handOff.thisPanel = &from;
     from.Hide();
@@ -258,7 +258,7 @@ void MainScript::Render() {
 void MainScript::EndStep(FightEnd end) {
     if (end == FightEnd::Lost) {
         hero_.Hide();
-        desEnemy = enemy_;
+        SetDesEnemy(enemy_);
         if (FailedPanel) FailedPanel->Show();
         return;
     }

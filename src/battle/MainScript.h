@@ -32,6 +32,9 @@ struct BattleHandOff {
     Widget currEnemyByMap;
     // The sweep screen that the victory screen's automatic repeat returns to.
     Screen* thisPanel = nullptr;
+
+    void SetCurrMapPanel(Screen& panel) { currMapPanel = &panel; }
+    void SetCurrEnemyByMap(Widget enemy) { currEnemyByMap = enemy; }
 };
 
 class MainScript : public Screen, public FightEvents {
@@ -50,6 +53,7 @@ public:
     BattleHandOff handOff;
     // The enemy picture of the last lost fight, until the defeat screen closes.
     Widget desEnemy;
+    void SetDesEnemy(Widget enemy) { desEnemy = enemy; }
     Fight* CurrentFight() { return fight_.get(); }
     GameData& Game() { return game_; }
 

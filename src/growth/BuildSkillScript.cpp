@@ -17,8 +17,8 @@ void BuildSkillScript::Created() {
                         [this](const std::shared_ptr<ItemEntity>& item) { ShowSkillItem(item); });
     for (int star = 1; star <= skills::kStarCount; ++star)
         Find<Button>(fmt::format("attr{}", star)).OnClick([this, star] { OnClickAttrBtn(star); });
-    Find<Button>("actBtn").OnClick([this] { OnClickActiSkill(); });
-    Find<Button>("useBtn").OnClick([this] { OnUseSkillItem(); });
+    Find<Button>("ActiSkillScript").OnClick([this] { OnClickActiSkill(); });
+    Find<Button>("UseSkillItem").OnClick([this] { OnUseSkillItem(); });
 }
 
 void BuildSkillScript::ShowSkillItem(const std::shared_ptr<ItemEntity>& item) {

@@ -52,11 +52,11 @@ Panel {
                 spacing: Theme.spacing
 
                 GameButton {
-                    objectName: "actBtn"
+                    objectName: "ActiSkillScript"
                     text: "激活属性星"
                 }
                 GameButton {
-                    objectName: "useBtn"
+                    objectName: "UseSkillItem"
                     primary: true
                     text: "使用碎片"
                 }

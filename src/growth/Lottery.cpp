@@ -22,6 +22,11 @@ const std::array<const char*, LotteryWheel::kPoolSize> LotteryWheel::kPool = {
     "Item17", "Item18", "Item20", "Item21", "Item22",  "Item23",  "Item24", "Item25",
     "Item26", "Item27", "Item28", "Item29", "Item901", "Item904", "Item907"};
 
+void RotaryCell::ShowEff(EffType type, bool show) {
+    if (type != EffType::select) turnEff_ = show;
+    if (type != EffType::turn) seletEff_ = show;
+}
+
 LotteryWheel::LotteryWheel(GameData& game) : game_(game) {
     InitLuckItems();
 }
@@ -83,7 +88,8 @@ void LotteryWheel::Start(bool skip) {
 }
 
 void LotteryWheel::RePrepare() {
-    marked_.fill(false);
+    for (RotaryCell& cell : cells_)
+        cell.ShowEff(RotaryCell::EffType::all, false);
     drawEnd_ = false;
 }
 
@@ -151,9 +157,11 @@ void LotteryWheel::RunRoutine(float dt) {
 }
 
 void LotteryWheel::Step() {
+    if (halo_ >= 0) Cell(halo_).ShowEff(RotaryCell::EffType::turn, false);
     halo_ = (halo_ + 1) % kCells;
+    Cell(halo_).ShowEff(RotaryCell::EffType::turn, true);
     if (!winning_ || stops_.empty() || halo_ != stops_.front()) return;
-    marked_[static_cast<std::size_t>(halo_)] = true;
+    Mark(halo_);
     stops_.pop_front();
     if (triple_) LogInfo("恭喜您三连抽中奖，中奖物品索引是：{}号", halo_);
     if (stops_.empty()) {
@@ -163,6 +171,11 @@ void LotteryWheel::Step() {
         return;
     }
     StartTarget(skip_);
+}
+
+void LotteryWheel::Mark(int cell) {
+    Cell(cell).ShowEff(RotaryCell::EffType::select, true);
+    Cell(cell).ShowEff(RotaryCell::EffType::turn, false);
 }
 
 void LotteryWheel::GrantCurrent() {
@@ -192,8 +205,9 @@ void LotteryWheel::Finish() {
     if (!spinning_) return;
     while (!owed_.empty())
         GrantCurrent();
+    if (halo_ >= 0) Cell(halo_).ShowEff(RotaryCell::EffType::turn, false);
     for (const int cell : stops_) {
-        marked_[static_cast<std::size_t>(cell)] = true;
+        Mark(cell);
         halo_ = cell;
     }
     stops_.clear();

@@ -18,6 +18,22 @@ namespace dt {
 
 class GameData;
 
+// A prize cell's two lights: the halo passing over it (`turn`) and the mark of a drawn target
+// (`select`).
+class RotaryCell {
+public:
+    enum class EffType { turn = 0, select = 1, all = 2 };
+
+    void ShowEff(EffType type, bool show);
+    void HideAllEff() { ShowEff(EffType::all, false); }
+    bool TurnShown() const { return turnEff_; }
+    bool SelectShown() const { return seletEff_; }
+
+private:
+    bool turnEff_ = false;
+    bool seletEff_ = false;
+};
+
 class LotteryWheel {
 public:
     static constexpr int kCells = 12;
@@ -54,7 +70,10 @@ public:
     void SetPlayingAction(std::function<void(bool)> single, std::function<void(bool)> triple);
     // The cell the halo is on, -1 before the first step of a draw.
     int Halo() const { return halo_; }
-    bool IsMarked(int cell) const { return marked_[static_cast<std::size_t>(cell)]; }
+    const RotaryCell& Cell(int cell) const { return cells_[static_cast<std::size_t>(cell)]; }
+    RotaryCell& Cell(int cell) { return cells_[static_cast<std::size_t>(cell)]; }
+    // Puts out both lights of the cell numbered from 1.
+    void RestoreDefault(int number) { Cell(number - 1).HideAllEff(); }
 
 private:
     // The phases of the slowing-down routine of one target.
@@ -68,6 +87,8 @@ private:
     void StartTarget(bool skip);
     void RunRoutine(float dt);
     void Step();
+    // The halo's stop on a target: its mark lit, its halo put out.
+    void Mark(int cell);
     void Grant(int cell);
     void GrantCurrent();
     // Tells the running spin's observer that it starts or ends.
@@ -77,7 +98,7 @@ private:
     std::function<void(bool)> PlayingAction;
     std::function<void(bool)> PlayingThreeAction;
     std::array<std::string, kCells> prizes_;
-    std::array<bool, kCells> marked_{};
+    std::array<RotaryCell, kCells> cells_{};
     bool spinning_ = false;
     bool drawEnd_ = false;
     bool winning_ = false;

@@ -44,15 +44,19 @@ Routine RotaryTablePanel::Spin() {
     }
 }
 
+Routine RotaryTablePanel::HideEffAni(int cell) {
+    co_await Seconds{0.1F};
+    wheel_.Cell(cell).ShowEff(RotaryCell::EffType::turn, false);
+}
+
 void RotaryTablePanel::Update(float /*dt*/) {
     Redraw();
 }
 
 void RotaryTablePanel::Redraw() {
     for (int cell = 0; cell < LotteryWheel::kCells; ++cell) {
-        const char* look = wheel_.IsMarked(cell)
-                               ? "select"
-                               : (wheel_.IsOnClickPlaying() && wheel_.Halo() == cell ? "turn" : "");
+        const RotaryCell& lights = wheel_.Cell(cell);
+        const char* look = lights.SelectShown() ? "select" : (lights.TurnShown() ? "turn" : "");
         Find(fmt::format("cell{}", cell)).SetTag(look);
     }
     InitRawTxt();

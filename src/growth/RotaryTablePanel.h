@@ -14,6 +14,8 @@ public:
     explicit RotaryTablePanel(GameData& game);
 
     const LotteryWheel& Wheel() const { return wheel_; }
+    // Puts out the halo of a cell a tenth of a second from its start.
+    Routine HideEffAni(int cell);
 
 protected:
     void Created() override;

@@ -33,7 +33,6 @@ public:
     VoidManager& operator=(const VoidManager&) = delete;
 
     float TimeLeft(BonusKind kind) const override;
-    void AddTime(BonusKind kind, int seconds) override;
 
     // The bonus button: a video, or the reward at once from VIP 3.
     void OnClickBonus(BonusKind kind);
@@ -41,6 +40,9 @@ public:
     void Tick(float dt);
     // "经验加成时间:5398秒" while it runs, empty otherwise.
     const std::string& Label(BonusKind kind) const;
+
+protected:
+    void AddTime(BonusKind kind, int seconds) override;
 
 private:
     struct Timer {

@@ -14,7 +14,9 @@ T.AbstractButton {
     width: Theme.cell
     height: Theme.cell
 
+    // The plain frame of a cell; the grid draws its chosen cell's frame over it.
     background: Rectangle {
+        objectName: "DisSprite"
         radius: Theme.radius
         color: cell.tint
         border.width: Theme.line

@@ -118,6 +118,10 @@ void PlayerPanelScript::OnClickResPanel() {
     rebirth_.Show();
 }
 
+void PlayerPanelScript::OnClickResClosePanel() {
+    rebirth_.Hide();
+}
+
 void PlayerPanelScript::Switch() {
     detail_.Hide();  // its piece belongs to the loadout being left
     EquipRules(game_).SwitchLoadout();
@@ -307,6 +311,10 @@ void RebirthPanel::Created() {
         Shown();
         owner_.Refresh();
     });
+}
+
+void RebirthPanel::Back() {
+    owner_.OnClickResClosePanel();
 }
 
 void RebirthPanel::Shown() {

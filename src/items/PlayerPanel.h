@@ -82,6 +82,7 @@ public:
 protected:
     void Created() override;
     void Shown() override;
+    void Back() override;
 
 private:
     PlayerPanelScript& owner_;
@@ -103,6 +104,8 @@ public:
     std::shared_ptr<ItemEntity> GetItemByTag(std::string_view itemTag) const;
     // The rebirth button: opens the rebirth panel with its conditions.
     void OnClickResPanel();
+    // The rebirth panel's close button.
+    void OnClickResClosePanel();
     // The worn piece the detail works on; null once it left its slot.
     std::shared_ptr<ItemEntity> CurrShowItem() const { return elm_.CurrShowItem(); }
 

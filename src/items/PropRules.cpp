@@ -81,7 +81,7 @@ void PropRules::ApplyEffect(const ItemEntity& prop) {
     if (effect == "exp") {
         const bool running = game_.timers != nullptr && game_.timers->TimeLeft(BonusKind::Exp) > 0;
         if (!running) game_.tmpExp += prop.itemUseAttrPer;
-        if (game_.timers != nullptr) game_.timers->AddTime(BonusKind::Exp, prop.itemUseTime);
+        if (game_.timers != nullptr) game_.timers->AddExpTime(prop.itemUseTime);
         return;
     }
     for (const Gain& gain : kGains)

@@ -80,7 +80,7 @@ void MenuBtnControl::RefreshButtons() {
     for (std::size_t i = 0; i < kRules.size(); ++i)
         ruleButtons_[i].SetInteractable(Target(kRules[i].entry) != nullptr);
     // Without videos the gold button grants its reward itself; else it needs the video offer.
-    lookBtn_.SetInteractable(game_.SkipsVideos() || Target(MenuEntry::VideoOffer) != nullptr);
+    lookBtn_.SetInteractable(game_.SkipsVideos() || Target(MenuEntry::HelpPanel1) != nullptr);
     npc2Btn_.SetInteractable(Target(MenuEntry::Lottery) != nullptr);
 }
 
@@ -88,7 +88,7 @@ void MenuBtnControl::Open(MenuEntry entry) {
     Screen* screen = Target(entry);
     if (screen == nullptr) return;
     const Rule* rule = RuleOf(entry);
-    if (rule != nullptr && rule->minLevel > 0 && game_.player.level < rule->minLevel) {
+    if (rule != nullptr && rule->minLevel > 0 && game_.GetPlayerData().level < rule->minLevel) {
         Toast(Tr(rule->refusalKey));
         return;
     }
@@ -102,7 +102,7 @@ void MenuBtnControl::Open(MenuEntry entry) {
 void MenuBtnControl::OnLook() {
     if (!game_.SkipsVideos()) {
         if (const std::int64_t wait = game_.VideoWaitSeconds(); wait == 0) {
-            Open(MenuEntry::VideoOffer);
+            Open(MenuEntry::HelpPanel1);
         } else {
             Toast(fmt::format("{}秒后 , 可以再次观看广告", wait));
         }

@@ -39,7 +39,7 @@ enum class MenuEntry {
     BossPanel,      // boss challenges
     ShopPanel,      // shop
     CodePanel,      // redeem codes
-    VideoOffer,     // the gold button's video offer, below VIP 3
+    HelpPanel1,     // the gold button's video offer, below VIP 3
     NpcDialog,      // the first character: the chained tasks' dialog
     Lottery,        // the second character: the lottery wheel
     Bonus,          // the timed bonuses, from the home panel

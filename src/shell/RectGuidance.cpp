@@ -21,15 +21,17 @@ CanvasRect CanvasRectOf(Widget widget) {
 
 void GuideManagers::StartAfter(std::vector<Button> targets) {
     if (targets.empty() || !guideList_.empty()) return;
-    guideList_ = std::move(targets);
-    for (int index = 0; index < static_cast<int>(guideList_.size()); ++index)
-        guideList_[static_cast<std::size_t>(index)].OnClick([this, index] { OnTargetClicked(index); });
+    for (const Button& target : targets) {
+        const int index = static_cast<int>(guideList_.size());
+        target.OnClick([this, index] { OnTargetClicked(index); });
+        guideList_.push_back(GuideUIList{target});
+    }
     Next();
 }
 
 void GuideManagers::Next() {
     if (isFinish_ || currentIndex_ >= static_cast<int>(guideList_.size())) return;
-    const Button& target = guideList_[static_cast<std::size_t>(currentIndex_)];
+    const Button& target = guideList_[static_cast<std::size_t>(currentIndex_)].go;
     // A target that is not there to tap (the equip button of a piece that cannot be worn) would
     // hold the player under the mask: the guide ends instead.
     if (!target.IsShown()) return Skip();

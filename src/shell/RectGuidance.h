@@ -19,6 +19,11 @@ struct CanvasRect {
 };
 CanvasRect CanvasRectOf(Widget widget);
 
+// One target of the tutorial.
+struct GuideUIList {
+    Button go;
+};
+
 // The step driver: the targets in the order they are shown.
 class GuideManagers {
 public:
@@ -40,7 +45,7 @@ private:
     void OnTargetClicked(int index);
 
     RectGuidance& mask_;
-    std::vector<Button> guideList_;
+    std::vector<GuideUIList> guideList_;
     int currentIndex_ = 0;
     bool isFinish_ = false;
 };

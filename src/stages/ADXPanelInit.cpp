@@ -8,7 +8,7 @@
 namespace dt {
 
 ADXPanelInit::ADXPanelInit(GameData& game, BattleEntry& battle, LadderRanking* ranking)
-    : Screen("stages/ADXPanelInit"), game_(game), battle_(battle), ranking_(ranking) {
+    : Screen("stages/ADXPanelInit"), game_(game), ranking_(ranking), attack_(game, battle, *this) {
     rewardConnection_ =
         game_.ladderRewardTexts.Connect([this](const std::string& title, const std::string& lines) {
             rewTitle_ = title;
@@ -28,8 +28,7 @@ ADXPanelInit::~ADXPanelInit() {
 }
 
 void ADXPanelInit::Created() {
-    Find<Button>("adxBtn").OnClick([this] { OnAdxClick(); });
-    Find<Button>("pushBtn").OnClick([this] { OnClick(); });
+    attack_.Bind();
 }
 
 void ADXPanelInit::Shown() {
@@ -75,15 +74,22 @@ void ADXPanelInit::UploadMaxLevel() {
     }
 }
 
-void ADXPanelInit::OnAdxClick() {
-    if (!EnterDailyAttempt(game_)) return;
-    Find<Button>("adxBtn").SetLabel("挑战" + std::to_string(game_.adxEntity.currLevel.Get()));
-    Find<Text>("adxCountTxt").Set(LadderAttemptsText(game_.cmEntity));
-    battle_.Begin(*this);
+void ADXAttack::Bind() {
+    btnTxt_ = thisPanel_.Find<Button>("adxBtn");
+    adxCountTxt_ = thisPanel_.Find<Text>("adxCountTxt");
+    btnTxt_.OnClick([this] { OnAdxClick(); });
+    thisPanel_.Find<Button>("pushBtn").OnClick([this] { OnClick(); });
 }
 
-void ADXPanelInit::OnClick() {
-    if (EnterPush(game_)) battle_.Begin(*this);
+void ADXAttack::OnAdxClick() {
+    if (!EnterDailyAttempt(game_)) return;
+    btnTxt_.SetLabel("挑战" + std::to_string(game_.adxEntity.currLevel.Get()));
+    adxCountTxt_.Set(LadderAttemptsText(game_.cmEntity));
+    battle_.Begin(thisPanel_);
+}
+
+void ADXAttack::OnClick() {
+    if (EnterPush(game_)) battle_.Begin(thisPanel_);
 }
 
 }  // namespace dt

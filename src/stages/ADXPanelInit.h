@@ -31,15 +31,32 @@ private:
     Client& client_;
 };
 
+// The ladder screen's two fight buttons: the daily attempt, which fights a floor a little below
+// the best within the day's allowance, and the push, which fights the best.
+class ADXAttack {
+public:
+    ADXAttack(GameData& game, BattleEntry& battle, Screen& thisPanel)
+        : game_(game), battle_(battle), thisPanel_(thisPanel) {}
+
+    // Binds the buttons and the attempts text of the ladder screen, once it is loaded.
+    void Bind();
+    void OnAdxClick();
+    void OnClick();
+
+private:
+    GameData& game_;
+    BattleEntry& battle_;
+    Screen& thisPanel_;
+    Button btnTxt_;
+    Text adxCountTxt_;
+};
+
 class ADXPanelInit : public Screen {
 public:
     ADXPanelInit(GameData& game, BattleEntry& battle, LadderRanking* ranking);
     ~ADXPanelInit() override;
     ADXPanelInit(const ADXPanelInit&) = delete;
     ADXPanelInit& operator=(const ADXPanelInit&) = delete;
-
-    void OnAdxClick();
-    void OnClick();
 
 protected:
     void Created() override;
@@ -51,8 +68,8 @@ private:
     void ShowServerTexts();
 
     GameData& game_;
-    BattleEntry& battle_;
     LadderRanking* ranking_;
+    ADXAttack attack_;
     bool uploaded_ = false;
     int rewardConnection_ = 0;
     int rankConnection_ = 0;

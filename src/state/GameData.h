@@ -235,6 +235,9 @@ public:
     bool SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count);
     std::shared_ptr<ItemEntity> FindItemByBag(const ItemEntity& item);
     static std::shared_ptr<ItemEntity> FindItemByBag(const BagEntity& bag, std::int64_t key);
+    // Puts a prop or a fragment into its bag under its id, in place of what is there; other
+    // kinds are left out. Writes nothing.
+    void SaveItemToBag(const std::shared_ptr<ItemEntity>& item);
     // The bag that holds items of `kind`; null for an unknown kind.
     BagEntity* BagOf(int kind);
 
@@ -374,6 +377,8 @@ public:
     // The stage being worked on: points into `maps`.
     MapEntity* currMap = nullptr;
     PlayerDataEntity player;
+    // The live player record, as the home menu takes it afresh before a level check.
+    PlayerDataEntity& GetPlayerData() { return player; }
     ADXEntity adxEntity;
     CountManager cmEntity;
     EquipingEntity equipEntity;

@@ -146,8 +146,13 @@ bool GameData::SubItemByBag(BagEntity& bag, std::int32_t id, std::int64_t count)
     if (result == -1) return toast("物品数量不足"), false;
     if (result == 1 ? SaveItem(item) : DelItem(*item)) return true;
     item->itemCount = held;
-    if (result == 2) bag.bagDic->Set(id, item);
+    if (result == 2) SaveItemToBag(item);
     return false;
+}
+
+void GameData::SaveItemToBag(const std::shared_ptr<ItemEntity>& item) {
+    const int kind = item->itemType;
+    if (kind == 0 || kind == 2) BagOf(kind)->bagDic->Set(item->itemID, item);
 }
 
 BagEntity* GameData::BagOf(int kind) {

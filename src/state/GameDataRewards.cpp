@@ -26,15 +26,20 @@ constexpr int kBonusSeconds = 5400;
 // The five timed bonuses by reward kind 3..7.
 struct TimedBonus {
     BonusKind kind;
+    void (BonusTimers::*addTime)(int seconds);
     const char* message;
     MInt CountManager::*counter;
 };
 const TimedBonus kTimedBonuses[] = {
-    {BonusKind::Exp, "获得经验加成 50% 持续 90分钟 奖励!", &CountManager::buff1Done},
-    {BonusKind::Attack, "获得攻击加成 10% 持续 90分钟 奖励!", &CountManager::buff2Done},
-    {BonusKind::Defence, "获得防御加成 10% 持续 90分钟 奖励!", &CountManager::buff3Done},
-    {BonusKind::Hp, "获得气血加成 15% 持续 90分钟 奖励!", &CountManager::buff4Done},
-    {BonusKind::Silver, "获得银币加成 30% 持续 90分钟 奖励!", &CountManager::buff5Done},
+    {BonusKind::Exp, &BonusTimers::AddExpTime, "获得经验加成 50% 持续 90分钟 奖励!",
+     &CountManager::buff1Done},
+    {BonusKind::Attack, &BonusTimers::AddAKTime, "获得攻击加成 10% 持续 90分钟 奖励!",
+     &CountManager::buff2Done},
+    {BonusKind::Defence, &BonusTimers::AddBKTime, "获得防御加成 10% 持续 90分钟 奖励!",
+     &CountManager::buff3Done},
+    {BonusKind::Hp, &BonusTimers::AddHPTime, "获得气血加成 15% 持续 90分钟 奖励!", &CountManager::buff4Done},
+    {BonusKind::Silver, &BonusTimers::AddSRTime, "获得银币加成 30% 持续 90分钟 奖励!",
+     &CountManager::buff5Done},
 };
 
 // A system skill's new values at a level: its key, level, first effect and, for some, a second.
@@ -133,7 +138,7 @@ void GameData::AddReward() {
                     break;
             }
         }
-        if (timers != nullptr) timers->AddTime(bonus.kind, kBonusSeconds);
+        if (timers != nullptr) (timers->*bonus.addTime)(kBonusSeconds);
         toast(bonus.message);
         if (bonus.kind == BonusKind::Exp && luckyRoll()) toast("暴击:获得 红魂+1");
         ++(cmEntity.*bonus.counter);

@@ -37,7 +37,15 @@ public:
     virtual ~BonusTimers() = default;
     // Seconds left; 0 or below when the bonus is not running.
     virtual float TimeLeft(BonusKind kind) const = 0;
-    // Adds seconds (the timer caps its total) and lets it count down.
+    // Each adds seconds to its bonus (the timer caps its total) and lets it count down.
+    void AddExpTime(int seconds) { AddTime(BonusKind::Exp, seconds); }
+    void AddAKTime(int seconds) { AddTime(BonusKind::Attack, seconds); }
+    void AddBKTime(int seconds) { AddTime(BonusKind::Defence, seconds); }
+    void AddHPTime(int seconds) { AddTime(BonusKind::Hp, seconds); }
+    void AddSRTime(int seconds) { AddTime(BonusKind::Silver, seconds); }
+
+protected:
+    // The one rule behind the five.
     virtual void AddTime(BonusKind kind, int seconds) = 0;
 };
 

@@ -85,8 +85,8 @@ TEST_F(BonusTest, APropsOwnRateIsTakenBackWhole) {
     const float before = Game().tmpExp;
     ASSERT_LE(bonuses->TimeLeft(BonusKind::Exp), 0);
     Game().tmpExp += 0.8F;
-    bonuses->AddTime(BonusKind::Exp, 4000);
-    bonuses->AddTime(BonusKind::Exp, 9000);
+    bonuses->AddExpTime(4000);
+    bonuses->AddExpTime(9000);
     EXPECT_FLOAT_EQ(bonuses->TimeLeft(BonusKind::Exp), VoidManager::kMaxTotalTime);
     Play(VoidManager::kMaxTotalTime);
     EXPECT_FLOAT_EQ(Game().tmpExp, before);

@@ -49,6 +49,19 @@ TEST_F(LotteryScreenTest, DrawSinglyAndByThreeWithAndWithoutSkipping) {
     EXPECT_EQ(Restart().cmEntity.btaskDoneCount, 8);
 }
 
+TEST_F(LotteryScreenTest, TheHalosTimedPutOutWaitsATenthOfASecond) {
+    driver->Tap("drawBtn");
+    while (panel->Wheel().Halo() < 0)
+        driver->Wait(0.02F);
+    const int cell = panel->Wheel().Halo();
+    panel->StartRoutine(panel->HideEffAni(cell));
+    driver->Wait(0.06F);
+    EXPECT_TRUE(panel->Wheel().Cell(cell).TurnShown());
+    driver->Wait(0.06F);
+    ASSERT_EQ(panel->Wheel().Halo(), cell) << "the halo has not moved on yet";
+    EXPECT_FALSE(panel->Wheel().Cell(cell).TurnShown());
+}
+
 TEST_F(LotteryScreenTest, LeavingDuringASpinKeepsThePrizeAndFreesTheWheel) {
     driver->Tap("drawThreeBtn");
     driver->Wait(1);

@@ -52,8 +52,56 @@ TEST_F(LotteryTest, ASingleDrawSlowsDownPaysThenStopsOnItsCell) {
     EXPECT_EQ(Prizes(), 1);
     EXPECT_GE(3 + took, 4.2F) << "speed-up, hold, slow-down and settle";
     EXPECT_TRUE(wheel->DrawEnd());
-    EXPECT_TRUE(wheel->IsMarked(wheel->Halo()));
+    EXPECT_TRUE(wheel->Cell(wheel->Halo()).SelectShown());
     EXPECT_EQ(Restart().cmEntity.btaskDoneCount, 1) << "the counted draw is saved";
+}
+
+TEST(RotaryCellTest, EachKindOfEffectLightsItsOwnLights) {
+    using EffType = RotaryCell::EffType;
+    struct Case {
+        EffType type;
+        bool turn, select;
+    };
+    for (const Case c : {Case{EffType::turn, true, false}, Case{EffType::select, false, true},
+                         Case{EffType::all, true, true}}) {
+        RotaryCell cell;
+        cell.ShowEff(c.type, true);
+        EXPECT_EQ(cell.TurnShown(), c.turn) << static_cast<int>(c.type);
+        EXPECT_EQ(cell.SelectShown(), c.select) << static_cast<int>(c.type);
+        cell.ShowEff(EffType::all, true);
+        cell.ShowEff(c.type, false);
+        EXPECT_EQ(cell.TurnShown(), !c.turn) << static_cast<int>(c.type);
+        EXPECT_EQ(cell.SelectShown(), !c.select) << static_cast<int>(c.type);
+        cell.HideAllEff();
+        EXPECT_FALSE(cell.TurnShown() || cell.SelectShown());
+    }
+}
+
+TEST_F(LotteryTest, TheHaloLightsOneCellAtATimeAndTheStopKeepsOnlyItsMark) {
+    const auto lit = [&](bool (RotaryCell::*shown)() const) {
+        int count = 0;
+        for (int cell = 0; cell < LotteryWheel::kCells; ++cell)
+            count += (wheel->Cell(cell).*shown)() ? 1 : 0;
+        return count;
+    };
+    wheel->OnClickDrawFun(false);
+    for (int frame = 0; frame < 200; ++frame) {
+        wheel->Tick(0.02F);
+        ASSERT_EQ(lit(&RotaryCell::TurnShown), wheel->Halo() < 0 ? 0 : 1) << frame;
+    }
+    PlayToEnd();
+    EXPECT_EQ(lit(&RotaryCell::TurnShown), 0);
+    EXPECT_EQ(lit(&RotaryCell::SelectShown), 1);
+    wheel->RestoreDefault(wheel->Halo() + 1);
+    EXPECT_EQ(lit(&RotaryCell::SelectShown), 0);
+
+    wheel->OnClickDrawFunThree(false);
+    wheel->Tick(0.5F);
+    wheel->Finish();
+    EXPECT_EQ(lit(&RotaryCell::TurnShown), 0) << "a spin finished early leaves no halo";
+    EXPECT_GE(lit(&RotaryCell::SelectShown), 1);
+    wheel->OnClickDrawFun(false);
+    EXPECT_EQ(lit(&RotaryCell::SelectShown), 0) << "a new draw puts out the last one's marks";
 }
 
 TEST_F(LotteryTest, ATripleDrawStopsAndPaysThreeTimes) {

@@ -59,10 +59,10 @@ TEST_F(SkillScreenTest, BuildACustomSkillByTapsAndItStrikesWithItsNewAmountsAfte
     EXPECT_EQ(driver->TextOf("titleTxt"), "自创技能1");
     driver->Tap("attr1");
     EXPECT_EQ(driver->TextOf("starTxt"), "还未使用技能碎片,请使用右侧背包中的碎片增强属性");
-    driver->Tap("actBtn");
+    driver->Tap("ActiSkillScript");
     driver->Frames(1);
     driver->Tap("cell(Clone)");  // the skill star is spent: only the fragment is left
-    driver->Tap("useBtn");
+    driver->Tap("UseSkillItem");
     EXPECT_EQ(LastToast(), "使用碎片成功");
     EXPECT_EQ(driver->TextOf("starTxt"), "10%伤害打击");
     EXPECT_EQ(driver->TextOf("useCountTxt"), "1 / 20");
@@ -81,7 +81,7 @@ TEST_F(SkillScreenTest, BuildACustomSkillByTapsAndItStrikesWithItsNewAmountsAfte
     driver->Tap("buildBtn");
     driver->Tap("attr1");
     driver->Tap("cell(Clone)");
-    driver->Tap("useBtn");
+    driver->Tap("UseSkillItem");
     driver->Tap("closeBtn");
     driver->Tap("renameBtn");
     driver->Type("nameTxt", "青锋诀");

@@ -147,6 +147,9 @@ TEST_F(PlayerScreenTest, TheRebirthShowsWhatIsMissing) {
     Picture("character-rebirth");
     Tap("resetBtn");
     EXPECT_EQ(LastToast(), "银币未达到 10000000000 , 无法转生");
+    Tap("closeBtn");
+    EXPECT_FALSE(driver->IsShown("needTxt"));
+    EXPECT_TRUE(driver->IsShown("resBtn"));
 }
 
 }  // namespace

@@ -9,10 +9,12 @@ namespace {
 class FakeTimers : public BonusTimers {
 public:
     float TimeLeft(BonusKind kind) const override { return kind == BonusKind::Exp ? exp : 0; }
+    float exp = 0;
+
+protected:
     void AddTime(BonusKind kind, int seconds) override {
         if (kind == BonusKind::Exp) exp = std::min(exp + static_cast<float>(seconds), 10800.0F);
     }
-    float exp = 0;
 };
 
 class PropRulesTest : public ItemsFixture {

@@ -161,7 +161,7 @@ TEST(Menu, GoldButtonWaitsAMinuteForTheVideoOfferOrGrantsTheRewardFromVip3) {
         bare.CloseStartPanels();
         EXPECT_NE(bare.driver.WhyNotTappable("lookBtn"), "");
     }
-    Home home({MenuEntry::VideoOffer});
+    Home home({MenuEntry::HelpPanel1});
     home.CloseStartPanels();
     GameData& game = *home.game;
     game.inClick = home.clock.StampMs();

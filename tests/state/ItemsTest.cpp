@@ -65,6 +65,28 @@ TEST_F(ItemsTest, TakingFromABagRewritesOrDeletesTheItemFile) {
     EXPECT_FALSE(Restart().propBagEntity.bagDic->Contains(22));
 }
 
+TEST_F(ItemsTest, SavingToABagReplacesAPropOrFragmentByIdAndLeavesTheRestOut) {
+    GameData& game = Game();
+    game.GetItemByItemID(22, 3);
+    game.GetItemByItemID(901, 1);
+    for (const int id : {22, 901, 105, 810}) {
+        auto item = Item(id);
+        item->itemCount = 7;
+        const BagEntity* bags[] = {&game.propBagEntity, &game.equipBagEntity, &game.ringBagEntity,
+                                   &game.attackBagEntity};
+        std::size_t sizes[4];
+        for (int kind = 0; kind < 4; ++kind)
+            sizes[kind] = bags[kind]->bagDic->Size();
+        game.SaveItemToBag(item);
+        const int kind = item->itemType;
+        const bool kept = kind == 0 || kind == 2;
+        EXPECT_EQ(GameData::FindItemByBag(*bags[kind], id) == item, kept) << id;
+        for (int other = 0; other < 4; ++other)
+            EXPECT_EQ(bags[other]->bagDic->Size(), sizes[other]) << id << " " << other;
+    }
+    EXPECT_EQ(Restart().propBagEntity.bagDic->Find(22)->get()->itemCount, 3) << "nothing is written";
+}
+
 TEST_F(ItemsTest, LevelRewardDrawsFromTheRowOfTheNextMultipleOfFive) {
     const struct {
         int level;

@@ -10,10 +10,12 @@ namespace {
 class Timers : public BonusTimers {
 public:
     float TimeLeft(BonusKind kind) const override { return left[static_cast<int>(kind)]; }
+    float left[5] = {};
+
+protected:
     void AddTime(BonusKind kind, int seconds) override {
         left[static_cast<int>(kind)] += static_cast<float>(seconds);
     }
-    float left[5] = {};
 };
 
 class RewardsTest : public testing::GameFixture {
@@ -76,6 +78,18 @@ TEST_F(RewardsTest, ABonusIsAddedOnlyWhileItsTimerIsIdleButTheTimeAlwaysGrows) {
     game.player.ak = 1000;
     game.AddReward();
     EXPECT_FLOAT_EQ(game.tmpak, 100);
+}
+
+TEST_F(RewardsTest, EachBonusRewardTimesItsOwnBonus) {
+    const RewardKind kinds[] = {RewardKind::ExpBonus, RewardKind::AttackBonus, RewardKind::DefenceBonus,
+                                RewardKind::HpBonus, RewardKind::SilverBonus};
+    for (int i = 0; i < 5; ++i) {
+        GameData& game = Rewarded(kinds[i]);
+        LuckyRoll(false);
+        game.AddReward();
+        for (int timer = 0; timer < 5; ++timer)
+            EXPECT_FLOAT_EQ(timers.left[timer], timer <= i ? 5400 : 0) << i << " " << timer;
+    }
 }
 
 TEST_F(RewardsTest, EveryRewardCountsTheVideoAndStampsTheTime) {

@@ -54,7 +54,7 @@ int FindCell(test::Driver& game, Accept accept) {
 bool BuildStar(Run& run, Family family) {
     test::Driver& game = run.Game();
     if (game.TextOf("starTxt").find(kUnlit) != std::string::npos) {
-        run.Press("actBtn");
+        run.Press("ActiSkillScript");
         game.Frames(1);
         if (game.TextOf("starTxt").find(kUnlit) != std::string::npos) return true;  // no skill star held
         run.Count("stars lit");
@@ -70,7 +70,7 @@ bool BuildStar(Run& run, Family family) {
         game.Frames(1);
         const int before = pieces();
 
-        run.Press("useBtn");
+        run.Press("UseSkillItem");
         game.Frames(1);
         if (pieces() <= before) break;
         run.Count("fragments used");
