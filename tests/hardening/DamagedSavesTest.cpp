@@ -14,6 +14,7 @@
 
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
+#include "growth/TaskManager.h"
 #include "hardening/Purse.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
@@ -429,6 +430,15 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
         game.cmEntity.adxCount = 5;
         game.cmEntity.adxDoneCount = 10;
     };
+    const auto firstStageTask = [](bool done) {
+        Task task;
+        task.taskID = 1;
+        task.exeEnemyID = 1;
+        task.exeCount = 1;
+        task.resCount = done ? 1 : 0;
+        task.isDone = done;
+        return task;
+    };
     using Play = std::function<std::int64_t(GameData&)>;
     const std::tuple<const char*, std::string, Change, Play, std::int64_t> cases[] = {
         {"level and rebirth level as gains", "Player/Player.json",
@@ -532,6 +542,30 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
              return below;
          },
          0},
+        // A task of the first stage's enemy, done or needing one more kill of it; the day's
+        // counts that the save holds may have reached their top while the task stood.
+        {"the day's tasks handed in", "Player/CountManager.json", with({{"taskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             tasks.dayTask = {firstStageTask(true)};
+             return tasks.OnClickDoneTask(0) ? std::int64_t{g.cmEntity.taskDoneCount} : -1;
+         },
+         top},
+        {"the day's hidden tasks done", "Player/CountManager.json", with({{"staskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             tasks.sTask = firstStageTask(false);
+             tasks.CheckSTask(*g.EnemyTemplate("Enemy001"));
+             return tasks.sTask->isDone ? std::int64_t{g.cmEntity.staskDoneCount} : -1;
+         },
+         top},
+        {"the day's chained tasks paid", "Player/CountManager.json", with({{"ztaskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             tasks.PayChainReward(firstStageTask(true), 1);
+             return g.cmEntity.ztaskDoneCount.Get();
+         },
+         top},
         // Four times the day's potion cap from VIP 14.
         {"the potion cap", "Player/CountManager.json",
          with({{"attrCount", 1'000'000'000}, {"attrDoneCount", top - 1}}),
