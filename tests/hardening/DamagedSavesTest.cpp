@@ -14,6 +14,7 @@
 
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
+#include "growth/DlalogSystem.h"
 #include "growth/TaskManager.h"
 #include "hardening/Purse.h"
 #include "items/EquipRules.h"
@@ -566,6 +567,15 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
              return g.cmEntity.ztaskDoneCount.Get();
          },
          top},
+        // Every chained task of the day is paid: Z姐 offers no further one.
+        {"Z姐's next chained task", "Player/CountManager.json",
+         with({{"ztaskCount", top}, {"ztaskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             DlalogSystem(g, tasks).OnShown();
+             return std::int64_t{tasks.zTask.has_value()};
+         },
+         0},
         // Four times the day's potion cap from VIP 14.
         {"the potion cap", "Player/CountManager.json",
          with({{"attrCount", 1'000'000'000}, {"attrDoneCount", top - 1}}),
