@@ -22,6 +22,7 @@
 #include "items/PropRules.h"
 #include "items/ShopRules.h"
 #include "records/Catalogue.h"
+#include "server/AccountRules.h"
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
 #include "state/ExpControlScript.h"
@@ -576,6 +577,12 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
              return std::int64_t{tasks.zTask.has_value()};
          },
          0},
+        {"the renames", "Player/Player.json", with({{"currSkillsNo", top}, {"glod", 100}}),
+         [](GameData& g) {
+             const std::string refusal = account::Rename(g, "新名");
+             return refusal.empty() && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
+         },
+         top},
         // Four times the day's potion cap from VIP 14.
         {"the potion cap", "Player/CountManager.json",
          with({{"attrCount", 1'000'000'000}, {"attrDoneCount", top - 1}}),
