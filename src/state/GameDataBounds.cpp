@@ -62,6 +62,7 @@ constexpr Range<std::int32_t> kPlayerInts[] = {
     {"level", &PlayerDataEntity::level, 1, kMaxInt},
     {"isRest", &PlayerDataEntity::isRest, 0, 1},
     {"restLevel", &PlayerDataEntity::restLevel, 0, kMaxInt},
+    {"currSkillsNo", &PlayerDataEntity::currSkillsNo, 0, kMaxInt},  // renames made
 };
 
 bool IsKind(const ItemEntity& item, ItemKind kind) {

@@ -328,6 +328,9 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
              p["restLevel"] = 0;
          },
          [](GameData& g) { return g.player.restLevel.Get(); }, 1},
+        // Renames are free while fewer than two were made.
+        {"Player/Player.json", "currSkillsNo", at("currSkillsNo", -5),
+         [](GameData& g) { return g.player.currSkillsNo.Get(); }, 0},
         {"Player/Player.json", "currexp", at("currexp", -1),
          [](GameData& g) { return g.player.currexp.Get(); }, 0},
         {"Player/Player.json", "nextExp", at("nextExp", 0),
