@@ -547,6 +547,16 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
              return below;
          },
          0},
+        // Double drops: from VIP 14 four times the day's allowance.
+        {"the double-drop videos", "Player/CountManager.json",
+         with({{"clickDoubleCount", 1'000'000'000}, {"clickDoubleDoneCount", top}}),
+         [&](GameData& g) {
+             g.player.vipLevel = 14;
+             return OnClickShowVidoe(g, services) == DoubleReward::Granted
+                        ? g.cmEntity.clickDoubleDoneCount.Get()
+                        : -1;
+         },
+         top},
         // A task of the first stage's enemy, done or needing one more kill of it; the day's
         // counts that the save holds may have reached their top while the task stood.
         {"the day's tasks handed in", "Player/CountManager.json", with({{"taskDoneCount", top}}),
