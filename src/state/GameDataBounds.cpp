@@ -99,6 +99,9 @@ void GameData::BoundPiece(ItemEntity& item, std::string_view file) {
     Bound(item.itemPowerLevel, 0, Content::POWER_MAX_LEVEL, file, "itemPowerLevel");
     Bound(item.itemEquipLevel, 0, kMaxInt, file, "itemEquipLevel");
     Bound(item.itemEquipTypes, 0, kTopAffix, file, "itemEquipTypes");
+    // The growths and refinings made, each against a limit.
+    Bound(item.itemUseTime, 0, kMaxInt, file, "itemUseTime");
+    Bound(item.itemEquipTypesCount, 0, kMaxInt, file, "itemEquipTypesCount");
     const int slot = item.itemEquipType;
     if (slot >= 0 && slot < kEquipSlotCount) return;
     // The catalogue knows the piece's slot; a piece it does not know keeps the nearest one.

@@ -353,6 +353,11 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
          ofBagPiece(&ItemEntity::itemPowerLevel), 0},
         {"Item/EquipItem/Equips.json", "itemEquipLevel", eachPiece("itemEquipLevel", -50),
          ofBagPiece(&ItemEntity::itemEquipLevel), 0},
+        // The growths and refinings made, which a piece has a limited number of.
+        {"Item/EquipItem/Equips.json", "itemUseTime", eachPiece("itemUseTime", -5),
+         ofBagPiece(&ItemEntity::itemUseTime), 0},
+        {"Item/EquipItem/Equips.json", "itemEquipTypesCount", eachPiece("itemEquipTypesCount", -5),
+         ofBagPiece(&ItemEntity::itemEquipTypesCount), 0},
         {"Item/EquipItem/Equips.json", "itemEquipTypes", eachPiece("itemEquipTypes", 12),
          ofBagPiece(&ItemEntity::itemEquipTypes), 7},
         {"Item/EquipItem/Equips.json", "itemEquipType", eachPiece("itemEquipType", 42), offTheirSlots, 0},
