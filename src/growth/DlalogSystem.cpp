@@ -21,11 +21,13 @@ DlalogSystem::DlalogSystem(GameData& game, TaskManager& tasks) : game_(game), ta
 void DlalogSystem::OnShown() {
     shown_ = kGreeting;
     npcSpeaks_ = true;
-    const int indexTask = game_.cmEntity.ztaskDoneCount + 1;
-    if (game_.cmEntity.ztaskCount < indexTask) {
+    const CountManager& counts = game_.cmEntity;
+    if (counts.ztaskDoneCount >= counts.ztaskCount) {
         textList_.emplace_back(kEndTask);
         return;
     }
+    // Fewer than the allowance are done, so the next task's number cannot wrap round.
+    const int indexTask = counts.ztaskDoneCount + 1;
     if (!tasks_.zTask) tasks_.zTask = tasks_.CreateOneTask(indexTask);
     const Task task = *tasks_.zTask;
     if (!task.isDone) {

@@ -117,7 +117,7 @@ void TaskManager::CheckSTask(const EnemyData& enemy) {
     if (!sTask || !CountKill(*sTask, enemy)) return;
     hiddenDone(fmt::format("经验:{} + 额外1%经验  银币:{}  金币:{}  任务积分:{}", sTask->resExp,
                            sTask->resSilver, sTask->resGlod, sTask->resMark));
-    game_.cmEntity.staskDoneCount += 1;
+    game_.cmEntity.staskDoneCount = AddSaturatedInt(game_.cmEntity.staskDoneCount, 1);
     game_.SaveCountManager();
 }
 
@@ -162,7 +162,7 @@ bool TaskManager::OnClickDoneTask(int index) {
     PayHandIn(task);
     game_.SavePlayerData();
     game_.topBarChanged();
-    game_.cmEntity.taskDoneCount += 1;
+    game_.cmEntity.taskDoneCount = AddSaturatedInt(game_.cmEntity.taskDoneCount, 1);
     game_.SaveCountManager();
     // A hand-in that could not be saved leaves the task to be handed in again.
     if (!operation.Holds()) return false;
@@ -200,7 +200,7 @@ void TaskManager::PayChainReward(const Task& task, int i) {
     game_.toast(fmt::format("经验:{}  银币:{}  金币:{}  任务积分:{}", exp, silver, Times(task.resGlod, m),
                             Times(task.resMark, m)));
     game_.SavePlayerData();
-    game_.cmEntity.ztaskDoneCount += 1;
+    game_.cmEntity.ztaskDoneCount = AddSaturatedInt(game_.cmEntity.ztaskDoneCount, 1);
     game_.SaveCountManager();
     if (operation.Holds()) zTask.reset();
     game_.topBarChanged();

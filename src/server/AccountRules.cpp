@@ -29,7 +29,7 @@ std::string Rename(GameData& game, const std::string& name) {
         game.topBarChanged();
     }
     player.objName = name;
-    player.currSkillsNo = player.currSkillsNo + 1;
+    player.currSkillsNo = AddSaturatedInt(player.currSkillsNo, 1);
     game.SavePlayerData();
     return {};
 }

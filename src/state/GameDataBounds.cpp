@@ -60,6 +60,7 @@ constexpr Range<std::int32_t> kPlayerInts[] = {
     {"level", &PlayerDataEntity::level, 1, kMaxInt},
     {"isRest", &PlayerDataEntity::isRest, 0, 1},
     {"restLevel", &PlayerDataEntity::restLevel, 0, kMaxInt},
+    {"currSkillsNo", &PlayerDataEntity::currSkillsNo, 0, kMaxInt},  // renames made
 };
 
 bool IsKind(const ItemEntity& item, ItemKind kind) {
@@ -96,6 +97,9 @@ void GameData::BoundPiece(ItemEntity& item, std::string_view file) {
     Bound(item.itemPowerLevel, 0, Content::POWER_MAX_LEVEL, file, "itemPowerLevel");
     Bound(item.itemEquipLevel, 0, kMaxInt, file, "itemEquipLevel");
     Bound(item.itemEquipTypes, 0, kTopAffix, file, "itemEquipTypes");
+    // The growths and refinings made, each against a limit.
+    Bound(item.itemUseTime, 0, kMaxInt, file, "itemUseTime");
+    Bound(item.itemEquipTypesCount, 0, kMaxInt, file, "itemEquipTypesCount");
     const int slot = item.itemEquipType;
     if (slot >= 0 && slot < kEquipSlotCount) return;
     // The catalogue knows the piece's slot; a piece it does not know keeps the nearest one.

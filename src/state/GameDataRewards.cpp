@@ -99,7 +99,8 @@ void GameData::AddReward() {
         toast("已获得双倍掉落奖励!");
         if (luckyRoll()) toast("暴击:获得 红魂+1");
         AddPlayVExp();
-        ++cmEntity.clickDoubleDoneCount;
+        // From VIP 8 the day allows a multiple of the allowance, which the count may not hold.
+        cmEntity.clickDoubleDoneCount = AddSaturatedInt(cmEntity.clickDoubleDoneCount, 1);
         toast(fmt::format("今日双倍广告次数:{}/{}", cmEntity.clickDoubleDoneCount.Get(),
                           cmEntity.clickDoubleCount.Get()));
     } else if (kind == static_cast<int>(RewardKind::Gold)) {

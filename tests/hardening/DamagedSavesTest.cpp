@@ -14,12 +14,15 @@
 
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
+#include "growth/DlalogSystem.h"
+#include "growth/TaskManager.h"
 #include "hardening/Purse.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
 #include "items/PropRules.h"
 #include "items/ShopRules.h"
 #include "records/Catalogue.h"
+#include "server/AccountRules.h"
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
 #include "state/ExpControlScript.h"
@@ -325,6 +328,9 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
              p["restLevel"] = 0;
          },
          [](GameData& g) { return g.player.restLevel.Get(); }, 1},
+        // Renames are free while fewer than two were made.
+        {"Player/Player.json", "currSkillsNo", at("currSkillsNo", -5),
+         [](GameData& g) { return g.player.currSkillsNo.Get(); }, 0},
         {"Player/Player.json", "currexp", at("currexp", -1),
          [](GameData& g) { return g.player.currexp.Get(); }, 0},
         {"Player/Player.json", "nextExp", at("nextExp", 0),
@@ -347,6 +353,11 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
          ofBagPiece(&ItemEntity::itemPowerLevel), 0},
         {"Item/EquipItem/Equips.json", "itemEquipLevel", eachPiece("itemEquipLevel", -50),
          ofBagPiece(&ItemEntity::itemEquipLevel), 0},
+        // The growths and refinings made, which a piece has a limited number of.
+        {"Item/EquipItem/Equips.json", "itemUseTime", eachPiece("itemUseTime", -5),
+         ofBagPiece(&ItemEntity::itemUseTime), 0},
+        {"Item/EquipItem/Equips.json", "itemEquipTypesCount", eachPiece("itemEquipTypesCount", -5),
+         ofBagPiece(&ItemEntity::itemEquipTypesCount), 0},
         {"Item/EquipItem/Equips.json", "itemEquipTypes", eachPiece("itemEquipTypes", 12),
          ofBagPiece(&ItemEntity::itemEquipTypes), 7},
         {"Item/EquipItem/Equips.json", "itemEquipType", eachPiece("itemEquipType", 42), offTheirSlots, 0},
@@ -428,6 +439,15 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
     const auto attempts = [](GameData& game) {
         game.cmEntity.adxCount = 5;
         game.cmEntity.adxDoneCount = 10;
+    };
+    const auto firstStageTask = [](bool done) {
+        Task task;
+        task.taskID = 1;
+        task.exeEnemyID = 1;
+        task.exeCount = 1;
+        task.resCount = done ? 1 : 0;
+        task.isDone = done;
+        return task;
     };
     using Play = std::function<std::int64_t(GameData&)>;
     const std::tuple<const char*, std::string, Change, Play, std::int64_t> cases[] = {
@@ -532,6 +552,55 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
              return below;
          },
          0},
+        // Double drops: from VIP 14 four times the day's allowance.
+        {"the double-drop videos", "Player/CountManager.json",
+         with({{"clickDoubleCount", 1'000'000'000}, {"clickDoubleDoneCount", top}}),
+         [&](GameData& g) {
+             g.player.vipLevel = 14;
+             return OnClickShowVidoe(g, services) == DoubleReward::Granted
+                        ? g.cmEntity.clickDoubleDoneCount.Get()
+                        : -1;
+         },
+         top},
+        // A task of the first stage's enemy, done or needing one more kill of it; the day's
+        // counts that the save holds may have reached their top while the task stood.
+        {"the day's tasks handed in", "Player/CountManager.json", with({{"taskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             tasks.dayTask = {firstStageTask(true)};
+             return tasks.OnClickDoneTask(0) ? std::int64_t{g.cmEntity.taskDoneCount} : -1;
+         },
+         top},
+        {"the day's hidden tasks done", "Player/CountManager.json", with({{"staskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             tasks.sTask = firstStageTask(false);
+             tasks.CheckSTask(*g.EnemyTemplate("Enemy001"));
+             return tasks.sTask->isDone ? std::int64_t{g.cmEntity.staskDoneCount} : -1;
+         },
+         top},
+        {"the day's chained tasks paid", "Player/CountManager.json", with({{"ztaskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             tasks.PayChainReward(firstStageTask(true), 1);
+             return g.cmEntity.ztaskDoneCount.Get();
+         },
+         top},
+        // Every chained task of the day is paid: Z姐 offers no further one.
+        {"Z姐's next chained task", "Player/CountManager.json",
+         with({{"ztaskCount", top}, {"ztaskDoneCount", top}}),
+         [&](GameData& g) {
+             TaskManager tasks(g);
+             DlalogSystem(g, tasks).OnShown();
+             return std::int64_t{tasks.zTask.has_value()};
+         },
+         0},
+        {"the renames", "Player/Player.json", with({{"currSkillsNo", top}, {"glod", 100}}),
+         [](GameData& g) {
+             const std::string refusal = account::Rename(g, "新名");
+             return refusal.empty() && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
+         },
+         top},
         // Four times the day's potion cap from VIP 14.
         {"the potion cap", "Player/CountManager.json",
          with({{"attrCount", 1'000'000'000}, {"attrDoneCount", top - 1}}),

@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 
 #include "app/Game.h"
+#include "base/Clock.h"
 #include "engine/PictureStore.h"
 #include "engine/Platform.h"
 #include "engine/Video.h"
@@ -281,6 +282,64 @@ TEST(GameFlow, AnEnemyTappedOnTheFirstStageIsFoughtToTheEnd) {
     GameDriver game;
     NewGameAtHome(game);
     EXPECT_NE(FightOnTheFirstStage(game), "");
+}
+
+// Once the task screen has been opened, won fights on the first stage now and then offer the
+// hidden task over the victory screen, as the game wires its payout to the task system; taken, it
+// is counted by the kills that follow, and its done panel, left by the back key, pays it.
+TEST(GameFlow, AWonStageFightOffersTheHiddenTaskAndItsKillsFinishIt) {
+    // Moved on by hand past the half second that a left stage stays shut.
+    ManualClock clock(1'800'000'000'000);
+    GameDriver game(GameDriver::Options{.game = {.clock = &clock}});
+    NewGameAtHome(game);
+    game.Tap("TaskBtn");
+    game.Frames(2);
+    game.PressKey(Qt::Key_Escape);
+    game.Frames(2);
+    GameData& data = *GameData::Instance;
+    data.cmEntity.staskCount = 10;  // as a day's counters from the server allow
+    data.player.ak = 1e6F;
+    data.player.hp = 1e6F;
+    game.Tap("WorldBtn");
+    game.Frames(2);
+    bool offered = false;
+    std::int64_t goldBefore = 0;
+    for (int fight = 0; fight < 400 && data.cmEntity.staskDoneCount == 0; ++fight) {
+        if (!game.IsShown("leaveBtn")) {
+            clock.Advance(1000);
+            game.Tap("road/stage1");
+            game.Wait(0.5f);
+        }
+        std::string enemy;
+        for (int place = 0; place < game.ShownParts("enemies") && enemy.empty(); ++place)
+            if (game.WhyNotTappable("enemies/" + std::to_string(place)).empty())
+                enemy = "enemies/" + std::to_string(place);
+        if (enemy.empty()) {
+            game.Tap("leaveBtn");
+            game.Frames(2);
+            continue;
+        }
+        game.Tap(enemy);
+        for (int step = 0; step < 600 && !game.IsShown("doubleBtn"); ++step)
+            game.Wait(0.5f);
+        ASSERT_TRUE(game.IsShown("doubleBtn")) << "fight " << fight;
+        // The victory's pay, and the hidden task's panel over it.
+        if (game.IsShown("acceptBtn")) {
+            offered = true;
+            game.Tap("acceptBtn");
+            game.Frames(1);
+        }
+        if (game.IsShown("handInBtn")) {
+            goldBefore = data.player.glod;
+            game.PressKey(Qt::Key_Escape);
+            game.Frames(1);
+        }
+        game.Tap("closeBtn");
+        game.Frames(2);
+    }
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(data.cmEntity.staskDoneCount, 1);
+    EXPECT_EQ(data.player.glod, goldBefore + 5);
 }
 
 // Each shortcut of the defeat screen leads to its screen with the map and the stage closed
