@@ -14,17 +14,21 @@ BuildSkillScript::BuildSkillScript(GameData& game, SkillPanelData& skills)
 
 void BuildSkillScript::Created() {
     content_ = ItemGrid(Find<Grid>("content"), FindTemplate("cell"),
-                        [this](const std::shared_ptr<ItemEntity>& item) { ShowSkillItem(item); });
+                        [this](const std::shared_ptr<ItemEntity>& item) { OnClickRingItem(item); });
     for (int star = 1; star <= skills::kStarCount; ++star)
         Find<Button>(fmt::format("attr{}", star)).OnClick([this, star] { OnClickAttrBtn(star); });
     Find<Button>("ActiSkillScript").OnClick([this] { OnClickActiSkill(); });
     Find<Button>("UseSkillItem").OnClick([this] { OnUseSkillItem(); });
 }
 
-void BuildSkillScript::ShowSkillItem(const std::shared_ptr<ItemEntity>& item) {
+void BuildSkillScript::OnClickRingItem(const std::shared_ptr<ItemEntity>& item) {
     SetCurrSelItem(item);
-    Find<Text>("showItemTxt").Set(item->itemDesc.Str());
-    content_.DisSelItem(item.get());
+    ShowSkillItem(*item);
+}
+
+void BuildSkillScript::ShowSkillItem(const ItemEntity& item) {
+    Find<Text>("showItemTxt").Set(item.itemDesc.Str());
+    content_.DisSelItem(&item);
 }
 
 void BuildSkillScript::OnClickActiSkill() {

@@ -32,7 +32,9 @@ protected:
 
 private:
     void OnClickAttrBtn(int star);
-    void ShowSkillItem(const std::shared_ptr<ItemEntity>& item);
+    // A tap on a fragment cell selects the fragment and shows it.
+    void OnClickRingItem(const std::shared_ptr<ItemEntity>& item);
+    void ShowSkillItem(const ItemEntity& item);
     void OnClickActiSkill();
     void OnUseSkillItem();
     // The star icons, lit for the activated stars.

@@ -7,7 +7,8 @@ import "../items"
 Panel {
     cardWidth: 820
     cardHeight: 470
-    property Component cell: Component { ItemSlot {} }
+    closeName: "BuildPanelClose"
+    property Component cell: Component { ItemSlot { objectName: "RingSlot" } }
 
     Row {
         width: parent.width

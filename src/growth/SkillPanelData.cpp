@@ -50,6 +50,9 @@ void SkillPanelData::Shown() {
     ClearSelSkill();
     Find("diyPanel").Hide();
     Find<Text>("showTxt").Set("点选一个技能, 查看它的效果");
+    for (int entry = 0; entry < kEntries; ++entry)
+        if (const SkillEntity* skill = skills::Find(game_, Key(entry), IsCustomEntry(entry)))
+            Find<Button>(fmt::format("skill{}", entry)).SetLabel(skill->skillName.Str());
     Redraw();
 }
 
@@ -68,9 +71,8 @@ void SkillPanelData::Redraw() {
     if (currSelSkill_ != nullptr) Find<Text>("showTxt").Set(skills::Description(*currSelSkill_));
     for (int entry = 0; entry < kEntries; ++entry) {
         const SkillEntity* skill = skills::Find(game_, Key(entry), IsCustomEntry(entry));
-        Button button = Find<Button>(fmt::format("skill{}", entry));
-        if (skill != nullptr) button.SetLabel(skill->skillName.Str());
-        button.SetTag(skill != nullptr && skill == currSelSkill_ ? "chosen" : "");
+        Find(fmt::format("skill{}", entry))
+            .SetTag(skill != nullptr && skill == currSelSkill_ ? "chosen" : "");
     }
     for (int n = 1; n <= kImages; ++n) {
         const int position = skills::GetSkillNo(game_.player, n);
@@ -90,6 +92,7 @@ void SkillPanelData::OnClickSkill(int entry) {
     if (skill == nullptr) return;
     Find<Text>("showTxt").Set(skills::Description(*skill));
     SetCurrSelSkill(skill);
+    SetCurrSelTxt(Find<Button>(fmt::format("skill{}", entry)));
     Find("diyPanel").SetActive(skill->isDIY);
     Redraw();
 }

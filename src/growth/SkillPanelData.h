@@ -21,11 +21,18 @@ public:
     explicit SkillPanelData(GameData& game);
     ~SkillPanelData() override;
 
-    // The skill last tapped in the list; null after the screen is shown again.
+    // The skill last tapped in the list and its entry's name label; none after the screen is
+    // shown again.
     SkillEntity* GetCurrSelSkill() const { return currSelSkill_; }
     void SetCurrSelSkill(SkillEntity* skill) { currSelSkill_ = skill; }
-    void ClearSelSkill() { currSelSkill_ = nullptr; }
-    // Writes the list's labels and the images again (after a rename or a reset).
+    Button GetCurrSelTxt() const { return currSelTxt_; }
+    void SetCurrSelTxt(Button text) { currSelTxt_ = text; }
+    void ClearSelSkill() {
+        currSelSkill_ = nullptr;
+        currSelTxt_ = Button();
+    }
+    // Marks the selected entry and writes the description and the images again (after a rename,
+    // a reset or a fragment spent).
     void Redraw();
 
 protected:
@@ -41,6 +48,7 @@ private:
 
     GameData& game_;
     SkillEntity* currSelSkill_ = nullptr;
+    Button currSelTxt_;
     BuildSkillScript build_;
     UpdateSkillName rename_;
     ResetSkillScript reset_;

@@ -19,6 +19,8 @@ void UpdateSkillName::Shown() {
 
 void UpdateSkillName::OnClickUpdateName() {
     if (!skills::Rename(game_, skills_.GetCurrSelSkill(), Find<InputField>("nameTxt").Get())) return;
+    skills_.GetCurrSelTxt().SetLabel(skills_.GetCurrSelSkill()->skillName.Str());
+    // The skill images show the name too.
     skills_.Redraw();
     Hide();
 }

@@ -58,12 +58,16 @@ void EquipPanelManager::Created() {
     Find<Button>("wsaleBtn").OnClick([this] { SaleAll(1); });
     Find<Button>("gsaleBtn").OnClick([this] { SaleAll(2); });
     Find<Button>("ysaleBtn").OnClick([this] { SaleAll(3); });
-    Find<Button>("autoBtn").OnClick([this] { autoPanel_.Show(); });
+    Find<Button>("autoBtn").OnClick([this] { OnAutoPanel(); });
     Find<Button>("closeShowBtn").OnClick([this] { CloseShowEquipPanel(); });
     Find<Button>(kStarterSword.control).OnClick([this] {
         kStarterSword.GetItem(game_);
         RefreshBagItem();
     });
+}
+
+void EquipPanelManager::OnAutoPanel() {
+    autoPanel_.Show();
 }
 
 void EquipPanelManager::Shown() {

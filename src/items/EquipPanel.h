@@ -29,6 +29,8 @@ public:
     void OnUnLockClick();
     void SaleItem();
     void SaleAll(int quality);
+    // Opens the auto-sale switches.
+    void OnAutoPanel();
 
     const std::shared_ptr<ItemEntity>& CurrSelectItem() const { return currSelectItem_; }
     ItemGrid& Cells() { return cells_; }

@@ -4,7 +4,8 @@ import "../engine/ui"
 
 // One cell of an item grid: the item's picture on a ground of its quality's colour, its count
 // in a corner and a short label above. The code sets `dtTag` to the quality, "1" to "4". Each
-// screen names its cells: Slot in the bags, MakeSlot, ShopSlot, ConvertSlot and ConvertRedSlot.
+// screen names its cells: Slot in the bags, RingSlot in the skill builder, MakeSlot, ShopSlot,
+// ConvertSlot and ConvertRedSlot.
 T.AbstractButton {
     id: cell
     property string dtTag: "1"

@@ -61,14 +61,14 @@ TEST_F(SkillScreenTest, BuildACustomSkillByTapsAndItStrikesWithItsNewAmountsAfte
     EXPECT_EQ(driver->TextOf("starTxt"), "还未使用技能碎片,请使用右侧背包中的碎片增强属性");
     driver->Tap("ActiSkillScript");
     driver->Frames(1);
-    driver->Tap("cell(Clone)");  // the skill star is spent: only the fragment is left
+    driver->Tap("RingSlot(Clone)");  // the skill star is spent: only the fragment is left
     driver->Tap("UseSkillItem");
     EXPECT_EQ(LastToast(), "使用碎片成功");
     EXPECT_EQ(driver->TextOf("starTxt"), "10%伤害打击");
     EXPECT_EQ(driver->TextOf("useCountTxt"), "1 / 20");
     driver->Frames(1);
     Picture("skill-builder");
-    driver->Tap("closeBtn");
+    driver->Tap("BuildPanelClose");
     driver->Tap("skillImage6");
     EXPECT_EQ(driver->TextOf("skillNo6"), "2");
     const int skillID = skills::Find(Game(), "6", true)->skillID;
@@ -80,9 +80,9 @@ TEST_F(SkillScreenTest, BuildACustomSkillByTapsAndItStrikesWithItsNewAmountsAfte
     driver->Tap("skill6");
     driver->Tap("buildBtn");
     driver->Tap("attr1");
-    driver->Tap("cell(Clone)");
+    driver->Tap("RingSlot(Clone)");
     driver->Tap("UseSkillItem");
-    driver->Tap("closeBtn");
+    driver->Tap("BuildPanelClose");
     driver->Tap("renameBtn");
     driver->Type("nameTxt", "青锋诀");
     driver->Tap("renameOkBtn");

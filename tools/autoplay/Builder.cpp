@@ -109,7 +109,7 @@ std::vector<Family> BuildCustomSkill(Run& run) {
             game.Frames(1);
             if (BuildStar(run, kStarFamilies[star])) wanted.push_back(kStarFamilies[star]);
         }
-        run.Press("closeBtn");
+        run.Press("BuildPanelClose");
         game.Frames(1);
     }
     LeaveSkills(run);

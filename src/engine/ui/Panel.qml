@@ -8,6 +8,8 @@ FocusScope {
     property bool showClose: true
     // The close button's word, where closing leads somewhere.
     property string closeText: "关闭"
+    // The close button's name, where a screen names it its own way.
+    property string closeName: "closeBtn"
     // Whether Escape and the back key reach the screen's Back(): by default only where there is
     // a close button to press; a dialog without one may still go on by the back key.
     property bool takesBack: showClose
@@ -54,7 +56,7 @@ FocusScope {
             visible: panel.showClose
 
             GameButton {
-                objectName: "closeBtn"
+                objectName: panel.closeName
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: panel.closeText
                 onClicked: panel.back()
