@@ -46,6 +46,7 @@
 #include "shell/SceneControl.h"
 #include "stages/StageScreens.h"
 #include "state/GameData.h"
+#include "state/GameDataUtils.h"
 
 namespace dt {
 
@@ -77,6 +78,8 @@ struct Session {
     std::unique_ptr<NewWork> server;
     std::unique_ptr<ServerRegistrar> registrar;
     std::unique_ptr<GameData> game;
+    // Made with the first game scene and kept while the program runs.
+    std::unique_ptr<GameDataUtils> utils;
 
     ~Session() {
         if (server) server->Attach(nullptr);
@@ -146,6 +149,7 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
             .identity = &session->identity,
         });
         GameData& game = *session->game;
+        if (!session->utils) session->utils = std::make_unique<GameDataUtils>();
         const ResourceReader resources = session->catalogue.Reader();
         GameShell shell = GameShell::Add(scene, game, [session] { return session->Notice(); });
         MenuBtnControl& menu = shell.menu;

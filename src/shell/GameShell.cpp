@@ -40,7 +40,11 @@ void GameShell::Start(GameData& game) {
     ium.BindTopBar(menu);
     ium.UpdateTopData();
     ium.ShowFirstRunPanel();
-    notice.Open();
+    InitLoadPanel();
+}
+
+void GameShell::InitLoadPanel() {
+    noticePanel.Open();
 }
 
 }  // namespace dt

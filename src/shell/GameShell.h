@@ -21,7 +21,7 @@ class GameData;
 struct GameShell {
     ItemUseManager& ium;
     MenuBtnControl& menu;
-    InitNotice& notice;
+    InitNotice& noticePanel;
     DlalogSystem2& hint;
     WelcomePanel& welcome;
     // The first-run tutorial's mask; the bag screen, which closing the welcome opens, starts it on
@@ -34,6 +34,8 @@ struct GameShell {
     // Once the game has loaded its records: home with its top bar, a new player's welcome,
     // and the notice above it.
     void Start(GameData& game);
+    // The start-up notice over home, opened once when the game scene starts.
+    void InitLoadPanel();
 };
 
 }  // namespace dt

@@ -31,7 +31,7 @@ constexpr std::array<char32_t, 55> kSpecialChars = {
 }  // namespace
 
 SceneControl::SceneControl(StartSceneOptions options)
-    : Screen("shell/SceneControl"), options_(std::move(options)), privacyPanel_("shell/PrivacyPanel", this) {
+    : Screen("shell/SceneControl"), options_(std::move(options)), panel_(this) {
     if (options_.identity == nullptr || options_.clock == nullptr)
         throw std::logic_error("the start scene needs the identity to fill and a clock");
 }
@@ -165,7 +165,7 @@ void SceneControl::QuitGame() {
 }
 
 void SceneControl::ReadAccact() {
-    if (options_.privacyUrl.empty() || !OpenWebPage(options_.privacyUrl)) privacyPanel_.Show();
+    if (options_.privacyUrl.empty() || !OpenWebPage(options_.privacyUrl)) panel_.Show();
 }
 
 void AddStartScene(Engine& engine, StartSceneOptions options) {

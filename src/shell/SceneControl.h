@@ -12,6 +12,7 @@
 #include "engine/Screen.h"
 #include "records/FirstGameData.h"
 #include "shell/Registrar.h"
+#include "shell/StartPanel.h"
 #include "state/Services.h"
 
 namespace dt {
@@ -55,7 +56,7 @@ private:
     void ShowLoading(Text message);
 
     StartSceneOptions options_;
-    Screen privacyPanel_;
+    StartPanel panel_;
     Button startBtn_, exitBtn_, startReadPanel_, nextBtn_, nameBackBtn_;
     Toggle toggle_;
     InputField nameTxt_, idTxt_;

@@ -136,6 +136,11 @@ TEST(StartScene, PrivacyStatementCoversThePanelUntilClosed) {
     game.PressKey(Qt::Key_Escape);
     EXPECT_FALSE(game.IsShown("statement"));
     EXPECT_EQ(game.WhyNotTappable("startBtn"), "");
+    game.Tap("StartReadPanel");
+    EXPECT_TRUE(game.IsShown("statement"));
+    game.Tap("closeBtn");
+    EXPECT_FALSE(game.IsShown("statement"));
+    EXPECT_EQ(game.WhyNotTappable("startBtn"), "");
 }
 
 TEST(StartScene, IsDrawnAtTheWindowsSize) {
