@@ -74,11 +74,11 @@ void ItemGrid::Build(std::size_t count) {
                 pictures.push_back(ItemIconPath(*items_[i]));
             Image(cell.Find("slotImage").Item()).Hurry(pictures);
         }
-        CreateNewItem(cell);
+        CreateNewItemToBag(cell);
     }
 }
 
-void ItemGrid::CreateNewItem(const Widget& cell) {
+void ItemGrid::CreateNewItemToBag(const Widget& cell) {
     Button(cell.Item()).OnClick([this, index = cells_.size()] {
         // A copy: the handler may fill the grid again.
         if (index < items_.size()) onTap_(std::shared_ptr<ItemEntity>(items_[index]));

@@ -55,7 +55,7 @@ private:
     // Builds and fills the cells up to `count` of the list.
     void Build(std::size_t count);
     // Makes the new cell the one of the next item still without a cell: its tap, texts and tint.
-    void CreateNewItem(const Widget& cell);
+    void CreateNewItemToBag(const Widget& cell);
     // Sets the cell's picture, texts and tint to its item.
     void Refresh(std::size_t index);
     Routine BuildRest();
