@@ -1,15 +1,37 @@
 #include "items/AutoSalePanel.h"
 
+#include <array>
+
+#include "base/Log.h"
 #include "items/EquipRules.h"
 
 namespace dt {
 
+namespace {
+
+// The three switches by the names of their change handlers, with the quality each one sells.
+struct SaleSwitch {
+    const char* handler;
+    const char* toggle;
+    int quality;
+};
+constexpr std::array<SaleSwitch, 3> kSaleSwitches = {{
+    {"OnWToggleClick", "wtoggle", 1},
+    {"OnGToggleClick", "gtoggle", 2},
+    {"OnYToggleClick", "ytoggle", 3},
+}};
+
+}  // namespace
+
 void AutoSalePanel::Created() {
-    const char* names[3] = {"wtoggle", "gtoggle", "ytoggle"};
-    for (int quality = 1; quality <= 3; ++quality) {
-        toggles_[quality - 1] = Find<Toggle>(names[quality - 1]);
-        toggles_[quality - 1].OnChanged([this, quality](bool on) {
-            if (!setting_) EquipRules(game_).SetAutoSale(quality, on);
+    for (std::size_t i = 0; i < kSaleSwitches.size(); ++i) {
+        const SaleSwitch& row = kSaleSwitches[i];
+        toggles_[i] = Find<Toggle>(row.toggle);
+        toggles_[i].OnChanged([this, &row](bool on) {
+            if (setting_) return;
+            // The log follows the player's choices by the handlers' names, as the menu's does.
+            LogInfo("自动售卖: {}", row.handler);
+            EquipRules(game_).SetAutoSale(row.quality, on);
         });
     }
 }
