@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <fmt/format.h>
+#include <QSize>
 #include <memory>
 
 #include "base/Clock.h"
@@ -12,6 +13,7 @@
 #include "build/BuildSettings.h"
 #include "engine/Platform.h"
 #include "engine/Video.h"
+#include "engine/Widgets.h"
 #include "growth/BonusPanel.h"
 #include "growth/DialogPanel.h"
 #include "growth/GrowthServices.h"
@@ -147,6 +149,11 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
             .random = session->random,
             .clock = session->clock,
             .identity = &session->identity,
+            .pictures = [](std::string_view path) -> std::optional<PictureSize> {
+                const QSize size = PackedPictureSize(path);
+                if (size.isEmpty()) return std::nullopt;
+                return PictureSize{size.width(), size.height()};
+            },
         });
         GameData& game = *session->game;
         if (!session->utils) session->utils = std::make_unique<GameDataUtils>();

@@ -1,6 +1,7 @@
 #include "engine/Widgets.h"
 
 #include <QColor>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -204,6 +205,10 @@ std::string PictureFile(std::string_view path) {
     return file;
 }
 }  // namespace
+
+QSize PackedPictureSize(std::string_view path) {
+    return QImageReader(ToQt(":/" + PictureFile(path))).size();
+}
 
 void Image::SetSource(std::string_view path) {
     Checked()->setProperty("source", QUrl(ToQt("qrc:/" + PictureFile(path))));

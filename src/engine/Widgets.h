@@ -83,6 +83,10 @@ public:
     std::string Get() const;
 };
 
+// The own size of the packed picture at `path`, named as an Image takes it; an empty size when
+// the path holds no picture.
+QSize PackedPictureSize(std::string_view path);
+
 // A picture from the packed resources, by path ("icons/sword" is the SVG icons/sword.svg).
 class Image : public Widget {
 public:

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,13 @@ namespace dt {
 
 class FileUtils;
 
+// The pixel size of a packaged picture by its path; none when the path holds no picture.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+using PictureReader = std::function<std::optional<PictureSize>(std::string_view path)>;
+
 // What a game needs from outside to start.
 struct GameSources {
     std::string dataFolder;
@@ -49,6 +57,8 @@ struct GameSources {
     const Clock& clock;
     // The identity chosen in the start scene; a first run writes its player from it.
     const FirstGameData* identity = nullptr;
+    // The packaged pictures, as the screens show them.
+    PictureReader pictures;
 };
 
 // A save file, or a packaged data file, that could not be read at start: nothing has been written.
@@ -93,6 +103,15 @@ enum class CompanionFrame { None, Base, Active, Final };
 struct Colour {
     float r, g, b, a;
     bool operator==(const Colour&) const = default;
+};
+
+// A packaged picture cut for showing: the rectangle of it shown, in pixels, and the point it is
+// placed and turned by, as shares of that rectangle.
+struct Sprite {
+    std::string path;
+    int x = 0, y = 0, width = 0, height = 0;
+    float pivotX = 0.5F, pivotY = 0.5F;
+    bool operator==(const Sprite&) const = default;
 };
 
 // An item's name in its quality's colour tag, for text on a paper card or the night. A quality
@@ -254,6 +273,9 @@ public:
     // and code, other kinds by id.
     static bool CellMatches(const ItemEntity& cell, const ItemEntity& item);
     void OpenEquipDescPanel() { openEquipDescPanel(); }
+    // The whole of the packaged picture at `path`, pivoted at its centre; none when the path
+    // holds no picture.
+    std::optional<Sprite> CreateSpriteByPath(std::string_view path) const;
 
     DropResult& GetItemsByEID(std::int32_t id, DropResult& resList, float dr);
     void ResDrop(DropResult& resList);

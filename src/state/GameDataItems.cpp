@@ -210,6 +210,12 @@ Colour GameData::GetColorByLevel(int level, float alpha) {
     }
 }
 
+std::optional<Sprite> GameData::CreateSpriteByPath(std::string_view path) const {
+    const std::optional<PictureSize> size = sources_.pictures ? sources_.pictures(path) : std::nullopt;
+    if (!size) return std::nullopt;
+    return Sprite{.path = std::string(path), .width = size->width, .height = size->height};
+}
+
 std::string QualityName(const std::string& text, int quality) {
     // By name, so that the text widgets draw the theme's tone of the grade's colour.
     static const char* const kNames[] = {"green", "yellow", "red"};

@@ -63,6 +63,11 @@ TEST(ImageWidget, ShowsAPackedPictureAndAMissingOneFailsTheTest) {
     game.driver.TakeQmlWarnings();
 }
 
+TEST(ImageWidget, APackedPicturesOwnSizeIsReadAndWhatIsNoPictureHasNone) {
+    EXPECT_EQ(PackedPictureSize("test/star"), QSize(32, 32));
+    EXPECT_TRUE(PackedPictureSize("test/no-such-picture").isEmpty()) << "no such picture";
+}
+
 TEST(ImageWidget, PicturesDrawnAheadAreHandedOverAtTheWidgetsOwnSize) {
     ProbeGame game;
     Image icon = game.probe->Find<Image>("icon");

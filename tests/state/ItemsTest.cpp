@@ -132,6 +132,18 @@ TEST_F(ItemsTest, CaptionsAndColoursByQuality) {
         EXPECT_EQ(QualityName("青锋", plain), "青锋") << plain;
 }
 
+TEST_F(ItemsTest, ASpriteIsTheWholePictureTurnedAboutItsCentre) {
+    const PictureReader pictures = [](std::string_view path) -> std::optional<PictureSize> {
+        if (path == "pictures/icons/items/item101") return PictureSize{64, 48};
+        return std::nullopt;
+    };
+    GameData game(GameSources{folder.str(), resources.Reader(), random, clock, &identity, pictures});
+    const auto sprite = game.CreateSpriteByPath("pictures/icons/items/item101");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(*sprite, (Sprite{"pictures/icons/items/item101", 0, 0, 64, 48, 0.5F, 0.5F}));
+    EXPECT_FALSE(game.CreateSpriteByPath("data/items.json")) << "not a picture";
+}
+
 TEST(CellTest, PropsMatchByIdAndPiecesByCodeToo) {
     ItemEntity prop, otherStack;
     prop.itemID = otherStack.itemID = 22;
