@@ -34,7 +34,9 @@ struct BattleHandOff {
     Screen* thisPanel = nullptr;
 
     void SetCurrMapPanel(Screen& panel) { currMapPanel = &panel; }
+    Screen* GetCurrMapPanel() const { return currMapPanel; }
     void SetCurrEnemyByMap(Widget enemy) { currEnemyByMap = enemy; }
+    Widget GetCurrEnemyByMap() const { return currEnemyByMap; }
 };
 
 class MainScript : public Screen, public FightEvents {
@@ -54,6 +56,7 @@ public:
     // The enemy picture of the last lost fight, until the defeat screen closes.
     Widget desEnemy;
     void SetDesEnemy(Widget enemy) { desEnemy = enemy; }
+    Widget GetDesEnemy() const { return desEnemy; }
     Fight* CurrentFight() { return fight_.get(); }
     GameData& Game() { return game_; }
 

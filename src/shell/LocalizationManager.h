@@ -15,8 +15,13 @@
 namespace dt {
 
 class LocalizationManager {
+    // The tables the game has names for; only the first is packed and read.
+    static constexpr const char* zh_CN = "ZH_CN";
+    static constexpr const char* zh_EN = "ZH_EN";
+    static constexpr const char* zh_TW = "ZH_TW";
+
 public:
-    static constexpr const char* language = "ZH_CN";
+    static constexpr const char* language = zh_CN;
 
     // Reads a table from its whole text.
     explicit LocalizationManager(std::string_view table);
