@@ -622,6 +622,15 @@ const std::vector<Operation> kOperations = {
          }
          return [&g, &s] { PayVictory(g, s.services); };
      }},
+    {"DrawTheLotteryThreeTimes",
+     [](GameData& g, Panels& s) -> Act {
+         s.wheel = std::make_unique<LotteryWheel>(g);
+         return [&s] {
+             s.wheel->OnClickDrawFunThree(false);
+             for (int frame = 0; frame < 6000 && s.wheel->IsOnClickPlaying(); ++frame)
+                 s.wheel->Tick(0.02F);
+         };
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
