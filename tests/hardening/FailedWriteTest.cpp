@@ -631,6 +631,17 @@ const std::vector<Operation> kOperations = {
                  s.wheel->Tick(0.02F);
          };
      }},
+    {"Unlock",
+     [](GameData& g, Panels&) -> Act {
+         EquipRules(g).Lock(Piece(g, 202));
+         return [&g, p = Piece(g, 202)] { EquipRules(g).Unlock(p); };
+     }},
+    {"TakeACompanionOff",
+     [](GameData& g, Panels&) -> Act {
+         const auto companion = InBag(g.attackBagEntity, 810);
+         CompanionRules(g).Carry(companion);
+         return [&g, companion] { CompanionRules(g).TakeOff(companion); };
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
