@@ -642,6 +642,7 @@ const std::vector<Operation> kOperations = {
          CompanionRules(g).Carry(companion);
          return [&g, companion] { CompanionRules(g).TakeOff(companion); };
      }},
+    {"PushTheLadder", [](GameData& g, Panels&) -> Act { return [&g] { EnterPush(g); }; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
