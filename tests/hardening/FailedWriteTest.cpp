@@ -643,6 +643,41 @@ const std::vector<Operation> kOperations = {
          return [&g, companion] { CompanionRules(g).TakeOff(companion); };
      }},
     {"PushTheLadder", [](GameData& g, Panels&) -> Act { return [&g] { EnterPush(g); }; }},
+    {"TakeADailyNotice",
+     [](GameData& g, Panels& s) -> Act {
+         const json reward = {{"luckDrawCount", 2}, {"ringTaskCount", 5}, {"skyCount", 8},
+                              {"clickCount", 9},    {"bossCount", 3},     {"enemyExpPrce", 0.5}};
+         s.http->Reply("/Qmt/NewNotice", {{"isSuccess", true},
+                                          {"vipReward", reward.dump()},
+                                          {"items", json::array({{{"itemID", "0"}, {"itemCount", 7}},
+                                                                 {{"itemID", "22"}, {"itemCount", 1}}})},
+                                          {"notice", "新的一天"}});
+         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
+         s.client->Attach(&g);
+         s.settle();
+         return [&s] {
+             s.client->NewNotice({{"userID", "1"}});
+             EXPECT_TRUE(s.settle());
+         };
+     }},
+    {"FinishATitleByItsUpload",
+     [](GameData& g, Panels& s) -> Act {
+         TitlesEntity& title = *std::find_if(g.titles.begin(), g.titles.end(),
+                                             [](const TitlesEntity& t) { return t.isDone != 1; });
+         title.isMain = 1;
+         title.isUpload = 1;
+         g.SaveTitles();
+         s.http->Reply(
+             "/Qmt/UploadTitleLevel",
+             {{"titleID", std::to_string(title.titleID.Get())}, {"isSuccess", true}, {"isDone", 1}});
+         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
+         s.client->Attach(&g);
+         s.settle();
+         return [&s, id = title.titleID.Get()] {
+             s.client->UploadTitleExp({{"userID", "1"}, {"titleID", std::to_string(id)}});
+             EXPECT_TRUE(s.settle());
+         };
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
