@@ -27,8 +27,8 @@ bool ResolveItem(GameData& game, std::shared_ptr<ItemEntity>& selected) {
     // A fragment used up on another screen has no entry left: promise no yield for it.
     const auto entry = GameData::FindItemByBag(game.ringBagEntity, selected->itemID);
     if (!entry || entry->itemCount < 1) return game.toast("物品数量不足"), false;
-    game.toast(fmt::format("分解得到:{}技魂", entry->itemResolve.Get()));
     GameData::Operation operation(game);
+    game.toast(fmt::format("分解得到:{}技魂", entry->itemResolve.Get()));
     const int result = game.itemManager.SubItemByBag(*entry, 1);
     if (result == -1) return game.toast("物品数量不足"), false;
     if (result == 1) game.SaveItem(entry);

@@ -53,15 +53,9 @@ void LotteryWheel::OnClickDrawFun(bool skip) {
     if (spinning_) return;
     CountManager& counts = game_.cmEntity;
     if (counts.btaskDoneCount >= counts.btaskCount) return game_.toast("今日已经没有抽奖次数 , 请明日再来!");
-    // A skipped draw pays here, in the same operation.
-    GameData::Operation operation(game_);
-    counts.btaskDoneCount += 1;
     const int target = game_.random.Range(0, kCells);
     LogInfo("开始抽奖，本次抽奖随机到的ID是：{}", target);
-    stops_ = {target};
-    owed_ = {target};
-    triple_ = false;
-    Start(skip);
+    Draw({target}, false, skip);
 }
 
 void LotteryWheel::OnClickDrawFunThree(bool skip) {
@@ -69,13 +63,26 @@ void LotteryWheel::OnClickDrawFunThree(bool skip) {
     CountManager& counts = game_.cmEntity;
     const int left = counts.btaskCount - counts.btaskDoneCount;
     if (left < 3) return game_.toast(fmt::format("今日剩余次数只有 {} 次  , 不能进行3抽", left));
-    GameData::Operation operation(game_);
-    counts.btaskDoneCount += 3;
-    stops_.clear();
+    std::deque<int> targets;
     for (int i = 0; i < 3; ++i)
-        stops_.push_back(game_.random.Range(0, kCells));
-    owed_ = stops_;
-    triple_ = true;
+        targets.push_back(game_.random.Range(0, kCells));
+    Draw(targets, true, skip);
+}
+
+void LotteryWheel::Draw(const std::deque<int>& targets, bool triple, bool skip) {
+    std::deque<std::string> told;
+    {
+        GameData::Operation operation(game_);
+        game_.cmEntity.btaskDoneCount += static_cast<int>(targets.size());
+        for (const int cell : targets)
+            told.push_back(Grant(cell));
+        game_.SaveCountManager();
+        // A draw that could not be saved is not counted, pays nothing and does not spin.
+        if (!operation.Holds()) return;
+    }
+    stops_ = targets;
+    untold_ = std::move(told);
+    triple_ = triple;
     Start(skip);
 }
 
@@ -102,7 +109,7 @@ void LotteryWheel::StartTarget(bool skip) {
         winning_ = true;
         stepTime_ = kSkipStepTime;
         phase_ = Phase::None;
-        GrantCurrent();
+        TellCurrent();
         return;
     }
     phase_ = Phase::SpeedUp;
@@ -149,7 +156,7 @@ void LotteryWheel::RunRoutine(float dt) {
             if (!waited(0.5F)) return;
             phase_ = Phase::None;
             winning_ = true;
-            GrantCurrent();
+            TellCurrent();
             return;
         case Phase::None:
             return;
@@ -178,33 +185,23 @@ void LotteryWheel::Mark(int cell) {
     Cell(cell).ShowEff(RotaryCell::EffType::turn, false);
 }
 
-void LotteryWheel::GrantCurrent() {
-    if (owed_.empty()) return;
-    const int cell = owed_.front();
-    owed_.pop_front();
-    Grant(cell);
+void LotteryWheel::TellCurrent() {
+    if (untold_.empty()) return;
+    const std::string text = untold_.front();
+    untold_.pop_front();
+    if (!text.empty()) game_.toast(text);
 }
 
-void LotteryWheel::Grant(int cell) {
-    bool saved = false;
-    {
-        GameData::Operation operation(game_);
-        if (auto item = game_.itemManager.AddItemByName(Prize(cell), 1)) {
-            if (game_.itemManager.AddItemToBag(item) && game_.SaveItem(item))
-                game_.toast("恭喜获得 " + item->itemName.Str() + " !");
-        }
-        game_.SaveCountManager();
-        saved = operation.Holds();
-    }
-    // A prize that could not be saved gives its draw back. Paid inside the draw's own operation,
-    // that operation puts the count back whole.
-    if (!saved) game_.cmEntity.btaskDoneCount -= 1;
+std::string LotteryWheel::Grant(int cell) {
+    const auto item = game_.itemManager.AddItemByName(Prize(cell), 1);
+    if (!item || !game_.itemManager.AddItemToBag(item) || !game_.SaveItem(item)) return {};
+    return "恭喜获得 " + item->itemName.Str() + " !";
 }
 
 void LotteryWheel::Finish() {
     if (!spinning_) return;
-    while (!owed_.empty())
-        GrantCurrent();
+    while (!untold_.empty())
+        TellCurrent();
     if (halo_ >= 0) Cell(halo_).ShowEff(RotaryCell::EffType::turn, false);
     for (const int cell : stops_) {
         Mark(cell);

@@ -1,12 +1,13 @@
 #pragma once
 // The lottery wheel: twelve prize cells in a ring, rolled from a pool of 31 items when the game
 // scene loads, and draws from a daily allowance, one or three at a time. A halo runs round the
-// ring, speeds up, holds, slows down and stops on each drawn cell; the prize is paid as the halo
+// ring, speeds up, holds, slows down and stops on each drawn cell. A draw's prizes are paid and
+// saved with its count when it is tapped, all together or not at all; each is told as the halo
 // slows to its stop, or at once when the animation is skipped.
 //
 // The wheel runs in game time through Tick(). A spin belongs to the wheel, not to its screen:
-// leaving the screen does not stop it, and Finish() pays whatever is still owed at once, as does
-// the wheel's end with the game scene, so a counted draw never loses its prizes.
+// leaving the screen does not stop it, and Finish() tells whatever is still untold at once, as
+// does the wheel's end with the game scene.
 
 #include <array>
 #include <deque>
@@ -58,13 +59,13 @@ public:
     void OnClickDrawFunThree(bool skip);
 
     void Tick(float dt);
-    // Pays every target still owed, stops the halo on the last and ends the spin.
+    // Tells every prize still untold, stops the halo on the last target and ends the spin.
     void Finish();
 
     bool IsOnClickPlaying() const { return spinning_; }
     // The last draw has finished; its cells stay marked until the next.
     bool DrawEnd() const { return drawEnd_; }
-    // The current target's prize is paid: the halo stops when it reaches it.
+    // The current target's prize is told: the halo stops when it reaches it.
     bool DrawWinning() const { return winning_; }
     // Observers told true when a single, resp. triple, spin starts and false when it ends.
     void SetPlayingAction(std::function<void(bool)> single, std::function<void(bool)> triple);
@@ -81,6 +82,8 @@ private:
 
     // Rolls each cell's prize from the pool, repeats allowed.
     void InitLuckItems();
+    // Counts and pays the draw of the targets as one operation, then spins to them.
+    void Draw(const std::deque<int>& targets, bool triple, bool skip);
     void Start(bool skip);
     // Clears the marks of the last draw.
     void RePrepare();
@@ -89,8 +92,9 @@ private:
     void Step();
     // The halo's stop on a target: its mark lit, its halo put out.
     void Mark(int cell);
-    void Grant(int cell);
-    void GrantCurrent();
+    // Makes and stores the cell's prize: what the player is told of it, empty when the bag refused it.
+    std::string Grant(int cell);
+    void TellCurrent();
     // Tells the running spin's observer that it starts or ends.
     void TellPlaying(bool playing) const;
 
@@ -107,9 +111,9 @@ private:
     int halo_ = -1;
     float stepTime_ = kStepTime;
     float stepTiming_ = 0;
-    // Targets still to stop on, and those still to be paid, in draw order.
+    // Targets still to stop on, and what is still to be told of their prizes, in draw order.
     std::deque<int> stops_;
-    std::deque<int> owed_;
+    std::deque<std::string> untold_;
     Phase phase_ = Phase::None;
     float phaseTiming_ = 0;
     int phaseCount_ = 0;

@@ -180,6 +180,8 @@ void NewWork::OnNewNotice(const std::string& text, const ServerBody&) {
     const Reply reply = Reply::Parse(text);
     if (!reply.Bool("isSuccess")) return;
     GameData& game = Need();
+    // The new day and the items it brings are saved together, or neither.
+    GameData::Operation operation(game);
     if (reply.Has("vipReward")) {
         const Reply reward = reply.Object("vipReward");
         const CountManager day = NewDayCounts({
@@ -310,6 +312,8 @@ void NewWork::OnTitleExp(const std::string& text, const ServerBody&) {
     const std::int32_t done = reply.Int32("isDone");
     TitlesEntity* title = game.GetTitleByID(titleID);
     if (title == nullptr) throw ReplyError(fmt::format("no title has the id {}", titleID));
+    // The title and the hero's stats that it raises are saved together, or neither.
+    GameData::Operation operation(game);
     if (done <= 0) {
         title->upCount = title->upCount + 1;
     } else {
@@ -319,10 +323,10 @@ void NewWork::OnTitleExp(const std::string& text, const ServerBody&) {
             game.LoadTitel(*title);
             game.SavePlayerData();
         }
-        toast("已获得 " + title->titleName.Str() + " 称号! ");
     }
     title->isUpload = 0;
     game.SaveTitles();
+    if (done > 0 && operation.Holds()) toast("已获得 " + title->titleName.Str() + " 称号! ");
 }
 
 Routine NewWork::Settle(std::string url, ServerBody body) {

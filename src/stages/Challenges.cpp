@@ -281,6 +281,7 @@ bool EnterDailyAttempt(GameData& game) {
 
 bool EnterPush(GameData& game) {
     if (!LadderLevelGate(game)) return false;
+    GameData::Operation operation(game);
     ADXEntity& ladder = game.adxEntity;
     ladder.isMaxAttack = true;
     ladder.currLevel = ladder.maxLevel.Get();

@@ -374,7 +374,20 @@ public:
 
     // ---- Calls up to the screens, connected by app/ ----
 
-    Signal<const std::string&> toast;
+    // What the player is told. What an operation tells waits for its end: it is told once the
+    // operation held, and left out once it was undone, the player then reading only that it could
+    // not be saved.
+    class ToastSignal : public Signal<const std::string&> {
+    public:
+        void operator()(const std::string& text);
+        // From Hold to Release the texts wait; Release tells them, or drops them.
+        void Hold();
+        void Release(bool tell);
+
+    private:
+        std::optional<std::vector<std::string>> held_;
+    };
+    ToastSignal toast;
     Signal<> topBarChanged;
     Signal<const std::string&> messagePanel;
     Signal<> helpPanel;

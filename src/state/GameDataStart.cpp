@@ -349,6 +349,7 @@ GameData::Operation::Operation(GameData& game) : game_(game) {
     before_ = std::make_unique<RecordsBefore>(game);
     game.operation_ = this;
     game.fu->OpenJournal();
+    game.toast.Hold();
 }
 
 GameData::Operation::~Operation() {
@@ -356,8 +357,10 @@ GameData::Operation::~Operation() {
     game_.operation_ = nullptr;
     if (!game_.fu->JournalBroken()) {
         game_.fu->CloseJournal(false);
+        game_.toast.Release(true);
         return;
     }
+    game_.toast.Release(false);
     // Memory goes back first and whole; the files follow. A file that cannot be put back yet is
     // put back before the next operation writes, or replaced by the next write of its record.
     before_->PutBack(game_);
@@ -369,6 +372,25 @@ GameData::Operation::~Operation() {
 
 bool GameData::Operation::Holds() const {
     return !game_.fu || !game_.fu->JournalBroken();
+}
+
+void GameData::ToastSignal::operator()(const std::string& text) {
+    if (held_)
+        held_->push_back(text);
+    else
+        Signal::operator()(text);
+}
+
+void GameData::ToastSignal::Hold() {
+    held_.emplace();
+}
+
+void GameData::ToastSignal::Release(bool tell) {
+    const std::vector<std::string> held = std::move(held_).value_or(std::vector<std::string>{});
+    held_.reset();
+    if (tell)
+        for (const std::string& text : held)
+            Signal::operator()(text);
 }
 
 bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) {

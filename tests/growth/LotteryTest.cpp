@@ -162,7 +162,7 @@ TEST_F(LotteryTest, FinishingASpinPaysWhatIsOwedAndFreesTheWheel) {
 TEST_F(LotteryTest, AWheelEndingMidSpinPaysTheRestOfItsCountedDraw) {
     wheel->OnClickDrawFunThree(false);
     while (Prizes() == 0)
-        wheel->Tick(0.02F);  // the first prize saves the three draws as used
+        wheel->Tick(0.02F);  // the first prize is told
     wheel.reset();
     EXPECT_EQ(Prizes(), 3);
     EXPECT_EQ(Restart().cmEntity.btaskDoneCount, 3);

@@ -1,7 +1,8 @@
 // Every operation of the player that writes, run once with each of its writes failing in turn (a
 // folder that refuses the write, as a full or read-only disk does) while the game goes on: the
 // operation is refused as a whole. Memory and the files that a new start reads hold the records
-// of before the operation or those of after it, field by field, and the player is told.
+// of before the operation, field by field, and the player is told that it could not be saved and
+// nothing else.
 
 #include <unistd.h>
 
@@ -354,7 +355,7 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
     // a new start reads them.
     Writes counted{.counting = true};
     std::set<std::int64_t> known;
-    json before, beforeOnFile, after, afterOnFile;
+    json before, beforeOnFile, after;
     {
         ScriptedRandom random{7};
         auto game = Start(stocked, random);
@@ -373,7 +374,6 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         ASSERT_NE(after, before) << "the operation changed nothing";
         screens.Close();
     }
-    afterOnFile = RecordsOnFile(stocked, known);
     const int count = counted.ended;
     ASSERT_GT(count, 0) << "the operation wrote nothing";
 
@@ -402,18 +402,17 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         WatchWrites(previous);
         writes = nullptr;
         ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
-        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+        // The player reads that it could not be saved, and nothing the operation would have told.
+        EXPECT_EQ(toasts, std::vector<std::string>{FileUtils::kWriteFailedMessage});
         const json held = Records(*game, known);
-        const bool undone = held == before;
-        EXPECT_TRUE(undone || held == after) << "in memory, against before:" << Differences(before, held);
+        EXPECT_TRUE(held == before) << "in memory, against before:" << Differences(before, held);
         // The game goes on and writes again.
         game->SavePlayerData();
         screens.Close();
         game.reset();
         const json onFile = RecordsOnFile(data, known);
-        const json& expected = undone ? beforeOnFile : afterOnFile;
-        EXPECT_TRUE(onFile == expected)
-            << "on file, against " << (undone ? "before" : "after") << ":" << Differences(expected, onFile);
+        EXPECT_TRUE(onFile == beforeOnFile)
+            << "on file, against before:" << Differences(beforeOnFile, onFile);
     }
 }
 
@@ -622,6 +621,62 @@ const std::vector<Operation> kOperations = {
              g.PrepareFight();
          }
          return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"DrawTheLotteryThreeTimes",
+     [](GameData& g, Panels& s) -> Act {
+         s.wheel = std::make_unique<LotteryWheel>(g);
+         return [&s] {
+             s.wheel->OnClickDrawFunThree(false);
+             for (int frame = 0; frame < 6000 && s.wheel->IsOnClickPlaying(); ++frame)
+                 s.wheel->Tick(0.02F);
+         };
+     }},
+    {"Unlock",
+     [](GameData& g, Panels&) -> Act {
+         EquipRules(g).Lock(Piece(g, 202));
+         return [&g, p = Piece(g, 202)] { EquipRules(g).Unlock(p); };
+     }},
+    {"TakeACompanionOff",
+     [](GameData& g, Panels&) -> Act {
+         const auto companion = InBag(g.attackBagEntity, 810);
+         CompanionRules(g).Carry(companion);
+         return [&g, companion] { CompanionRules(g).TakeOff(companion); };
+     }},
+    {"PushTheLadder", [](GameData& g, Panels&) -> Act { return [&g] { EnterPush(g); }; }},
+    {"TakeADailyNotice",
+     [](GameData& g, Panels& s) -> Act {
+         const json reward = {{"luckDrawCount", 2}, {"ringTaskCount", 5}, {"skyCount", 8},
+                              {"clickCount", 9},    {"bossCount", 3},     {"enemyExpPrce", 0.5}};
+         s.http->Reply("/Qmt/NewNotice", {{"isSuccess", true},
+                                          {"vipReward", reward.dump()},
+                                          {"items", json::array({{{"itemID", "0"}, {"itemCount", 7}},
+                                                                 {{"itemID", "22"}, {"itemCount", 1}}})},
+                                          {"notice", "新的一天"}});
+         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
+         s.client->Attach(&g);
+         s.settle();
+         return [&s] {
+             s.client->NewNotice({{"userID", "1"}});
+             EXPECT_TRUE(s.settle());
+         };
+     }},
+    {"FinishATitleByItsUpload",
+     [](GameData& g, Panels& s) -> Act {
+         TitlesEntity& title = *std::find_if(g.titles.begin(), g.titles.end(),
+                                             [](const TitlesEntity& t) { return t.isDone != 1; });
+         title.isMain = 1;
+         title.isUpload = 1;
+         g.SaveTitles();
+         s.http->Reply(
+             "/Qmt/UploadTitleLevel",
+             {{"titleID", std::to_string(title.titleID.Get())}, {"isSuccess", true}, {"isDone", 1}});
+         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
+         s.client->Attach(&g);
+         s.settle();
+         return [&s, id = title.titleID.Get()] {
+             s.client->UploadTitleExp({{"userID", "1"}, {"titleID", std::to_string(id)}});
+             EXPECT_TRUE(s.settle());
+         };
      }},
 };
 
