@@ -114,8 +114,10 @@ private:
     void OnTitleExp(const std::string& text, const ServerBody& sent);
     void OnCode(const std::string& text, const ServerBody& sent);
     void ApplyRank(const Reply& reply, bool myRank);
-    // The toast of a request that the server's refusal may override.
-    void ToastUnlessRefused(const std::string& text, const char* success);
+    // Whether the answer of a request whose answer is not needed takes it as done: a body that is
+    // not one object, or one without a verdict, does. A refusal shows its message, and a verdict
+    // that is neither true nor false is malformed; neither is done.
+    bool TakenAsDone(std::string_view what, const std::string& text);
 
     std::string key_;
     GameData* game_ = nullptr;
