@@ -359,7 +359,7 @@ Routine NewWork::Settle(std::string url, ServerBody body) {
 // ---- File server ----
 
 void NewWork::UploadSave(std::string pah, std::string fileName, std::function<void(bool)> done) {
-    if (closed_) return;
+    if (closed_) return done(false);
     StartRoutine(Upload(Content::SERVERS_FILESURL() + std::string(Content::UPLOAD_USER_SAVE), std::move(pah),
                         std::move(fileName), std::move(done)));
 }
@@ -388,7 +388,7 @@ Routine NewWork::Upload(std::string url, std::string pah, std::string fileName,
 
 void NewWork::DownLoadSave(std::string fileName, std::string phone, std::function<void(float)> progress,
                            std::function<void(bool)> done) {
-    if (closed_) return;
+    if (closed_) return done(false);
     const std::string url =
         Content::SERVERS_FILESURL() + std::string(Content::UPLOAD_USER_DOWN) + PathSegment(phone + ".zip");
     StartRoutine(Download(url, std::move(fileName), std::move(progress), std::move(done)));

@@ -42,7 +42,8 @@ public:
     void Attach(GameData* game) { game_ = game; }
     GameData* Game() const { return game_; }
     // Ends every routine and sends nothing more: a restore has ended the run, and no answer may
-    // change the records of the save it replaces.
+    // change the records of the save it replaces. A transfer under way then ends as a cancelled
+    // one does, without calling back; one asked for afterwards fails at once.
     void Close();
 
     // ---- Game-server requests ----

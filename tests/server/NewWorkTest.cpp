@@ -320,6 +320,20 @@ TEST_F(NewWorkTest, VipExperienceIsKeptUntilASettlementSucceeds) {
     EXPECT_EQ(http.HeardAt(path).back().Json()["buyCount"], "3");
 }
 
+// Once closed the client sends nothing; a transfer asked of it then fails at once, so that
+// whoever waits for it is released.
+TEST_F(NewWorkTest, AClosedClientSendsNothingAndFailsEveryTransfer) {
+    Net().Close();
+    std::vector<bool> ended;
+    Net().UploadSave(folder.str() + "/Player/Player.json", "1.zip", [&](bool ok) { ended.push_back(ok); });
+    Net().DownLoadSave(
+        folder.str() + "/1.zip", "1", [](float) {}, [&](bool ok) { ended.push_back(ok); });
+    Net().CheckUser(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(ended, (std::vector<bool>{false, false}));
+    EXPECT_EQ(http.Count(), 0U);
+}
+
 TEST_F(NewWorkTest, BoughtItemsSaveTheVipLevelOnlyWithAList) {
     http.Reply("/Qmt/GetBuyItems",
                {{"isSuccess", true}, {"user", {{"vipLevel", 3}}}, {"message", "暂无可领取"}});
