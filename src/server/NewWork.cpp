@@ -366,6 +366,7 @@ void NewWork::UploadSave(std::string pah, std::string fileName, std::function<vo
 
 Routine NewWork::Upload(std::string url, std::string pah, std::string fileName,
                         std::function<void(bool)> done) {
+    const std::uint64_t cancels = cancels_;
     std::optional<std::string> bytes;
     try {
         bytes = ReadFileContent(pah);
@@ -376,7 +377,14 @@ Routine NewWork::Upload(std::string url, std::string pah, std::string fileName,
         done(false);
         co_return;
     }
-    const HttpResult result = co_await HttpUpload(url, fileName, fileName, std::move(*bytes), timeout);
+    const HttpCall call = HttpUpload(url, fileName, fileName, std::move(*bytes), timeout);
+    co_await Until([&] { return call.Done() || cancels_ != cancels; });
+    if (cancels_ != cancels) {
+        call.Abort();
+        LogInfo("UploadSave: cancelled");
+        co_return;
+    }
+    const HttpResult& result = call.Result();
     if (const std::string error = TransportError(result); !error.empty()) {
         LogError("UploadSave: {}", error);
         done(false);

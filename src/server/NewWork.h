@@ -70,8 +70,8 @@ public:
     // download failed or timed out.
     void DownLoadSave(std::string fileName, std::string phone, std::function<void(float)> progress,
                       std::function<void(bool)> done);
-    // Stops every download under way: none of them writes its file or calls back again.
-    void CancelDownLoad() { ++cancels_; }
+    // Stops every upload and download under way: none of them writes its file or calls back again.
+    void CancelTransfers() { ++cancels_; }
 
     // ---- What the answers leave for the screens ----
     std::string notice = kWaitingNotice;
@@ -123,7 +123,7 @@ private:
     std::string key_;
     GameData* game_ = nullptr;
     bool closed_ = false;
-    // How many times the downloads were cancelled; a download ends when this changes.
+    // How many times the transfers were cancelled; a transfer ends when this changes.
     std::uint64_t cancels_ = 0;
 };
 
