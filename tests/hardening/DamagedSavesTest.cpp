@@ -17,6 +17,7 @@
 #include "growth/DlalogSystem.h"
 #include "growth/TaskManager.h"
 #include "hardening/Purse.h"
+#include "items/CompanionRules.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
 #include "items/PropRules.h"
@@ -449,6 +450,7 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
         task.isDone = done;
         return task;
     };
+    const std::string companion = Companion();
     using Play = std::function<std::int64_t(GameData&)>;
     const std::tuple<const char*, std::string, Change, Play, std::int64_t> cases[] = {
         {"level and rebirth level as gains", "Player/Player.json",
@@ -599,6 +601,28 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
          [](GameData& g) {
              const std::string refusal = account::Rename(g, "新名");
              return refusal.empty() && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
+         },
+         top},
+        // A piece grown as often as the count holds, then one more growth paid for in full.
+        {"a piece's last growth", "Item/EquipItem/Equips.json",
+         [=](ordered_json& pieces) {
+             for (auto& piece : pieces)
+                 if (piece.is_object()) piece["itemUseTime"] = top;
+         },
+         [=](GameData& g) {
+             const auto piece = g.equipBagEntity.bagDic->begin()->second;
+             g.player.glod = EquipRules::kRefineGold;
+             g.player.silver = EquipRules::kRefineSilver;
+             g.player.enemyCount = huge;
+             test::Give(g, EquipRules::kStoneId, EquipRules::kRefineStones);
+             return EquipRules(g).Grow(*piece) ? -1 : piece->itemUseTime.Get();
+         },
+         top},
+        {"a companion's rank", companion, with({{"itemPowerLevel", top}}),
+         [](GameData& g) {
+             const auto target = g.attackBagEntity.bagDic->begin()->second;
+             g.player.silver = CompanionRules::kRankUpPrice;
+             return CompanionRules(g).RankUp(target, test::Give(g, 810)) ? target->itemPowerLevel.Get() : -1;
          },
          top},
         // Four times the day's potion cap from VIP 14.
