@@ -15,6 +15,7 @@
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
 #include "growth/DlalogSystem.h"
+#include "growth/Skills.h"
 #include "growth/TaskManager.h"
 #include "hardening/Purse.h"
 #include "items/CompanionRules.h"
@@ -303,6 +304,15 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
             off += piece->itemEquipType != game.GetItemByID(piece->itemID)->itemEquipType ? 1 : 0;
         return off;
     };
+    const auto eachStar = [](ordered_json members) -> Change {
+        return [=](ordered_json& skill) {
+            for (auto& star : skill["skillUseCount"])
+                star.update(members);
+        };
+    };
+    const auto ofFirstStar = [](std::function<std::int64_t(const SkillUseCountEntity&)> member) -> Read {
+        return [=](GameData& game) { return member(game.skillDIYDic.Find("6")->skillUseCount->front()); };
+    };
     const std::string companion = Companion();
     const Read companionLevel = [](GameData& game) {
         return game.attackBagEntity.bagDic->begin()->second->itemLevel.Get();
@@ -370,6 +380,33 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
              return std::int64_t{-1};
          },
          static_cast<std::int64_t>(Game().GetItemByID(401)->itemEquipType)},
+        // A custom skill's stars: the pieces spent on each, and on each by fragment, which a reset
+        // gives back. Below zero a star would take more than its twenty pieces.
+        {"Skill/Skill/EmptySkill01.json", "skillCount", eachStar({{"skillCount", -1000}}),
+         ofFirstStar([](const SkillUseCountEntity& star) { return star.skillCount.Get(); }), 0},
+        // No fragment can have had more pieces spent on a star than the star took in all; a reset
+        // gives back the pieces of the others.
+        {"Skill/Skill/EmptySkill01.json", "useMgr",
+         [](ordered_json& skill) {
+             for (auto& effect : skill["skillactions"])
+                 effect["isAct"] = true;
+             for (auto& star : skill["skillUseCount"])
+                 star.update(
+                     {{"skillAttrType", 1}, {"skillCount", 3}, {"useMgr", {{"901", -5}, {"902", 9}}}});
+         },
+         [](GameData& g) -> std::int64_t {
+             const auto held = [&] {
+                 const auto fragment = GameData::FindItemByBag(g.ringBagEntity, 902);
+                 return fragment ? fragment->itemCount.Get() : 0;
+             };
+             const std::int64_t before = held();
+             g.player.glod = skills::kResetPrice;
+             if (!skills::Reset(g, skills::Find(g, "6", true))) return -1;
+             for (const auto& [id, fragment] : *g.ringBagEntity.bagDic)
+                 if (fragment->itemCount < 1) return -1;
+             return held() - before;
+         },
+         3 * 3},
     };
     // The first start after the stock mends the hero's stats for the level that it set.
     ASSERT_FALSE(StartAgain());
