@@ -329,7 +329,7 @@ bool Reset(GameData& game, SkillEntity* skill) {
     }
     game.SaveSkill(*skill);
     for (const auto& [id, pieces] : refund) {
-        auto item = game.GetItemByID(id);
+        auto item = pieces > 0 ? game.GetItemByID(id) : nullptr;
         if (!item) continue;
         item->itemCount = pieces;
         if (game.itemManager.AddItemToBag(item)) game.SaveItem(item);

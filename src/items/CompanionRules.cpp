@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "base/Text.h"
 #include "state/GameData.h"
 #include "state/NumberText.h"
 
@@ -174,7 +175,7 @@ bool CompanionRules::RankUp(const std::shared_ptr<ItemEntity>& target,
     GameData::Operation operation(game_);
     if (const Effect* effect = EffectOf(*target)) {
         target->itemEquipHPN += effect->step;
-        target->itemPowerLevel = target->itemPowerLevel + 1;
+        target->itemPowerLevel = AddSaturatedInt(target->itemPowerLevel, 1);
     }
     player.silver = player.silver - kRankUpPrice;
     // The target's gain is written before the material's file goes.

@@ -336,11 +336,17 @@ bool EquipRules::Refine(ItemEntity& piece) {
     return operation.Holds();
 }
 
+std::int64_t EquipRules::GrowthKills(int grown) {
+    // A count at the top of its range has no next step to add one to.
+    if (grown >= kMaxGrowth) return ExpControlScript::kMissing;
+    return ExpControlScript::Tables().GetNextEquipLevelExp(grown + 1);
+}
+
 bool EquipRules::Grow(ItemEntity& piece) {
     auto& player = game_.player;
     const int slot = piece.itemEquipType;
     const int grown = piece.itemUseTime;
-    const std::int64_t kills = ExpControlScript::Tables().GetNextEquipLevelExp(grown + 1);
+    const std::int64_t kills = GrowthKills(grown);
     if (slot == 3 || slot == 5) return Toast("鞋子和项链不能进行成长"), false;
     if (piece.itemID >= kWingId) return Toast("翅膀不能进行成长"), false;
     if (player.glod < kRefineGold) return Toast("金币不够 , 不能进行装备成长"), false;

@@ -82,6 +82,9 @@ public:
     // Refining, growth and god-forging of a worn piece.
     bool Refine(ItemEntity& piece);
     bool Grow(ItemEntity& piece);
+    // The kills that the next growth of a piece grown `grown` times needs; from the last growth
+    // on, what the table gives for a step that it lacks.
+    static std::int64_t GrowthKills(int grown);
     bool GodForge(ItemEntity& piece);
 
     // Switches to the other loadout, moving the worn stats with it.

@@ -7,7 +7,6 @@
 #include "items/EquipRules.h"
 #include "items/ItemCells.h"
 #include "records/Content.h"
-#include "state/ExpControlScript.h"
 #include "state/NumberText.h"
 
 namespace dt {
@@ -283,7 +282,7 @@ void WornWorkPanel::Refresh() {
     } else {
         const int grown = piece->itemUseTime;
         currTypes_.Set("成长:" + std::to_string(grown));
-        typesCount_.Set(std::to_string(ExpControlScript::Tables().GetNextEquipLevelExp(grown + 1)) + " / " +
+        typesCount_.Set(std::to_string(EquipRules::GrowthKills(grown)) + " / " +
                         std::to_string(p.enemyCount.Get()));
     }
     costTxt_.Set(cost);

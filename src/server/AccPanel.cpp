@@ -33,6 +33,10 @@ AccPanel::AccPanel(GameData& game, NewWork& server, std::string password)
 
 AccPanel::~AccPanel() {
     if (ap == this) ap = nullptr;
+    // The client outlives the screen: a transfer under way must not call back into it.
+    if (!Busy()) return;
+    server_.CancelTransfers();
+    RemoveFile(pah_);
 }
 
 void AccPanel::Created() {
@@ -200,7 +204,7 @@ void AccPanel::CancelDownLoad() {
     confirmPanel_.Hide();
     if (transfer_ != Transfer::Restore) return;
     // The download stops without calling back: nothing is written, and the game goes on.
-    server_.CancelDownLoad();
+    server_.CancelTransfers();
     Progress(0);
     SetTransfer(Transfer::None);
 }

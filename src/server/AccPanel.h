@@ -3,9 +3,9 @@
 // name and VIP experience; the rename (free twice, then for gold), the referral reward, and the
 // cloud copy of the save folder kept on the file server under a phone number. The save and
 // restore buttons appear once the game server's user check granted them. One save or restore
-// runs at a time; a restore's download can be cancelled, which leaves the save as it is. A
-// completed restore quits the game, and the restored folders replace the save folders at the next
-// start.
+// runs at a time; a restore's download can be cancelled, which leaves the save as it is, and a
+// screen that goes stops its transfer (its client outlives it). A completed restore quits the
+// game, and the restored folders replace the save folders at the next start.
 
 #include <string>
 

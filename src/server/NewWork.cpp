@@ -281,27 +281,34 @@ void NewWork::OnCode(const std::string& text, const ServerBody& sent) {
     if (const auto message = reply.Text("message")) toast(*message);
 }
 
-void NewWork::ToastUnlessRefused(const std::string& text, const char* success) {
-    // The answer is not needed, but a readable refusal is not reported as a success.
+bool NewWork::TakenAsDone(std::string_view what, const std::string& text) {
     std::optional<Reply> reply;
     try {
         reply = Reply::Parse(text);
-        if (!reply->Bool("isSuccess")) {
-            if (const auto message = reply->Text("message")) toast(*message);
-            return;
-        }
     } catch (const ReplyError&) {
-        // Empty or not an answer: the change is taken as done.
+        return true;
     }
-    toast(success);
+    if (!reply->Has("isSuccess")) return true;
+    bool done = false;
+    try {
+        done = reply->Bool("isSuccess");
+    } catch (const ReplyError& error) {
+        LogError("{}: {}", what, error.what());
+        return false;
+    }
+    if (!done) {
+        LogError("{}: refused", what);
+        if (const auto message = reply->Text("message")) toast(*message);
+    }
+    return done;
 }
 
 void NewWork::OnReName(const std::string& text, const ServerBody&) {
-    ToastUnlessRefused(text, "名称修改成功!");
+    if (TakenAsDone("ReName", text)) toast("名称修改成功!");
 }
 
 void NewWork::OnRedCount(const std::string& text, const ServerBody&) {
-    ToastUnlessRefused(text, "红魂数据上传成功!");
+    if (TakenAsDone("UploadRedCount", text)) toast("红魂数据上传成功!");
 }
 
 void NewWork::OnTitleExp(const std::string& text, const ServerBody&) {
@@ -337,17 +344,13 @@ Routine NewWork::Settle(std::string url, ServerBody body) {
         LogError("AutoCacl: {}", error);
         co_return;
     }
-    // The answer is not needed, but a readable refusal settles nothing.
+    std::string text;
     try {
-        const Reply reply = Reply::Parse(SecurityHelper::AESDecrypt(result.body, key_));
-        if (!reply.Bool("isSuccess")) {
-            LogError("AutoCacl: refused");
-            if (const auto message = reply.Text("message")) toast(*message);
-            co_return;
-        }
+        text = SecurityHelper::AESDecrypt(result.body, key_);
     } catch (const std::exception&) {
-        // Empty or unreadable: settled all the same.
+        // Unreadable: settled all the same.
     }
+    if (!TakenAsDone("AutoCacl", text)) co_return;
     // One threshold's worth is settled; what was earned beyond it, also while the answer was on
     // its way, is kept for the next settlement.
     GameData& game = Need();
@@ -360,13 +363,14 @@ Routine NewWork::Settle(std::string url, ServerBody body) {
 // ---- File server ----
 
 void NewWork::UploadSave(std::string pah, std::string fileName, std::function<void(bool)> done) {
-    if (closed_) return;
+    if (closed_) return done(false);
     StartRoutine(Upload(Content::SERVERS_FILESURL() + std::string(Content::UPLOAD_USER_SAVE), std::move(pah),
                         std::move(fileName), std::move(done)));
 }
 
 Routine NewWork::Upload(std::string url, std::string pah, std::string fileName,
                         std::function<void(bool)> done) {
+    const std::uint64_t cancels = cancels_;
     std::optional<std::string> bytes;
     try {
         bytes = ReadFileContent(pah);
@@ -377,7 +381,14 @@ Routine NewWork::Upload(std::string url, std::string pah, std::string fileName,
         done(false);
         co_return;
     }
-    const HttpResult result = co_await HttpUpload(url, fileName, fileName, std::move(*bytes), timeout);
+    const HttpCall call = HttpUpload(url, fileName, fileName, std::move(*bytes), timeout);
+    co_await Until([&] { return call.Done() || cancels_ != cancels; });
+    if (cancels_ != cancels) {
+        call.Abort();
+        LogInfo("UploadSave: cancelled");
+        co_return;
+    }
+    const HttpResult& result = call.Result();
     if (const std::string error = TransportError(result); !error.empty()) {
         LogError("UploadSave: {}", error);
         done(false);
@@ -389,7 +400,7 @@ Routine NewWork::Upload(std::string url, std::string pah, std::string fileName,
 
 void NewWork::DownLoadSave(std::string fileName, std::string phone, std::function<void(float)> progress,
                            std::function<void(bool)> done) {
-    if (closed_) return;
+    if (closed_) return done(false);
     const std::string url =
         Content::SERVERS_FILESURL() + std::string(Content::UPLOAD_USER_DOWN) + PathSegment(phone + ".zip");
     StartRoutine(Download(url, std::move(fileName), std::move(progress), std::move(done)));

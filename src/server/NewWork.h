@@ -42,7 +42,8 @@ public:
     void Attach(GameData* game) { game_ = game; }
     GameData* Game() const { return game_; }
     // Ends every routine and sends nothing more: a restore has ended the run, and no answer may
-    // change the records of the save it replaces.
+    // change the records of the save it replaces. A transfer under way then ends as a cancelled
+    // one does, without calling back; one asked for afterwards fails at once.
     void Close();
 
     // ---- Game-server requests ----
@@ -69,8 +70,8 @@ public:
     // download failed or timed out.
     void DownLoadSave(std::string fileName, std::string phone, std::function<void(float)> progress,
                       std::function<void(bool)> done);
-    // Stops every download under way: none of them writes its file or calls back again.
-    void CancelDownLoad() { ++cancels_; }
+    // Stops every upload and download under way: none of them writes its file or calls back again.
+    void CancelTransfers() { ++cancels_; }
 
     // ---- What the answers leave for the screens ----
     std::string notice = kWaitingNotice;
@@ -114,13 +115,15 @@ private:
     void OnTitleExp(const std::string& text, const ServerBody& sent);
     void OnCode(const std::string& text, const ServerBody& sent);
     void ApplyRank(const Reply& reply, bool myRank);
-    // The toast of a request that the server's refusal may override.
-    void ToastUnlessRefused(const std::string& text, const char* success);
+    // Whether the answer of a request whose answer is not needed takes it as done: a body that is
+    // not one object, or one without a verdict, does. A refusal shows its message, and a verdict
+    // that is neither true nor false is malformed; neither is done.
+    bool TakenAsDone(std::string_view what, const std::string& text);
 
     std::string key_;
     GameData* game_ = nullptr;
     bool closed_ = false;
-    // How many times the downloads were cancelled; a download ends when this changes.
+    // How many times the transfers were cancelled; a transfer ends when this changes.
     std::uint64_t cancels_ = 0;
 };
 

@@ -133,6 +133,19 @@ void GameData::BoundRecords() {
     for (const auto& [name, floor] : floors)
         Bound(adxEntity.*floor, 0, kMaxInt, "ADEnemy.json", name);
 
+    // The pieces spent on each star of a custom skill, in all and by fragment, which a reset gives
+    // back: no fragment had more spent on a star than the star took in all.
+    constexpr std::string_view kSkills = "Skill/Skill";
+    for (auto& [key, skill] : skillDIYDic) {
+        if (!skill.skillUseCount) continue;
+        for (SkillUseCountEntity& star : *skill.skillUseCount) {
+            Bound(star.skillCount, 0, kMaxInt, kSkills, "skillCount");
+            if (star.useMgr)
+                for (auto& [id, pieces] : *star.useMgr)
+                    Bound(pieces, 0, star.skillCount.Get(), kSkills, "useMgr");
+        }
+    }
+
     // A stage's number and tier follow from its id; the rules take them from the record.
     for (auto& [id, stage] : maps) {
         if (id < 1 || id > kStages * kTiers) continue;

@@ -15,8 +15,10 @@
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
 #include "growth/DlalogSystem.h"
+#include "growth/Skills.h"
 #include "growth/TaskManager.h"
 #include "hardening/Purse.h"
+#include "items/CompanionRules.h"
 #include "items/EquipRules.h"
 #include "items/ItemsFixture.h"
 #include "items/PropRules.h"
@@ -302,6 +304,15 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
             off += piece->itemEquipType != game.GetItemByID(piece->itemID)->itemEquipType ? 1 : 0;
         return off;
     };
+    const auto eachStar = [](ordered_json members) -> Change {
+        return [=](ordered_json& skill) {
+            for (auto& star : skill["skillUseCount"])
+                star.update(members);
+        };
+    };
+    const auto ofFirstStar = [](std::function<std::int64_t(const SkillUseCountEntity&)> member) -> Read {
+        return [=](GameData& game) { return member(game.skillDIYDic.Find("6")->skillUseCount->front()); };
+    };
     const std::string companion = Companion();
     const Read companionLevel = [](GameData& game) {
         return game.attackBagEntity.bagDic->begin()->second->itemLevel.Get();
@@ -369,6 +380,33 @@ TEST_F(DamagedSaves, NumbersOutOfRangeAreReadAsTheNearestSoundOnes) {
              return std::int64_t{-1};
          },
          static_cast<std::int64_t>(Game().GetItemByID(401)->itemEquipType)},
+        // A custom skill's stars: the pieces spent on each, and on each by fragment, which a reset
+        // gives back. Below zero a star would take more than its twenty pieces.
+        {"Skill/Skill/EmptySkill01.json", "skillCount", eachStar({{"skillCount", -1000}}),
+         ofFirstStar([](const SkillUseCountEntity& star) { return star.skillCount.Get(); }), 0},
+        // No fragment can have had more pieces spent on a star than the star took in all; a reset
+        // gives back the pieces of the others.
+        {"Skill/Skill/EmptySkill01.json", "useMgr",
+         [](ordered_json& skill) {
+             for (auto& effect : skill["skillactions"])
+                 effect["isAct"] = true;
+             for (auto& star : skill["skillUseCount"])
+                 star.update(
+                     {{"skillAttrType", 1}, {"skillCount", 3}, {"useMgr", {{"901", -5}, {"902", 9}}}});
+         },
+         [](GameData& g) -> std::int64_t {
+             const auto held = [&] {
+                 const auto fragment = GameData::FindItemByBag(g.ringBagEntity, 902);
+                 return fragment ? fragment->itemCount.Get() : 0;
+             };
+             const std::int64_t before = held();
+             g.player.glod = skills::kResetPrice;
+             if (!skills::Reset(g, skills::Find(g, "6", true))) return -1;
+             for (const auto& [id, fragment] : *g.ringBagEntity.bagDic)
+                 if (fragment->itemCount < 1) return -1;
+             return held() - before;
+         },
+         3 * 3},
     };
     // The first start after the stock mends the hero's stats for the level that it set.
     ASSERT_FALSE(StartAgain());
@@ -449,6 +487,7 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
         task.isDone = done;
         return task;
     };
+    const std::string companion = Companion();
     using Play = std::function<std::int64_t(GameData&)>;
     const std::tuple<const char*, std::string, Change, Play, std::int64_t> cases[] = {
         {"level and rebirth level as gains", "Player/Player.json",
@@ -599,6 +638,28 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
          [](GameData& g) {
              const std::string refusal = account::Rename(g, "新名");
              return refusal.empty() && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
+         },
+         top},
+        // A piece grown as often as the count holds, then one more growth paid for in full.
+        {"a piece's last growth", "Item/EquipItem/Equips.json",
+         [=](ordered_json& pieces) {
+             for (auto& piece : pieces)
+                 if (piece.is_object()) piece["itemUseTime"] = top;
+         },
+         [=](GameData& g) {
+             const auto piece = g.equipBagEntity.bagDic->begin()->second;
+             g.player.glod = EquipRules::kRefineGold;
+             g.player.silver = EquipRules::kRefineSilver;
+             g.player.enemyCount = huge;
+             test::Give(g, EquipRules::kStoneId, EquipRules::kRefineStones);
+             return EquipRules(g).Grow(*piece) ? -1 : piece->itemUseTime.Get();
+         },
+         top},
+        {"a companion's rank", companion, with({{"itemPowerLevel", top}}),
+         [](GameData& g) {
+             const auto target = g.attackBagEntity.bagDic->begin()->second;
+             g.player.silver = CompanionRules::kRankUpPrice;
+             return CompanionRules(g).RankUp(target, test::Give(g, 810)) ? target->itemPowerLevel.Get() : -1;
          },
          top},
         // Four times the day's potion cap from VIP 14.

@@ -53,6 +53,8 @@ protected:
             return found == stored.end() ? Answer{404, ""} : Answer{200, found->second};
         });
     }
+    // The screens go before the other game and its client.
+    ~CloudSaveTest() override { driver.reset(); }
     // Both account screens in the scene; only the one shown can be tapped.
     test::GameDriver& Screens() {
         return Driver([this](Scene& scene) {
@@ -229,6 +231,32 @@ TEST_F(CloudSaveTest, ACancelledOrSilentDownloadEndsAndReplacesNothing) {
     http.On(path, [this, path](const Heard&) { return Answer{200, stored[path]}; });
     RestoreTheirs();
     EXPECT_TRUE(Toasted(AccPanel::kRestored));
+}
+
+// An account screen that goes while its save or restore is under way stops the transfer: nothing
+// calls back into the screen, and its archive does not stay behind.
+TEST_F(CloudSaveTest, AScreenThatGoesStopsItsTransfer) {
+    Driver();
+    Game().isRead = 1;
+    Game().isWrite = 1;
+    Game().player.phone = kPhone;
+    Net().timeout = 300ms;
+    for (const char* path : {"/Home/FileUpload", "/src/13800001111.zip"}) {
+        http.On(path, [](const Heard&) { return Answer{200, "", true}; });
+        auto panel = std::make_unique<AccPanel>(Game(), Client(), kPassword);
+        panel->Show();
+        driver->Frames(1);
+        const bool restore = path[1] == 's';
+        restore ? panel->DownLoad() : panel->Save();
+        ASSERT_TRUE(panel->Busy()) << path;
+        const std::string archive = panel->ArchivePath();
+        ASSERT_TRUE(Until([&] { return http.HeardAt(path).size() == 1; })) << path;
+        toasts.clear();
+        panel.reset();
+        ASSERT_TRUE(Settled()) << path;
+        EXPECT_TRUE(toasts.empty()) << path << ": " << toasts.front();
+        EXPECT_FALSE(fs::exists(archive)) << path;
+    }
 }
 
 TEST_F(CloudSaveTest, AFailedUploadKeepsNothingAndOneTransferRunsAtATime) {

@@ -269,6 +269,7 @@ TEST_F(NewWorkTest, ARenameIsConfirmedUnlessTheServerRefusesIt) {
         {{200, Sealed({{"isSuccess", true}})}, {"名称修改成功!"}},
         {{200, Sealed({{"other", 1}})}, {"名称修改成功!"}},
         {{200, Sealed({{"isSuccess", false}, {"message", "名字已有人用"}})}, {"名字已有人用"}},
+        {{200, Sealed({{"isSuccess", "1"}})}, {}},
         {{200, "not a cipher"}, {}},
         {{500, ""}, {}},
     };
@@ -290,16 +291,18 @@ TEST_F(NewWorkTest, VipExperienceIsKeptUntilASettlementSucceeds) {
     const std::string path = "/Qmt/AutoCountUpdate";
     Game().server = &Net();
     Game().player.vipexp = 299;
-    // A settlement that fails or is refused keeps what was earned, and the next point tries again.
+    // A settlement that fails, is refused or answers with a malformed verdict keeps what was
+    // earned, and the next point tries again.
     for (const Answer& failed :
-         {Answer{503, ""}, Answer{200, Sealed({{"isSuccess", false}, {"message", "结算未开放"}})}}) {
+         {Answer{503, ""}, Answer{200, Sealed({{"isSuccess", false}, {"message", "结算未开放"}})},
+          Answer{200, Sealed({{"isSuccess", 1}})}, Answer{200, Sealed({{"isSuccess", "yes"}})}}) {
         http.On(path, [failed](const Heard&) { return failed; });
         Game().AddPlayVExp();
         ASSERT_TRUE(Settled());
         EXPECT_FALSE(Net().flag);
     }
-    EXPECT_EQ(http.HeardAt(path).size(), 2U);
-    EXPECT_EQ(SavedPlayer().vipexp, 301);
+    EXPECT_EQ(http.HeardAt(path).size(), 4U);
+    EXPECT_EQ(SavedPlayer().vipexp, 303);
     EXPECT_TRUE(Toasted("结算未开放"));
     EXPECT_FALSE(Toasted("结算成功!"));
 
@@ -309,12 +312,26 @@ TEST_F(NewWorkTest, VipExperienceIsKeptUntilASettlementSucceeds) {
     Game().AddPlayVExp();
     Game().AddPlayVExp();
     ASSERT_TRUE(Settled());
-    EXPECT_EQ(http.HeardAt(path).size(), 3U);
+    EXPECT_EQ(http.HeardAt(path).size(), 5U);
     EXPECT_FALSE(Net().flag);
     EXPECT_TRUE(Toasted("结算成功!"));
-    EXPECT_EQ(SavedPlayer().vipexp, 3);
+    EXPECT_EQ(SavedPlayer().vipexp, 5);
     EXPECT_EQ(SavedPlayer().nextVexp, 300);
     EXPECT_EQ(http.HeardAt(path).back().Json()["buyCount"], "3");
+}
+
+// Once closed the client sends nothing; a transfer asked of it then fails at once, so that
+// whoever waits for it is released.
+TEST_F(NewWorkTest, AClosedClientSendsNothingAndFailsEveryTransfer) {
+    Net().Close();
+    std::vector<bool> ended;
+    Net().UploadSave(folder.str() + "/Player/Player.json", "1.zip", [&](bool ok) { ended.push_back(ok); });
+    Net().DownLoadSave(
+        folder.str() + "/1.zip", "1", [](float) {}, [&](bool ok) { ended.push_back(ok); });
+    Net().CheckUser(Summary());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(ended, (std::vector<bool>{false, false}));
+    EXPECT_EQ(http.Count(), 0U);
 }
 
 TEST_F(NewWorkTest, BoughtItemsSaveTheVipLevelOnlyWithAList) {
