@@ -322,7 +322,7 @@ void NewWork::OnTitleExp(const std::string& text, const ServerBody&) {
     // The title and the hero's stats that it raises are saved together, or neither.
     GameData::Operation operation(game);
     if (done <= 0) {
-        title->upCount = title->upCount + 1;
+        title->upCount = AddSaturatedInt(title->upCount, 1);
     } else {
         title->isDone = 1;
         if (title->isMain == 1) {

@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include <limits>
+
 namespace dt::testing {
 namespace {
 
@@ -384,6 +386,12 @@ TEST_F(NewWorkTest, ATitleUploadAnswerFinishesOrAdvancesTheTitle) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(title.upCount, 1);
     EXPECT_EQ(title.isDone, 0);
+    // An edited count at the top of its range stays there rather than wrapping round.
+    title.upCount = std::numeric_limits<std::int32_t>::max();
+    http.Reply("/Qmt/UploadTitleLevel", {{"titleID", "4"}, {"isSuccess", true}, {"isDone", 0}});
+    Net().UploadTitleExp({{"userID", "1"}, {"titleID", "4"}});
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(title.upCount, std::numeric_limits<std::int32_t>::max());
 
     http.Reply("/Qmt/UploadTitleLevel", {{"titleID", 4}, {"isSuccess", true}, {"isDone", "1"}});
     Net().UploadTitleExp({{"userID", "1"}, {"titleID", "4"}});
