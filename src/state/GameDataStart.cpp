@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "base/Log.h"
 #include "records/Catalogue.h"
@@ -356,11 +357,15 @@ GameData::Operation::~Operation() {
     game_.operation_ = nullptr;
     if (!game_.fu->JournalBroken()) {
         game_.fu->CloseJournal(false);
+        for (const auto& action : onceHeld_)
+            action();
         return;
     }
     // Memory goes back first and whole; the files follow. A file that cannot be put back yet is
     // put back before the next operation writes, or replaced by the next write of its record.
     before_->PutBack(game_);
+    for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo)
+        (*undo)();
     if (!game_.fu->CloseJournal(true)) LogError("an undone operation left files to put back later");
     game_.toast(FileUtils::kWriteFailedMessage);
     game_.topBarChanged();
@@ -369,6 +374,15 @@ GameData::Operation::~Operation() {
 
 bool GameData::Operation::Holds() const {
     return !game_.fu || !game_.fu->JournalBroken();
+}
+
+void GameData::UndoIfRefused(std::function<void()> undo) {
+    if (operation_ != nullptr) operation_->undos_.push_back(std::move(undo));
+}
+
+void GameData::WhenHeld(std::function<void()> action) {
+    if (operation_ == nullptr) return action();
+    operation_->onceHeld_.push_back(std::move(action));
 }
 
 bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) {

@@ -18,6 +18,7 @@
 
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
+#include "growth/DlalogSystem.h"
 #include "growth/FragmentBag.h"
 #include "growth/Lottery.h"
 #include "growth/Skills.h"
@@ -33,6 +34,7 @@
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
 #include "support/Stock.h"
+#include "support/TaskKills.h"
 
 namespace dt::testing {
 namespace {
@@ -212,12 +214,60 @@ struct Panels {
     // Starts the engine that runs the client, and runs frames until its requests are answered
     // and applied.
     std::function<bool()> settle;
+    // What the hidden task's panel was told is done.
+    std::vector<std::string> hiddenDone;
+
+    // The task system, reached by the victory as in the game.
+    TaskManager& Tasks(GameData& game) {
+        tasks = std::make_unique<TaskManager>(game);
+        tasks->hiddenDone.Connect([this](const std::string& text) { hiddenDone.push_back(text); });
+        services.tasks = &kills;
+        return *tasks;
+    }
     void Close() {
+        services.tasks = nullptr;
         tasks.reset();
         wheel.reset();
         client.reset();
+        hiddenDone.clear();
     }
+
+private:
+    test::TaskKills kills;
 };
+
+json TaskAsHeld(const std::optional<Task>& task) {
+    if (!task) return nullptr;
+    return {{"id", task->taskID},
+            {"enemy", task->exeEnemyID},
+            {"kills", task->resCount},
+            {"of", task->exeCount},
+            {"done", task->isDone},
+            {"handed in", task->isGet},
+            {"text", task->taskInfo.value_or("")}};
+}
+
+// Beside the records, what the game holds in memory only and an operation changes: the task
+// progress and what the hidden task's panel was told.
+json Beside(const Panels& s) {
+    json held;
+    if (s.tasks) {
+        for (const Task& task : s.tasks->dayTask)
+            held["tasks"]["day"].push_back(TaskAsHeld(task));
+        held["tasks"]["chained"] = TaskAsHeld(s.tasks->zTask);
+        held["tasks"]["offered"] = TaskAsHeld(s.tasks->tmpTask);
+        held["tasks"]["hidden"] = TaskAsHeld(s.tasks->sTask);
+    }
+    held["hidden task panel"] = s.hiddenDone;
+    return held;
+}
+
+// The records, and beside them what memory alone holds.
+json InMemory(GameData& game, const Panels& s, const std::set<std::int64_t>& known) {
+    json held = Records(game, known);
+    held["beside the records"] = Beside(s);
+    return held;
+}
 
 using Act = std::function<void()>;
 // One operation: `ready` brings a started game to the moment of the player's action (in memory,
@@ -345,6 +395,18 @@ void WonFight(GameData& game) {
     game.isAttacked = true;
 }
 
+// A task on the stage enemy of id 7 that the next kill finishes, and one that is finished.
+Task OneKillShort(Task task) {
+    task.exeEnemyID = 7;
+    task.exeCount = task.resCount + 1;
+    return task;
+}
+Task Finished(Task task) {
+    task.resCount = task.exeCount;
+    task.isDone = true;
+    return task;
+}
+
 TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
     const Operation& operation = GetParam();
     Stock();
@@ -362,14 +424,14 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         const Act act = operation.ready(*game, screens);
         const auto codes = CodesIn(RecordsAsHeld(*game));
         known = {codes.begin(), codes.end()};
-        before = Records(*game, known);
+        before = InMemory(*game, screens, known);
         beforeOnFile = RecordsOnFile(Copy(stocked, "ready"), known);
         writes = &counted;
         const WriteWatcher previous = WatchWrites(OnWriteStep);
         act();
         WatchWrites(previous);
         writes = nullptr;
-        after = Records(*game, known);
+        after = InMemory(*game, screens, known);
         ASSERT_NE(after, before) << "the operation changed nothing";
         screens.Close();
     }
@@ -403,7 +465,7 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         writes = nullptr;
         ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
         EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
-        const json held = Records(*game, known);
+        const json held = InMemory(*game, screens, known);
         const bool undone = held == before;
         EXPECT_TRUE(undone || held == after) << "in memory, against before:" << Differences(before, held);
         // The game goes on and writes again.
@@ -622,6 +684,43 @@ const std::vector<Operation> kOperations = {
              g.PrepareFight();
          }
          return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinAFightThatCountsForEveryTask",
+     [](GameData& g, Panels& s) -> Act {
+         TaskManager& tasks = s.Tasks(g);
+         g.enemyLevel = g.GetCurrNoDoneMap()->MapLevel.Get();
+         Task& day = tasks.GetDayTaskList().front();
+         day = OneKillShort(day);
+         tasks.zTask = OneKillShort(tasks.CreateOneTask(1));
+         tasks.sTask = OneKillShort(tasks.CreateOneTask(TaskManager::kHiddenTaskId));
+         WonFight(g);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinAFightThatOffersAHiddenTask",
+     [](GameData& g, Panels& s) -> Act {
+         s.Tasks(g);
+         g.cmEntity.staskCount = 5;
+         g.SaveCountManager();
+         // A kill that counts for the first stage's quest, and the draw that brings the offer.
+         g.currMap = g.maps.Find(1);
+         g.enemyLevel = 1;
+         dynamic_cast<ScriptedRandom&>(g.random).Push(0);
+         WonFight(g);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"HandInTheHiddenTask",
+     [](GameData& g, Panels& s) -> Act {
+         TaskManager& tasks = s.Tasks(g);
+         tasks.tmpTask = tasks.sTask = Finished(tasks.CreateOneTask(TaskManager::kHiddenTaskId));
+         return [&tasks] { tasks.OnSTaskDone(); };
+     }},
+    {"HandInTheChainedTask",
+     [](GameData& g, Panels& s) -> Act {
+         TaskManager& tasks = s.Tasks(g);
+         g.cmEntity.ztaskCount = 5;
+         g.SaveCountManager();
+         tasks.zTask = Finished(tasks.CreateOneTask(1));
+         return [&g, &tasks] { DlalogSystem(g, tasks).OnShown(); };
      }},
 };
 
