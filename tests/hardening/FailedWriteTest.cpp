@@ -24,6 +24,7 @@
 #include "growth/Skills.h"
 #include "growth/TaskManager.h"
 #include "growth/TitleRules.h"
+#include "growth/VoidManager.h"
 #include "items/CompanionRules.h"
 #include "items/EquipRules.h"
 #include "items/PropRules.h"
@@ -200,15 +201,23 @@ std::string Differences(const json& a, const json& b) {
     return text;
 }
 
+// A video that is never ready: the bonus timers are reached from VIP 3 or by the reward itself.
+struct NoVideo : RewardVideo {
+    bool isReady() const override { return false; }
+    void showVideo() override {}
+};
+
 // What the screens hold besides the game: the catalogue, the skill builder's selection, the
-// battle's services, the task list and lottery wheel once their screens are shown, and the server
-// client with the scripted server that answers it.
+// battle's services, the task list and lottery wheel once their screens are shown, the bonus
+// timers, and the server client with the scripted server that answers it.
 struct Panels {
     Catalogue catalogue{Catalogue::FolderReader(DT_ASSETS_DIR)};
     skills::Builder builder;
     BattleServices services;
     std::unique_ptr<TaskManager> tasks;
     std::unique_ptr<LotteryWheel> wheel;
+    NoVideo video;
+    std::unique_ptr<VoidManager> bonuses;
     ScriptedServer* http = nullptr;
     std::unique_ptr<NewWork> client;
     // Starts the engine that runs the client, and runs frames until its requests are answered
@@ -224,10 +233,16 @@ struct Panels {
         services.tasks = &kills;
         return *tasks;
     }
+    // The bonus timers, connected to the game.
+    void Bonuses(GameData& game) {
+        bonuses = std::make_unique<VoidManager>(game, video);
+        game.timers = bonuses.get();
+    }
     void Close() {
         services.tasks = nullptr;
         tasks.reset();
         wheel.reset();
+        bonuses.reset();
         client.reset();
         hiddenDone.clear();
     }
@@ -248,8 +263,8 @@ json TaskAsHeld(const std::optional<Task>& task) {
 }
 
 // Beside the records, what the game holds in memory only and an operation changes: the task
-// progress and what the hidden task's panel was told.
-json Beside(const Panels& s) {
+// progress, the bonus rates and timers, and what the hidden task's panel was told.
+json Beside(GameData& game, const Panels& s) {
     json held;
     if (s.tasks) {
         for (const Task& task : s.tasks->dayTask)
@@ -259,13 +274,19 @@ json Beside(const Panels& s) {
         held["tasks"]["hidden"] = TaskAsHeld(s.tasks->sTask);
     }
     held["hidden task panel"] = s.hiddenDone;
+    held["bonus rates"] = {game.tmpExp.Get(), game.tmpak.Get(), game.tmpbk.Get(), game.tmphp.Get(),
+                           game.tmpsr.Get()};
+    if (s.bonuses)
+        for (const BonusKind kind :
+             {BonusKind::Exp, BonusKind::Attack, BonusKind::Defence, BonusKind::Hp, BonusKind::Silver})
+            held["bonus timers"].push_back(s.bonuses->TimeLeft(kind));
     return held;
 }
 
 // The records, and beside them what memory alone holds.
 json InMemory(GameData& game, const Panels& s, const std::set<std::int64_t>& known) {
     json held = Records(game, known);
-    held["beside the records"] = Beside(s);
+    held["beside the records"] = Beside(game, s);
     return held;
 }
 
@@ -721,6 +742,21 @@ const std::vector<Operation> kOperations = {
          g.SaveCountManager();
          tasks.zTask = Finished(tasks.CreateOneTask(1));
          return [&g, &tasks] { DlalogSystem(g, tasks).OnShown(); };
+     }},
+    {"TakeAnExperienceBonusVideoReward",
+     [](GameData& g, Panels& s) -> Act {
+         s.Bonuses(g);
+         g.clickType = static_cast<int>(RewardKind::ExpBonus);
+         return [&g] { g.AddReward(); };
+     }},
+    {"TakeAnAttackBonusWithoutAVideo",
+     [](GameData& g, Panels& s) -> Act {
+         s.Bonuses(g);
+         g.player.vipLevel = GameData::kNoVideoVip;
+         g.SavePlayerData();
+         g.cmEntity.buff2 = 2;
+         g.SaveCountManager();
+         return [&s] { s.bonuses->OnClickBonus(BonusKind::Attack); };
      }},
 };
 
