@@ -238,6 +238,13 @@ struct Panels {
         bonuses = std::make_unique<VoidManager>(game, video);
         game.timers = bonuses.get();
     }
+    // The client, connected to the game as its server, with the engine running it.
+    void Client(GameData& game) {
+        client = std::make_unique<NewWork>(std::string(Content::KEY));
+        client->Attach(&game);
+        game.server = client.get();
+        settle();
+    }
     void Close() {
         services.tasks = nullptr;
         tasks.reset();
@@ -263,7 +270,8 @@ json TaskAsHeld(const std::optional<Task>& task) {
 }
 
 // Beside the records, what the game holds in memory only and an operation changes: the task
-// progress, the bonus rates and timers, and what the hidden task's panel was told.
+// progress, the bonus rates and timers, a pending VIP settlement, and what the hidden task's
+// panel was told.
 json Beside(GameData& game, const Panels& s) {
     json held;
     if (s.tasks) {
@@ -280,6 +288,7 @@ json Beside(GameData& game, const Panels& s) {
         for (const BonusKind kind :
              {BonusKind::Exp, BonusKind::Attack, BonusKind::Defence, BonusKind::Hp, BonusKind::Silver})
             held["bonus timers"].push_back(s.bonuses->TimeLeft(kind));
+    held["settlement pending"] = s.client && s.client->flag;
     return held;
 }
 
@@ -757,6 +766,14 @@ const std::vector<Operation> kOperations = {
          g.cmEntity.buff2 = 2;
          g.SaveCountManager();
          return [&s] { s.bonuses->OnClickBonus(BonusKind::Attack); };
+     }},
+    {"TakeAGoldVideoRewardThatSettlesVipExperience",
+     [](GameData& g, Panels& s) -> Act {
+         s.Client(g);
+         g.player.vipexp = g.GetVipExp() - 1;
+         g.SavePlayerData();
+         g.clickType = static_cast<int>(RewardKind::Gold);
+         return [&g] { g.AddReward(); };
      }},
 };
 
