@@ -1,6 +1,7 @@
 #include "growth/TaskManager.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -98,30 +99,41 @@ bool TaskManager::CountKill(Task& task, const EnemyData& enemy) {
     const MapEntity* map = game_.GetCurrNoDoneMap();
     if (task.exeEnemyID != enemy.id || map == nullptr || map->MapLevel != game_.enemyLevel) return false;
     if (task.isDone) return false;
+    KeepProgress();
     task.resCount += 1;
     if (task.resCount < task.exeCount) return false;
     task.isDone = true;
     return true;
 }
 
+void TaskManager::KeepProgress() {
+    game_.UndoIfRefused([this, kept = std::tuple(dayTask, zTask, tmpTask, sTask)] {
+        std::tie(dayTask, zTask, tmpTask, sTask) = kept;
+    });
+}
+
 void TaskManager::CheckTask(const EnemyData& enemy) {
     for (Task& task : dayTask)
-        if (CountKill(task, enemy)) game_.toast(fmt::format("第 {} 个日常任务完成!", task.taskID));
+        if (CountKill(task, enemy))
+            game_.WhenHeld(
+                [this, id = task.taskID] { game_.toast(fmt::format("第 {} 个日常任务完成!", id)); });
 }
 
 void TaskManager::CheckZTask(const EnemyData& enemy) {
-    if (zTask && CountKill(*zTask, enemy)) game_.toast("Z 姐连环任务完成!");
+    if (zTask && CountKill(*zTask, enemy)) game_.WhenHeld([this] { game_.toast("Z 姐连环任务完成!"); });
 }
 
 void TaskManager::CheckSTask(const EnemyData& enemy) {
     if (!sTask || !CountKill(*sTask, enemy)) return;
-    hiddenDone(fmt::format("经验:{} + 额外1%经验  银币:{}  金币:{}  任务积分:{}", sTask->resExp,
-                           sTask->resSilver, sTask->resGlod, sTask->resMark));
+    game_.WhenHeld(
+        [this, text = fmt::format("经验:{} + 额外1%经验  银币:{}  金币:{}  任务积分:{}", sTask->resExp,
+                                  sTask->resSilver, sTask->resGlod, sTask->resMark)] { hiddenDone(text); });
     game_.cmEntity.staskDoneCount = AddSaturatedInt(game_.cmEntity.staskDoneCount, 1);
     game_.SaveCountManager();
 }
 
 std::string TaskManager::OfferHiddenTask() {
+    KeepProgress();
     tmpTask = CreateOneTask(kHiddenTaskId);
     return tmpTask->taskInfo.value_or("");
 }

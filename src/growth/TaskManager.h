@@ -1,7 +1,8 @@
 #pragma once
 // The kill tasks: the day's list of the task screen, the chained task of Z姐's dialog and the
 // hidden task that a won stage fight may offer. Tasks live in memory only; the day's allowances
-// and used counts are the daily counters, saved at once.
+// and used counts are the daily counters, saved at once. A victory that is refused for a failed
+// write leaves the tasks as they were: no kill counted, no offer made, and no task told done.
 //
 // The manager comes into being when the task screen is first shown, and until then `tm` is
 // empty: the victory screen counts no kills and Z姐 does not talk. The victory screen counts the
@@ -83,6 +84,8 @@ private:
     // Counts the kill for the task when it is the task's enemy in the selected tier; true when
     // the kill finished it.
     bool CountKill(Task& task, const EnemyData& enemy);
+    // Every task as it is, to go back should the open operation be refused.
+    void KeepProgress();
     // The reward multiplier of the VIP level.
     int Multiplier() const;
     void PayHandIn(const Task& task);

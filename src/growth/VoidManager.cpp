@@ -72,6 +72,8 @@ float VoidManager::TimeLeft(BonusKind kind) const {
 
 void VoidManager::AddTime(BonusKind kind, int seconds) {
     Timer& timer = timers_[Index(kind)];
+    // A reward that is refused takes its rate back with the records, and its time here.
+    game_.UndoIfRefused([&timer, kept = timer] { timer = kept; });
     if (timer.total <= 0) timer.added = Rate(kind) - timer.rateBeforeGrant;
     timer.rateBeforeGrant = Rate(kind);
     const float total = timer.total + static_cast<float>(seconds);

@@ -2,7 +2,8 @@
 // The five timed bonuses that rewarded videos buy (experience, attack, defence, HP, silver): the
 // buttons that offer them, their countdowns in whole seconds of game time, their labels, and the
 // take-back of a bonus when its time runs out. The bonus rates live in GameData; nothing here
-// is saved, so ending the game ends every bonus.
+// is saved, so ending the game ends every bonus. A reward refused for a failed write leaves its
+// timer as it was, as it leaves the rate.
 //
 // A bonus takes back exactly what was added for it, whatever happened to the hero's stats since:
 // the granter asks whether the bonus runs (TimeLeft), adds its rate, then adds time, and the

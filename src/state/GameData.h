@@ -159,10 +159,21 @@ public:
         bool Holds() const;
 
     private:
+        friend class GameData;
         struct RecordsBefore;
         GameData& game_;
         std::unique_ptr<RecordsBefore> before_;
+        std::vector<std::function<void()>> undos_;
+        std::vector<std::function<void()>> onceHeld_;
     };
+    // State that no record holds, such as task progress or a bonus timer, goes back with a refused
+    // operation through `undo`, which its owner gives just before it changes that state; the undos
+    // run after the records are back, the latest first. Outside an operation nothing is kept.
+    void UndoIfRefused(std::function<void()> undo);
+    // What may only follow a change that is kept, such as telling the server or showing that a
+    // task is done: run once the outermost operation has ended with its writes held, dropped when
+    // it is refused, and run at once outside an operation.
+    void WhenHeld(std::function<void()> action);
 
     bool SaveItem(const std::shared_ptr<ItemEntity>& item);
     void SaveMaps();
@@ -379,15 +390,14 @@ public:
     // not be saved.
     class ToastSignal : public Signal<const std::string&> {
     public:
+        explicit ToastSignal(GameData& game) : game_(game) {}
+        // Told at once outside an operation, through WhenHeld inside one.
         void operator()(const std::string& text);
-        // From Hold to Release the texts wait; Release tells them, or drops them.
-        void Hold();
-        void Release(bool tell);
 
     private:
-        std::optional<std::vector<std::string>> held_;
+        GameData& game_;
     };
-    ToastSignal toast;
+    ToastSignal toast{*this};
     Signal<> topBarChanged;
     Signal<const std::string&> messagePanel;
     Signal<> helpPanel;

@@ -184,12 +184,15 @@ void GameData::AddPlayVExp() {
     player.vipexp = AddSaturatedInt(player.vipexp, 1);
     toast("获得 VIP 经验");
     if (player.vipexp >= vipExp && server == nullptr) LogWarning("VIP 结算: 未连接服务器");
+    // The server settles only experience that the save keeps.
     if (player.vipexp >= vipExp && server != nullptr) {
-        server->AutoCacl({{"userID", std::to_string(player.id.Get())},
-                          {"userName", player.objName.Str()},
-                          {"buyCount", "3"},
-                          {"buyType", "0"},
-                          {"sysTem", "auto"}});
+        WhenHeld([this] {
+            server->AutoCacl({{"userID", std::to_string(player.id.Get())},
+                              {"userName", player.objName.Str()},
+                              {"buyCount", "3"},
+                              {"buyType", "0"},
+                              {"sysTem", "auto"}});
+        });
     }
     player.name11 = AddSaturated(player.name11, 1);
     AddName11Count();

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "base/Log.h"
 #include "records/Catalogue.h"
@@ -349,7 +350,6 @@ GameData::Operation::Operation(GameData& game) : game_(game) {
     before_ = std::make_unique<RecordsBefore>(game);
     game.operation_ = this;
     game.fu->OpenJournal();
-    game.toast.Hold();
 }
 
 GameData::Operation::~Operation() {
@@ -357,13 +357,15 @@ GameData::Operation::~Operation() {
     game_.operation_ = nullptr;
     if (!game_.fu->JournalBroken()) {
         game_.fu->CloseJournal(false);
-        game_.toast.Release(true);
+        for (const auto& action : onceHeld_)
+            action();
         return;
     }
-    game_.toast.Release(false);
     // Memory goes back first and whole; the files follow. A file that cannot be put back yet is
     // put back before the next operation writes, or replaced by the next write of its record.
     before_->PutBack(game_);
+    for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo)
+        (*undo)();
     if (!game_.fu->CloseJournal(true)) LogError("an undone operation left files to put back later");
     game_.toast(FileUtils::kWriteFailedMessage);
     game_.topBarChanged();
@@ -375,22 +377,16 @@ bool GameData::Operation::Holds() const {
 }
 
 void GameData::ToastSignal::operator()(const std::string& text) {
-    if (held_)
-        held_->push_back(text);
-    else
-        Signal::operator()(text);
+    game_.WhenHeld([this, text] { Signal::operator()(text); });
 }
 
-void GameData::ToastSignal::Hold() {
-    held_.emplace();
+void GameData::UndoIfRefused(std::function<void()> undo) {
+    if (operation_ != nullptr) operation_->undos_.push_back(std::move(undo));
 }
 
-void GameData::ToastSignal::Release(bool tell) {
-    const std::vector<std::string> held = std::move(held_).value_or(std::vector<std::string>{});
-    held_.reset();
-    if (tell)
-        for (const std::string& text : held)
-            Signal::operator()(text);
+void GameData::WhenHeld(std::function<void()> action) {
+    if (operation_ == nullptr) return action();
+    operation_->onceHeld_.push_back(std::move(action));
 }
 
 bool GameData::SaveItem(const std::shared_ptr<ItemEntity>& item) {

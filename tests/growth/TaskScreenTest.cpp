@@ -8,18 +8,10 @@
 #include "growth/HiddenTaskPanel.h"
 #include "growth/ScreenFixture.h"
 #include "growth/TaskPanel.h"
+#include "support/TaskKills.h"
 
 namespace dt::testing {
 namespace {
-
-// The task system as the battle's payout reaches it in the game, once the task screen exists.
-struct TaskSide : KillTasks {
-    void CheckTask(const EnemyData& enemy) override { TaskManager::tm->CheckTask(enemy); }
-    void CheckZTask(const EnemyData& enemy) override { TaskManager::tm->CheckZTask(enemy); }
-    void CheckSTask(const EnemyData& enemy) override { TaskManager::tm->CheckSTask(enemy); }
-    bool HasHiddenTask() const override { return TaskManager::tm->sTask.has_value(); }
-    std::string OfferHiddenTask() override { return TaskManager::tm->OfferHiddenTask(); }
-};
 
 class TaskScreenTest : public ScreenFixture {
 protected:
@@ -71,7 +63,7 @@ protected:
     HiddenTaskPanel* hidden = nullptr;
     TaskPanel* tasks = nullptr;
     DialogPanel* dialog = nullptr;
-    TaskSide side;
+    test::TaskKills side;
     BattleServices services;
 };
 

@@ -19,11 +19,13 @@
 
 #include "base/AtomicFile.h"
 #include "battle/Victory.h"
+#include "growth/DlalogSystem.h"
 #include "growth/FragmentBag.h"
 #include "growth/Lottery.h"
 #include "growth/Skills.h"
 #include "growth/TaskManager.h"
 #include "growth/TitleRules.h"
+#include "growth/VoidManager.h"
 #include "items/CompanionRules.h"
 #include "items/EquipRules.h"
 #include "items/PropRules.h"
@@ -34,6 +36,7 @@
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
 #include "support/Stock.h"
+#include "support/TaskKills.h"
 
 namespace dt::testing {
 namespace {
@@ -199,26 +202,103 @@ std::string Differences(const json& a, const json& b) {
     return text;
 }
 
+// A video that is never ready: the bonus timers are reached from VIP 3 or by the reward itself.
+struct NoVideo : RewardVideo {
+    bool isReady() const override { return false; }
+    void showVideo() override {}
+};
+
 // What the screens hold besides the game: the catalogue, the skill builder's selection, the
-// battle's services, the task list and lottery wheel once their screens are shown, and the server
-// client with the scripted server that answers it.
+// battle's services, the task list and lottery wheel once their screens are shown, the bonus
+// timers, and the server client with the scripted server that answers it.
 struct Panels {
     Catalogue catalogue{Catalogue::FolderReader(DT_ASSETS_DIR)};
     skills::Builder builder;
     BattleServices services;
     std::unique_ptr<TaskManager> tasks;
     std::unique_ptr<LotteryWheel> wheel;
+    NoVideo video;
+    std::unique_ptr<VoidManager> bonuses;
     ScriptedServer* http = nullptr;
     std::unique_ptr<NewWork> client;
     // Starts the engine that runs the client, and runs frames until its requests are answered
     // and applied.
     std::function<bool()> settle;
+    // What the hidden task's panel was told is done.
+    std::vector<std::string> hiddenDone;
+
+    // The task system, reached by the victory as in the game.
+    TaskManager& Tasks(GameData& game) {
+        tasks = std::make_unique<TaskManager>(game);
+        tasks->hiddenDone.Connect([this](const std::string& text) { hiddenDone.push_back(text); });
+        services.tasks = &kills;
+        return *tasks;
+    }
+    // The bonus timers, connected to the game.
+    void Bonuses(GameData& game) {
+        bonuses = std::make_unique<VoidManager>(game, video);
+        game.timers = bonuses.get();
+    }
+    // The client, connected to the game as its server, with the engine running it.
+    void Client(GameData& game) {
+        client = std::make_unique<NewWork>(std::string(Content::KEY));
+        client->Attach(&game);
+        game.server = client.get();
+        settle();
+    }
     void Close() {
+        services.tasks = nullptr;
         tasks.reset();
         wheel.reset();
+        bonuses.reset();
         client.reset();
+        hiddenDone.clear();
     }
+
+private:
+    test::TaskKills kills;
 };
+
+json TaskAsHeld(const std::optional<Task>& task) {
+    if (!task) return nullptr;
+    return {{"id", task->taskID},
+            {"enemy", task->exeEnemyID},
+            {"kills", task->resCount},
+            {"of", task->exeCount},
+            {"done", task->isDone},
+            {"handed in", task->isGet},
+            {"text", task->taskInfo.value_or("")}};
+}
+
+// Beside the records, what the game holds in memory only and an operation changes: the task
+// progress, the bonus rates and timers, a pending VIP settlement, and what the hidden task's
+// panel was told.
+json Beside(GameData& game, const Panels& s) {
+    json held;
+    if (s.tasks) {
+        for (const Task& task : s.tasks->dayTask)
+            held["tasks"]["day"].push_back(TaskAsHeld(task));
+        held["tasks"]["chained"] = TaskAsHeld(s.tasks->zTask);
+        held["tasks"]["offered"] = TaskAsHeld(s.tasks->tmpTask);
+        held["tasks"]["hidden"] = TaskAsHeld(s.tasks->sTask);
+    }
+    held["hidden task panel"] = s.hiddenDone;
+    held["bonus rates"] = {game.tmpExp.Get(), game.tmpak.Get(), game.tmpbk.Get(), game.tmphp.Get(),
+                           game.tmpsr.Get()};
+    if (s.bonuses)
+        for (const BonusKind kind :
+             {BonusKind::Exp, BonusKind::Attack, BonusKind::Defence, BonusKind::Hp, BonusKind::Silver})
+            held["bonus timers"].push_back(s.bonuses->TimeLeft(kind));
+    held["settlement pending"] = s.client && s.client->flag;
+    return held;
+}
+
+// The records, and beside them what memory alone holds.
+json InMemory(GameData& game, const Panels& s, const std::set<std::int64_t>& known) {
+    json held = Records(game, known);
+    held["beside the records"] = Beside(game, s);
+    return held;
+}
 
 using Act = std::function<void()>;
 // One operation: `ready` brings a started game to the moment of the player's action (in memory,
@@ -346,6 +426,18 @@ void WonFight(GameData& game) {
     game.isAttacked = true;
 }
 
+// A task on the stage enemy of id 7 that the next kill finishes, and one that is finished.
+Task OneKillShort(Task task) {
+    task.exeEnemyID = 7;
+    task.exeCount = task.resCount + 1;
+    return task;
+}
+Task Finished(Task task) {
+    task.resCount = task.exeCount;
+    task.isDone = true;
+    return task;
+}
+
 TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
     const Operation& operation = GetParam();
     Stock();
@@ -363,14 +455,14 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         const Act act = operation.ready(*game, screens);
         const auto codes = CodesIn(RecordsAsHeld(*game));
         known = {codes.begin(), codes.end()};
-        before = Records(*game, known);
+        before = InMemory(*game, screens, known);
         beforeOnFile = RecordsOnFile(Copy(stocked, "ready"), known);
         writes = &counted;
         const WriteWatcher previous = WatchWrites(OnWriteStep);
         act();
         WatchWrites(previous);
         writes = nullptr;
-        after = Records(*game, known);
+        after = InMemory(*game, screens, known);
         ASSERT_NE(after, before) << "the operation changed nothing";
         screens.Close();
     }
@@ -404,7 +496,7 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
         // The player reads that it could not be saved, and nothing the operation would have told.
         EXPECT_EQ(toasts, std::vector<std::string>{FileUtils::kWriteFailedMessage});
-        const json held = Records(*game, known);
+        const json held = InMemory(*game, screens, known);
         EXPECT_TRUE(held == before) << "in memory, against before:" << Differences(before, held);
         // The game goes on and writes again.
         game->SavePlayerData();
@@ -600,9 +692,7 @@ const std::vector<Operation> kOperations = {
          s.http->Reply("/Qmt/RunCode", {{"isSuccess", true},
                                         {"items", json::array({{{"itemID", "0"}, {"itemCount", 5}},
                                                                {{"itemID", "22"}, {"itemCount", 2}}})}});
-         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
-         s.client->Attach(&g);
-         s.settle();
+         s.Client(g);
          return [&s] {
              s.client->GetCode({{"userID", "1"}, {"code", "梦回"}});
              EXPECT_TRUE(s.settle());
@@ -652,9 +742,7 @@ const std::vector<Operation> kOperations = {
                                           {"items", json::array({{{"itemID", "0"}, {"itemCount", 7}},
                                                                  {{"itemID", "22"}, {"itemCount", 1}}})},
                                           {"notice", "新的一天"}});
-         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
-         s.client->Attach(&g);
-         s.settle();
+         s.Client(g);
          return [&s] {
              s.client->NewNotice({{"userID", "1"}});
              EXPECT_TRUE(s.settle());
@@ -670,13 +758,71 @@ const std::vector<Operation> kOperations = {
          s.http->Reply(
              "/Qmt/UploadTitleLevel",
              {{"titleID", std::to_string(title.titleID.Get())}, {"isSuccess", true}, {"isDone", 1}});
-         s.client = std::make_unique<NewWork>(std::string(Content::KEY));
-         s.client->Attach(&g);
-         s.settle();
+         s.Client(g);
          return [&s, id = title.titleID.Get()] {
              s.client->UploadTitleExp({{"userID", "1"}, {"titleID", std::to_string(id)}});
              EXPECT_TRUE(s.settle());
          };
+     }},
+    {"WinAFightThatCountsForEveryTask",
+     [](GameData& g, Panels& s) -> Act {
+         TaskManager& tasks = s.Tasks(g);
+         g.enemyLevel = g.GetCurrNoDoneMap()->MapLevel.Get();
+         Task& day = tasks.GetDayTaskList().front();
+         day = OneKillShort(day);
+         tasks.zTask = OneKillShort(tasks.CreateOneTask(1));
+         tasks.sTask = OneKillShort(tasks.CreateOneTask(TaskManager::kHiddenTaskId));
+         WonFight(g);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinAFightThatOffersAHiddenTask",
+     [](GameData& g, Panels& s) -> Act {
+         s.Tasks(g);
+         g.cmEntity.staskCount = 5;
+         g.SaveCountManager();
+         // A kill that counts for the first stage's quest, and the draw that brings the offer.
+         g.currMap = g.maps.Find(1);
+         g.enemyLevel = 1;
+         dynamic_cast<ScriptedRandom&>(g.random).Push(0);
+         WonFight(g);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"HandInTheHiddenTask",
+     [](GameData& g, Panels& s) -> Act {
+         TaskManager& tasks = s.Tasks(g);
+         tasks.tmpTask = tasks.sTask = Finished(tasks.CreateOneTask(TaskManager::kHiddenTaskId));
+         return [&tasks] { tasks.OnSTaskDone(); };
+     }},
+    {"HandInTheChainedTask",
+     [](GameData& g, Panels& s) -> Act {
+         TaskManager& tasks = s.Tasks(g);
+         g.cmEntity.ztaskCount = 5;
+         g.SaveCountManager();
+         tasks.zTask = Finished(tasks.CreateOneTask(1));
+         return [&g, &tasks] { DlalogSystem(g, tasks).OnShown(); };
+     }},
+    {"TakeAnExperienceBonusVideoReward",
+     [](GameData& g, Panels& s) -> Act {
+         s.Bonuses(g);
+         g.clickType = static_cast<int>(RewardKind::ExpBonus);
+         return [&g] { g.AddReward(); };
+     }},
+    {"TakeAnAttackBonusWithoutAVideo",
+     [](GameData& g, Panels& s) -> Act {
+         s.Bonuses(g);
+         g.player.vipLevel = GameData::kNoVideoVip;
+         g.SavePlayerData();
+         g.cmEntity.buff2 = 2;
+         g.SaveCountManager();
+         return [&s] { s.bonuses->OnClickBonus(BonusKind::Attack); };
+     }},
+    {"TakeAGoldVideoRewardThatSettlesVipExperience",
+     [](GameData& g, Panels& s) -> Act {
+         s.Client(g);
+         g.player.vipexp = g.GetVipExp() - 1;
+         g.SavePlayerData();
+         g.clickType = static_cast<int>(RewardKind::Gold);
+         return [&g] { g.AddReward(); };
      }},
 };
 
