@@ -114,13 +114,11 @@ void TaskManager::KeepProgress() {
 
 void TaskManager::CheckTask(const EnemyData& enemy) {
     for (Task& task : dayTask)
-        if (CountKill(task, enemy))
-            game_.WhenHeld(
-                [this, id = task.taskID] { game_.toast(fmt::format("第 {} 个日常任务完成!", id)); });
+        if (CountKill(task, enemy)) game_.toast(fmt::format("第 {} 个日常任务完成!", task.taskID));
 }
 
 void TaskManager::CheckZTask(const EnemyData& enemy) {
-    if (zTask && CountKill(*zTask, enemy)) game_.WhenHeld([this] { game_.toast("Z 姐连环任务完成!"); });
+    if (zTask && CountKill(*zTask, enemy)) game_.toast("Z 姐连环任务完成!");
 }
 
 void TaskManager::CheckSTask(const EnemyData& enemy) {
