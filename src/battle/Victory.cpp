@@ -317,6 +317,12 @@ PayoutResult PayVictory(GameData& game, BattleServices& services) {
             break;
     }
     payout.Settle();
+    if (!operation.Holds()) {
+        // Undone when the operation ends: the fight's drops are not left for the double reward,
+        // and nothing of the payout is shown.
+        game.ClearCurrEnemyDrop();
+        return PayoutResult{.refused = true};
+    }
     return payout.result;
 }
 

@@ -26,6 +26,8 @@ struct PayoutResult {
     std::optional<std::string> taskOffer;
     // The world boss's damage line.
     std::optional<std::string> damageText;
+    // A write failed and the whole payout was undone: nothing else is set, since nothing was paid.
+    bool refused = false;
 };
 
 // Runs the payout and the settlement of the fight just won; every record it changes is saved.

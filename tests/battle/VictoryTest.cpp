@@ -286,6 +286,39 @@ TEST_F(Victory, SettlementFilesTheDropsAndSellsOnlyWhenSomethingDropped) {
     EXPECT_EQ(g.currEnemyDrop.size(), 2U);  // still recorded for the double reward
 }
 
+// A win whose save fails is undone whole: it lists nothing, and its drops are not left for the
+// double reward to pay after all.
+TEST_F(Victory, ARefusedWinListsNothingAndLeavesNoDropsToDouble) {
+    resources.SetDrops({EnemyDropEntity{1, 7, 101, 1000, 1}, EnemyDropEntity{2, 7, 1, 1000, 4}});
+    GameData& g = Player(30);
+    g.currEnemyData = Enemy(7, 30, 10, 4);
+    const std::size_t pieces = g.equipBagEntity.bagDic->Size();
+    const std::int64_t stones = CountIn(g.propBagEntity, 1, 1);
+    const auto unchanged = [&] {
+        EXPECT_EQ(g.equipBagEntity.bagDic->Size(), pieces);
+        EXPECT_EQ(CountIn(g.propBagEntity, 1, 1), stones);
+        EXPECT_EQ(g.player.name1, 0);
+    };
+    PayoutResult r;
+    {
+        testing::FullDisk full(g.fu->persistDataPath);
+        ASSERT_TRUE(full.Works());
+        r = PayVictory(g, services);
+    }
+    EXPECT_TRUE(r.refused);
+    EXPECT_TRUE(r.drops.empty());
+    EXPECT_EQ(r.exp, 0);
+    EXPECT_EQ(r.expText, "");
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+    unchanged();
+    EXPECT_TRUE(g.currEnemyDrop.empty());
+
+    g.clickType = static_cast<int>(RewardKind::DoubleDrop);
+    g.AddReward();
+    unchanged();
+    EXPECT_EQ(Restart().equipBagEntity.bagDic->Size(), pieces);
+}
+
 TEST_F(Victory, WorldBossIsPaidByDamageTiersWonOrLost) {
     struct Case {
         std::int64_t dam;
