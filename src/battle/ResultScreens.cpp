@@ -47,6 +47,9 @@ void AttackSuccessScript::Shown() {
     countdown_ = Countdown{};
     GameData& game = battle_.Game();
     payout_ = PayVictory(game, services_);
+    // A win that could not be saved was undone and told: the fight ends as if it were left, with
+    // a stage's enemy standing where it stood and no repeat of a sweep.
+    if (payout_.refused) return OnClick();
     battle_.handOff.currEnemyByMap = Widget{};
     expTxt_.Set(payout_.expText);
     glodTxt_.Set(payout_.silverText);
