@@ -136,12 +136,10 @@ void AttackFailedScript::Created() {
 
 void AttackFailedScript::Shown() {
     GameData& game = battle_.Game();
-    if (game.currEnemyType == static_cast<int>(BattleKind::WorldBoss)) {
-        damTxt_.Show();
-        damTxt_.Set(PayWorldBoss(game));
-    } else {
-        damTxt_.Hide();
-    }
+    const auto damage =
+        game.currEnemyType == static_cast<int>(BattleKind::WorldBoss) ? PayWorldBoss(game) : std::nullopt;
+    damTxt_.SetActive(damage.has_value());
+    if (damage) damTxt_.Set(*damage);
     game.isAttacked = false;
 }
 

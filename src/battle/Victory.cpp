@@ -326,7 +326,7 @@ PayoutResult PayVictory(GameData& game, BattleServices& services) {
     return payout.result;
 }
 
-std::string PayWorldBoss(GameData& game) {
+std::optional<std::string> PayWorldBoss(GameData& game) {
     GameData::Operation operation(game);
     static constexpr int kMedium[] = {902, 905, 908, 912, 915};
     static constexpr int kSmall[] = {901, 904, 907, 911, 914};
@@ -360,6 +360,7 @@ std::string PayWorldBoss(GameData& game) {
     game.AddPlayVExp();
     game.SavePlayerData();
     game.isAttacked = false;
+    if (!operation.Holds()) return std::nullopt;
     return text;
 }
 

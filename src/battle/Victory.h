@@ -34,8 +34,9 @@ struct PayoutResult {
 PayoutResult PayVictory(GameData& game, BattleServices& services);
 
 // The world boss's pay by the damage dealt, measured against the hero's own attack, defence and
-// HP; answers the damage line. Also ends the fight as a defeat does.
-std::string PayWorldBoss(GameData& game);
+// HP; answers the damage line, or nothing when a write failed and the pay was undone. Also ends
+// the fight as a defeat does.
+std::optional<std::string> PayWorldBoss(GameData& game);
 
 // The ladder's milestone reward by the tier `maxLevel`.
 void MaxLevelRew(GameData& game);

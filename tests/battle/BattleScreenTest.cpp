@@ -206,6 +206,28 @@ TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
     EXPECT_EQ(Game().currEnemyType, -1);
 }
 
+// A world boss's pay by damage whose save fails is undone and told once: the defeat screen names
+// no tier that was not paid.
+TEST_F(BattleScreen, ARefusedWorldBossPayShowsNoTier) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.player.hp = 1e8F;
+        game.BeginWave(BattleKind::WorldBoss, {"Enemy907"});
+    });
+    toasts.clear();
+    {
+        testing::FullDisk full(Game().fu->persistDataPath);
+        ASSERT_TRUE(full.Works());
+        driver->Tap("fightBtn");
+        ASSERT_EQ(WaitForResult(*driver), "defeat");
+    }
+    EXPECT_FALSE(driver->IsShown("damTxt"));
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+    EXPECT_EQ(Game().player.vipexp, 0);
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+}
+
 // Both result screens close by the back key as by their own button, back to the stage.
 TEST_F(BattleScreen, TheBackKeyClosesEitherResultScreen) {
     for (const char* result : {"victory", "defeat"}) {

@@ -341,7 +341,7 @@ TEST_F(Victory, WorldBossIsPaidByDamageTiersWonOrLost) {
         };
         const std::int64_t mediumBefore = medium();
         const std::int64_t allBefore = CountIn(g.ringBagEntity, 901, 916);
-        EXPECT_EQ(PayWorldBoss(g), c.line);
+        EXPECT_EQ(PayWorldBoss(g), std::optional<std::string>{c.line});
         EXPECT_EQ(g.dam, 0);
         EXPECT_EQ(medium() - mediumBefore, c.medium);
         EXPECT_EQ(CountIn(g.ringBagEntity, 901, 916) - allBefore, c.medium + c.small);
