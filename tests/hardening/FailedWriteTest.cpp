@@ -705,6 +705,17 @@ const std::vector<Operation> kOperations = {
          WonWave(g, BattleKind::BonusBoss, {"Enemy084"});
          return [&g, &s] { PayVictory(g, s.services); };
      }},
+    {"TakeTheDoubleDrops",
+     [](GameData& g, Panels& s) -> Act {
+         g.cmEntity.clickDoubleCount = 5;
+         g.SaveCountManager();
+         g.player.vipLevel = 8;
+         g.SavePlayerData();
+         // The drops of the fight just won, as its payout records them.
+         for (const auto& dropped : {Piece(g, 202), InBag(g.ringBagEntity, 901), InBag(g.propBagEntity, 1)})
+             g.SetCurrEnemyDrop(std::make_shared<ItemEntity>(*dropped));
+         return [&g, &s] { OnClickShowVidoe(g, s.services); };
+     }},
     {"WinAgainstTheWorldBoss",
      [](GameData& g, Panels& s) -> Act {
          g.dam = 100000000;
