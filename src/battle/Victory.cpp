@@ -391,7 +391,11 @@ DoubleReward OnClickShowVidoe(GameData& game, BattleServices& services) {
             return DoubleReward::Refused;
         }
         game.clickType = static_cast<int>(RewardKind::DoubleDrop);
+        // One operation with the reward, so that a reward that could not be saved is refused
+        // here: the screen stays, and no count is told after the message that it failed.
+        GameData::Operation operation(game);
         game.AddReward();
+        if (!operation.Holds()) return DoubleReward::Refused;
         game.toast(fmt::format("{}{}/{}", done, counts.clickDoubleDoneCount.Get(), limit));
         return DoubleReward::Granted;
     }

@@ -386,6 +386,25 @@ TEST_F(Victory, DoubleRewardLimitsByVipAndSpacesVideosAMinuteApart) {
     EXPECT_EQ(toasts.back(), "广告未准备好 , 请稍后再试!");
 }
 
+// A double reward whose save fails is undone: it is refused, so the victory screen stays for
+// another try, and no count of rewards taken is told after the message that it failed.
+TEST_F(Victory, ARefusedDoubleRewardIsNotCountedAsGranted) {
+    GameData& g = Game();
+    g.player.vipLevel = 8;
+    g.cmEntity.clickDoubleCount = 5;
+    g.SetCurrEnemyDrop(Item(101));
+    const std::size_t pieces = g.equipBagEntity.bagDic->Size();
+    {
+        testing::FullDisk full(g.fu->persistDataPath);
+        ASSERT_TRUE(full.Works());
+        EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Refused);
+    }
+    EXPECT_EQ(toasts.back(), FileUtils::kWriteFailedMessage);
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+    EXPECT_EQ(g.cmEntity.clickDoubleDoneCount, 0);
+    EXPECT_EQ(g.equipBagEntity.bagDic->Size(), pieces);
+}
+
 TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15) {
     struct Case {
         double draw;  // every fraction the payout draws
