@@ -27,6 +27,7 @@ struct Payout {
     std::int64_t x = 0;
     std::int64_t y = 0;
     PayoutResult result;
+    bool luckyFind = false;
 
     float ExpRate() {
         return player.exp + game.tmpExp + player.def18 + game.AddAttackAttr("exp") +
@@ -132,8 +133,8 @@ void Payout::Sweep() {
         player.name1 = AddSaturated(player.name1, WaveSize());
     }
     // Now and then a sweep turns up the floating gift (not the level hint, which says nothing of
-    // a sweep).
-    if (game.random.Range(0, 100) <= 1 && player.vipLevel <= 14 && services.luckyFind) services.luckyFind();
+    // a sweep), once the win is saved.
+    luckyFind = game.random.Range(0, 100) <= 1 && player.vipLevel <= 14;
     GrowthPoints(WaveSize());
 }
 
@@ -319,10 +320,11 @@ PayoutResult PayVictory(GameData& game, BattleServices& services) {
     payout.Settle();
     if (!operation.Holds()) {
         // Undone when the operation ends: the fight's drops are not left for the double reward,
-        // and nothing of the payout is shown.
+        // and nothing of the payout is shown or offered.
         game.ClearCurrEnemyDrop();
         return PayoutResult{.refused = true};
     }
+    if (payout.luckyFind && services.luckyFind) services.luckyFind();
     return payout.result;
 }
 

@@ -405,14 +405,18 @@ TEST_F(Victory, ARefusedDoubleRewardIsNotCountedAsGranted) {
     EXPECT_EQ(g.equipBagEntity.bagDic->Size(), pieces);
 }
 
-TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15) {
+TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15UnlessItIsUndone) {
     struct Case {
         double draw;  // every fraction the payout draws
         int vip;
+        bool refused;  // every write of the payout fails
         bool gift;
     };
-    // A draw of 1 in [0, 100) still finds it, one of 2 does not.
-    const Case cases[] = {{0.015, 14, true}, {0.025, 14, false}, {0.015, 15, false}};
+    // A draw of 1 in [0, 100) still finds it, one of 2 does not; a win that was undone finds none.
+    const Case cases[] = {{0.015, 14, false, true},
+                          {0.025, 14, false, false},
+                          {0.015, 15, false, false},
+                          {0.015, 14, true, false}};
     for (const Case& c : cases) {
         // No drops: the hero is far above the enemy.
         GameData& g = Player(40);
@@ -424,8 +428,12 @@ TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15) {
         services.luckyFind = [&gifts] { ++gifts; };
         int hints = 0;
         g.helpPanel.Connect([&hints] { ++hints; });
-        PayVictory(g, services);
-        EXPECT_EQ(gifts, c.gift ? 1 : 0) << c.draw << " " << c.vip;
+        {
+            std::optional<testing::FullDisk> full;
+            if (c.refused) full.emplace(g.fu->persistDataPath);
+            EXPECT_EQ(PayVictory(g, services).refused, c.refused);
+        }
+        EXPECT_EQ(gifts, c.gift ? 1 : 0) << c.draw << " " << c.vip << " " << c.refused;
         EXPECT_EQ(hints, 0) << "the level hint is not the sweep's";
         g.helpPanel.DisconnectAll();
         random.Clear();
