@@ -47,6 +47,9 @@ void AttackSuccessScript::Shown() {
     countdown_ = Countdown{};
     GameData& game = battle_.Game();
     payout_ = PayVictory(game, services_);
+    // A win that could not be saved was undone and told: the fight ends as if it were left, with
+    // a stage's enemy standing where it stood and no repeat of a sweep.
+    if (payout_.refused) return OnClick();
     battle_.handOff.currEnemyByMap = Widget{};
     expTxt_.Set(payout_.expText);
     glodTxt_.Set(payout_.silverText);
@@ -133,12 +136,10 @@ void AttackFailedScript::Created() {
 
 void AttackFailedScript::Shown() {
     GameData& game = battle_.Game();
-    if (game.currEnemyType == static_cast<int>(BattleKind::WorldBoss)) {
-        damTxt_.Show();
-        damTxt_.Set(PayWorldBoss(game));
-    } else {
-        damTxt_.Hide();
-    }
+    const auto damage =
+        game.currEnemyType == static_cast<int>(BattleKind::WorldBoss) ? PayWorldBoss(game) : std::nullopt;
+    damTxt_.SetActive(damage.has_value());
+    if (damage) damTxt_.Set(*damage);
     game.isAttacked = false;
 }
 

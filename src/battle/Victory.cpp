@@ -27,6 +27,7 @@ struct Payout {
     std::int64_t x = 0;
     std::int64_t y = 0;
     PayoutResult result;
+    bool luckyFind = false;
 
     float ExpRate() {
         return player.exp + game.tmpExp + player.def18 + game.AddAttackAttr("exp") +
@@ -132,8 +133,8 @@ void Payout::Sweep() {
         player.name1 = AddSaturated(player.name1, WaveSize());
     }
     // Now and then a sweep turns up the floating gift (not the level hint, which says nothing of
-    // a sweep).
-    if (game.random.Range(0, 100) <= 1 && player.vipLevel <= 14 && services.luckyFind) services.luckyFind();
+    // a sweep), once the win is saved.
+    luckyFind = game.random.Range(0, 100) <= 1 && player.vipLevel <= 14;
     GrowthPoints(WaveSize());
 }
 
@@ -317,10 +318,17 @@ PayoutResult PayVictory(GameData& game, BattleServices& services) {
             break;
     }
     payout.Settle();
+    if (!operation.Holds()) {
+        // Undone when the operation ends: the fight's drops are not left for the double reward,
+        // and nothing of the payout is shown or offered.
+        game.ClearCurrEnemyDrop();
+        return PayoutResult{.refused = true};
+    }
+    if (payout.luckyFind && services.luckyFind) services.luckyFind();
     return payout.result;
 }
 
-std::string PayWorldBoss(GameData& game) {
+std::optional<std::string> PayWorldBoss(GameData& game) {
     GameData::Operation operation(game);
     static constexpr int kMedium[] = {902, 905, 908, 912, 915};
     static constexpr int kSmall[] = {901, 904, 907, 911, 914};
@@ -354,6 +362,7 @@ std::string PayWorldBoss(GameData& game) {
     game.AddPlayVExp();
     game.SavePlayerData();
     game.isAttacked = false;
+    if (!operation.Holds()) return std::nullopt;
     return text;
 }
 
@@ -384,7 +393,11 @@ DoubleReward OnClickShowVidoe(GameData& game, BattleServices& services) {
             return DoubleReward::Refused;
         }
         game.clickType = static_cast<int>(RewardKind::DoubleDrop);
+        // One operation with the reward, so that a reward that could not be saved is refused
+        // here: the screen stays, and no count is told after the message that it failed.
+        GameData::Operation operation(game);
         game.AddReward();
+        if (!operation.Holds()) return DoubleReward::Refused;
         game.toast(fmt::format("{}{}/{}", done, counts.clickDoubleDoneCount.Get(), limit));
         return DoubleReward::Granted;
     }

@@ -26,14 +26,17 @@ struct PayoutResult {
     std::optional<std::string> taskOffer;
     // The world boss's damage line.
     std::optional<std::string> damageText;
+    // A write failed and the whole payout was undone: nothing else is set, since nothing was paid.
+    bool refused = false;
 };
 
 // Runs the payout and the settlement of the fight just won; every record it changes is saved.
 PayoutResult PayVictory(GameData& game, BattleServices& services);
 
 // The world boss's pay by the damage dealt, measured against the hero's own attack, defence and
-// HP; answers the damage line. Also ends the fight as a defeat does.
-std::string PayWorldBoss(GameData& game);
+// HP; answers the damage line, or nothing when a write failed and the pay was undone. Also ends
+// the fight as a defeat does.
+std::optional<std::string> PayWorldBoss(GameData& game);
 
 // The ladder's milestone reward by the tier `maxLevel`.
 void MaxLevelRew(GameData& game);

@@ -40,7 +40,6 @@ protected:
     // The driver with a stage stand-in whose button hands `start` over and begins the fight.
     std::unique_ptr<GameDriver> Drive(std::function<void(GameData&)> start) {
         GameData& game = Game();
-        game.toast.Connect([this](const std::string& text) { toasts.push_back(text); });
         return std::make_unique<GameDriver>([this, &game, start](Engine& engine) {
             engine.AddScene(0, [this, &game, start](Scene& scene) {
                 const BattleScreens screens = AddBattleScreens(scene, game, services);
@@ -49,7 +48,8 @@ protected:
                 elsewhere = &scene.Add<StageStandIn>([](StageStandIn&) {});
                 stage = &scene.Add<StageStandIn>([this, &game, start](StageStandIn& from) {
                     start(game);
-                    battle->Begin(from);
+                    // Its button stands for the stage's enemy that was tapped.
+                    battle->Begin(from, from.Find("fightBtn"));
                 });
                 scene.OnStart([this] { stage->Show(); });
             });
@@ -69,6 +69,16 @@ protected:
         game.player.ak = 20000;
         game.player.hp = 500000;
         game.player.bk = 5000;
+    }
+
+    // A sweep of one enemy by the developer, whose victory repeats it with waves of two.
+    void DevelopersSweep(GameData& game) {
+        services.developerId = std::to_string(game.player.id.Get());
+        game.isAutoAttacked = true;
+        game.enemyCount = 2;
+        game.minID = 5;
+        game.maxID = 6;
+        game.BeginWave(BattleKind::Sweep, {"Enemy001"});
     }
 
     BattleServices services;
@@ -99,6 +109,7 @@ TEST_F(BattleScreen, MapFightIsWonPaidAndLeadsBackToTheStage) {
     EXPECT_EQ(WaitForResult(*driver), "victory");
     EXPECT_EQ(driver->TextOf("expTxt").rfind("经验:", 0), 0U);
     EXPECT_FALSE(Game().isAttacked);
+    EXPECT_FALSE(battle->handOff.currEnemyByMap.Valid());  // beaten: the stage takes it away
     driver->Tap("closeBtn");
     EXPECT_TRUE(driver->IsShown("fightBtn"));
     EXPECT_EQ(Game().currEnemyType, 0);
@@ -195,6 +206,28 @@ TEST_F(BattleScreen, LostWorldBossFightPaysByDamageAndReturns) {
     EXPECT_EQ(Game().currEnemyType, -1);
 }
 
+// A world boss's pay by damage whose save fails is undone and told once: the defeat screen names
+// no tier that was not paid.
+TEST_F(BattleScreen, ARefusedWorldBossPayShowsNoTier) {
+    auto driver = Drive([&](GameData& game) {
+        Strong(game);
+        game.player.hp = 1e8F;
+        game.BeginWave(BattleKind::WorldBoss, {"Enemy907"});
+    });
+    toasts.clear();
+    {
+        testing::FullDisk full(Game().fu->persistDataPath);
+        ASSERT_TRUE(full.Works());
+        driver->Tap("fightBtn");
+        ASSERT_EQ(WaitForResult(*driver), "defeat");
+    }
+    EXPECT_FALSE(driver->IsShown("damTxt"));
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+    EXPECT_EQ(Game().player.vipexp, 0);
+    driver->Tap("closeBtn");
+    EXPECT_TRUE(driver->IsShown("fightBtn"));
+}
+
 // Both result screens close by the back key as by their own button, back to the stage.
 TEST_F(BattleScreen, TheBackKeyClosesEitherResultScreen) {
     for (const char* result : {"victory", "defeat"}) {
@@ -248,12 +281,7 @@ TEST_F(BattleScreen, FightEndsOnTheScreenAtAnyFrameTimes) {
 TEST_F(BattleScreen, DevelopersSweepRepeatsThreeSecondsAfterItsVictory) {
     auto driver = Drive([&](GameData& game) {
         Strong(game);
-        services.developerId = std::to_string(game.player.id.Get());
-        game.isAutoAttacked = true;
-        game.enemyCount = 2;
-        game.minID = 5;
-        game.maxID = 6;
-        game.BeginWave(BattleKind::Sweep, {"Enemy001"});
+        DevelopersSweep(game);
     });
     driver->Tap("fightBtn");
     ASSERT_EQ(WaitForResult(*driver), "victory");
@@ -269,6 +297,45 @@ TEST_F(BattleScreen, DevelopersSweepRepeatsThreeSecondsAfterItsVictory) {
     EXPECT_TRUE(driver->IsShown("doubleBtn"));  // switched off: the screen waits for the player
     driver->Tap("closeBtn");
     EXPECT_TRUE(driver->IsShown("fightBtn"));
+}
+
+// A win whose save fails is undone and told once; it ends as if the fight were left: no victory
+// screen lists what was not paid, the screen that began it comes back, and the developer's sweep
+// does not repeat, so a full disk does not go on fighting.
+TEST_F(BattleScreen, ARefusedWinShowsNoVictoryAndEndsWithoutARepeat) {
+    const std::function<void(GameData&)> starts[] = {
+        [](GameData& game) { game.BeginMapFight("enemy004"); },
+        [this](GameData& game) { DevelopersSweep(game); },
+    };
+    for (const auto& start : starts) {
+        auto driver = Drive([&](GameData& game) {
+            Strong(game);
+            start(game);
+        });
+        toasts.clear();
+        bool victoryShown = false;
+        {
+            testing::FullDisk full(Game().fu->persistDataPath);
+            ASSERT_TRUE(full.Works());
+            driver->Tap("fightBtn");
+            for (float t = 0; t < 600 && !victoryShown && !driver->IsShown("fightBtn"); t += 0.5F) {
+                driver->Wait(0.5F);
+                victoryShown = driver->IsShown("doubleBtn");
+            }
+        }
+        ASSERT_FALSE(victoryShown);
+        ASSERT_TRUE(driver->IsShown("fightBtn"));
+        driver->Wait(5);
+        EXPECT_FALSE(driver->IsShown("doubleBtn"));
+        EXPECT_FALSE(battle->IsShown());
+        EXPECT_TRUE(driver->IsShown("fightBtn"));
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+        EXPECT_FALSE(Game().isAttacked);
+        EXPECT_TRUE(battle->handOff.currEnemyByMap.Valid());  // it stands again, as after a loss
+        EXPECT_EQ(Game().player.name1, 0);
+        EXPECT_LE(Game().currEnemyType, 0);  // a wave's chain is over
+        driver.reset();
+    }
 }
 
 TEST_F(BattleScreen, AFightInProgressReadsAtAGlance) {

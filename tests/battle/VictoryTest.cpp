@@ -286,6 +286,39 @@ TEST_F(Victory, SettlementFilesTheDropsAndSellsOnlyWhenSomethingDropped) {
     EXPECT_EQ(g.currEnemyDrop.size(), 2U);  // still recorded for the double reward
 }
 
+// A win whose save fails is undone whole: it lists nothing, and its drops are not left for the
+// double reward to pay after all.
+TEST_F(Victory, ARefusedWinListsNothingAndLeavesNoDropsToDouble) {
+    resources.SetDrops({EnemyDropEntity{1, 7, 101, 1000, 1}, EnemyDropEntity{2, 7, 1, 1000, 4}});
+    GameData& g = Player(30);
+    g.currEnemyData = Enemy(7, 30, 10, 4);
+    const std::size_t pieces = g.equipBagEntity.bagDic->Size();
+    const std::int64_t stones = CountIn(g.propBagEntity, 1, 1);
+    const auto unchanged = [&] {
+        EXPECT_EQ(g.equipBagEntity.bagDic->Size(), pieces);
+        EXPECT_EQ(CountIn(g.propBagEntity, 1, 1), stones);
+        EXPECT_EQ(g.player.name1, 0);
+    };
+    PayoutResult r;
+    {
+        testing::FullDisk full(g.fu->persistDataPath);
+        ASSERT_TRUE(full.Works());
+        r = PayVictory(g, services);
+    }
+    EXPECT_TRUE(r.refused);
+    EXPECT_TRUE(r.drops.empty());
+    EXPECT_EQ(r.exp, 0);
+    EXPECT_EQ(r.expText, "");
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+    unchanged();
+    EXPECT_TRUE(g.currEnemyDrop.empty());
+
+    g.clickType = static_cast<int>(RewardKind::DoubleDrop);
+    g.AddReward();
+    unchanged();
+    EXPECT_EQ(Restart().equipBagEntity.bagDic->Size(), pieces);
+}
+
 TEST_F(Victory, WorldBossIsPaidByDamageTiersWonOrLost) {
     struct Case {
         std::int64_t dam;
@@ -308,7 +341,7 @@ TEST_F(Victory, WorldBossIsPaidByDamageTiersWonOrLost) {
         };
         const std::int64_t mediumBefore = medium();
         const std::int64_t allBefore = CountIn(g.ringBagEntity, 901, 916);
-        EXPECT_EQ(PayWorldBoss(g), c.line);
+        EXPECT_EQ(PayWorldBoss(g), std::optional<std::string>{c.line});
         EXPECT_EQ(g.dam, 0);
         EXPECT_EQ(medium() - mediumBefore, c.medium);
         EXPECT_EQ(CountIn(g.ringBagEntity, 901, 916) - allBefore, c.medium + c.small);
@@ -353,14 +386,37 @@ TEST_F(Victory, DoubleRewardLimitsByVipAndSpacesVideosAMinuteApart) {
     EXPECT_EQ(toasts.back(), "广告未准备好 , 请稍后再试!");
 }
 
-TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15) {
+// A double reward whose save fails is undone: it is refused, so the victory screen stays for
+// another try, and no count of rewards taken is told after the message that it failed.
+TEST_F(Victory, ARefusedDoubleRewardIsNotCountedAsGranted) {
+    GameData& g = Game();
+    g.player.vipLevel = 8;
+    g.cmEntity.clickDoubleCount = 5;
+    g.SetCurrEnemyDrop(Item(101));
+    const std::size_t pieces = g.equipBagEntity.bagDic->Size();
+    {
+        testing::FullDisk full(g.fu->persistDataPath);
+        ASSERT_TRUE(full.Works());
+        EXPECT_EQ(OnClickShowVidoe(g, services), DoubleReward::Refused);
+    }
+    EXPECT_EQ(toasts.back(), FileUtils::kWriteFailedMessage);
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+    EXPECT_EQ(g.cmEntity.clickDoubleDoneCount, 0);
+    EXPECT_EQ(g.equipBagEntity.bagDic->Size(), pieces);
+}
+
+TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15UnlessItIsUndone) {
     struct Case {
         double draw;  // every fraction the payout draws
         int vip;
+        bool refused;  // every write of the payout fails
         bool gift;
     };
-    // A draw of 1 in [0, 100) still finds it, one of 2 does not.
-    const Case cases[] = {{0.015, 14, true}, {0.025, 14, false}, {0.015, 15, false}};
+    // A draw of 1 in [0, 100) still finds it, one of 2 does not; a win that was undone finds none.
+    const Case cases[] = {{0.015, 14, false, true},
+                          {0.025, 14, false, false},
+                          {0.015, 15, false, false},
+                          {0.015, 14, true, false}};
     for (const Case& c : cases) {
         // No drops: the hero is far above the enemy.
         GameData& g = Player(40);
@@ -372,8 +428,12 @@ TEST_F(Victory, AWonSweepTurnsUpTheGiftTwiceInAHundredBelowVip15) {
         services.luckyFind = [&gifts] { ++gifts; };
         int hints = 0;
         g.helpPanel.Connect([&hints] { ++hints; });
-        PayVictory(g, services);
-        EXPECT_EQ(gifts, c.gift ? 1 : 0) << c.draw << " " << c.vip;
+        {
+            std::optional<testing::FullDisk> full;
+            if (c.refused) full.emplace(g.fu->persistDataPath);
+            EXPECT_EQ(PayVictory(g, services).refused, c.refused);
+        }
+        EXPECT_EQ(gifts, c.gift ? 1 : 0) << c.draw << " " << c.vip << " " << c.refused;
         EXPECT_EQ(hints, 0) << "the level hint is not the sweep's";
         g.helpPanel.DisconnectAll();
         random.Clear();

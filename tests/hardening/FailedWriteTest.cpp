@@ -208,6 +208,14 @@ struct NoVideo : RewardVideo {
     void showVideo() override {}
 };
 
+// The automatic sale of the bag's screen, which sells every unlocked piece of the quality.
+struct BagSale : EquipSale {
+    GameData* game = nullptr;
+    void WSaleItem() override { EquipRules(*game).SellAll(1); }
+    void GSaleItem() override { EquipRules(*game).SellAll(2); }
+    void YSaleItem() override { EquipRules(*game).SellAll(3); }
+};
+
 // What the screens hold besides the game: the catalogue, the skill builder's selection, the
 // battle's services, the task list and lottery wheel once their screens are shown, the bonus
 // timers, and the server client with the scripted server that answers it.
@@ -215,6 +223,7 @@ struct Panels {
     Catalogue catalogue{Catalogue::FolderReader(DT_ASSETS_DIR)};
     skills::Builder builder;
     BattleServices services;
+    BagSale sale;
     std::unique_ptr<TaskManager> tasks;
     std::unique_ptr<LotteryWheel> wheel;
     NoVideo video;
@@ -325,7 +334,8 @@ protected:
             resources.AddEnemy(name, n, 100.0F * n, 10.0F * n, 5.0F * n, 100 + n);
         }
         resources.SetDrops({EnemyDropEntity{1, 7, 101, 1000, 2}, EnemyDropEntity{2, 7, 901, 1000, 3},
-                            EnemyDropEntity{3, 2, 1, 1000, 4}, EnemyDropEntity{4, 3, 202, 1000, 1}});
+                            EnemyDropEntity{3, 2, 1, 1000, 4}, EnemyDropEntity{4, 3, 202, 1000, 1},
+                            EnemyDropEntity{5, 1000, 202, 1000, 1}, EnemyDropEntity{6, 901, 30, 1000, 1}});
     }
 
     // A new piece of catalogue `id` and `quality` in the bag, saved.
@@ -414,12 +424,13 @@ std::shared_ptr<ItemEntity> InBag(const BagEntity& bag, int id) {
     return nullptr;
 }
 
-// A fight against the stage enemy of id 7 that is won, as the battle screen leaves it.
-void WonFight(GameData& game) {
+// A fight against the stage enemy of `id` and `level` that is won, as the battle screen leaves it.
+// Below level 21 it drops nothing for the hero of level 100.
+void WonFight(GameData& game, int id = 7, int level = 7) {
     game.currEnemyType = static_cast<int>(BattleKind::MapEnemy);
     auto enemy = std::make_shared<EnemyData>();
-    enemy->id = 7;
-    enemy->level = 7;
+    enemy->id = id;
+    enemy->level = level;
     enemy->addExp = 10;
     enemy->addSilver = 4;
     game.currEnemyData = enemy;
@@ -436,6 +447,16 @@ Task Finished(Task task) {
     task.resCount = task.exeCount;
     task.isDone = true;
     return task;
+}
+
+// A wave of `kind` whose enemies were fought in turn, the last of them just won.
+void WonWave(GameData& game, BattleKind kind, std::vector<std::string> names) {
+    const auto count = static_cast<int>(names.size());
+    game.BeginWave(kind, std::move(names));
+    for (int i = 0; i < count; ++i) {
+        game.adEnemyIndex = i;
+        game.PrepareFight();
+    }
 }
 
 TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
@@ -823,6 +844,84 @@ const std::vector<Operation> kOperations = {
          g.SavePlayerData();
          g.clickType = static_cast<int>(RewardKind::Gold);
          return [&g] { g.AddReward(); };
+     }},
+    {"WinAFightWithDrops",
+     [](GameData& g, Panels& s) -> Act {
+         g.cmEntity.spianCount = 10;  // fragments drop while the day's count allows
+         g.SaveCountManager();
+         WonFight(g, 7, 30);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinAFightWithALevelUpThatUpgradesASkill",
+     [](GameData& g, Panels& s) -> Act {
+         // Level 48 upgrades the second system skill; the carried companion levels up too.
+         g.player.level = 47;
+         g.player.nextExp = 1000;
+         g.player.currexp = 999;
+         g.SavePlayerData();
+         CompanionRules(g).Carry(InBag(g.attackBagEntity, 810));
+         WonFight(g, 7, 30);
+         g.currEnemyData->addExp = 5000;
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinAFightAndSellTheDrops",
+     [](GameData& g, Panels& s) -> Act {
+         EquipRules(g).SetAutoSale(1, true);
+         s.sale.game = &g;
+         s.services.sale = &s.sale;
+         WonFight(g, 7, 30);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinAHiddenEnemy",
+     [](GameData& g, Panels& s) -> Act {
+         g.cmEntity.boss2Count = 5;
+         g.SaveCountManager();
+         WonFight(g, 901, 30);
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinADungeon",
+     [](GameData& g, Panels& s) -> Act {
+         WonWave(g, BattleKind::Dungeon, {"Enemy007", "Enemy030", "Enemy031"});
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinALadderFloorWithItsMilestone",
+     [](GameData& g, Panels& s) -> Act {
+         g.adxEntity.isMaxAttack = true;
+         g.adxEntity.currLevel = 9;
+         g.adxEntity.maxLevel = 9;
+         g.adxEntity.maxLevelFinal = 9;
+         g.SaveADXEntityData();
+         g.maxLevel = 2;
+         WonWave(g, BattleKind::Ladder, {"Enemy030", "Enemy031"});
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinABossChallenge",
+     [](GameData& g, Panels& s) -> Act {
+         WonWave(g, BattleKind::BossChallenge, {"Enemy007", "Enemy040"});
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"WinTheBonusBoss",
+     [](GameData& g, Panels& s) -> Act {
+         g.boss3Level = 2;
+         WonWave(g, BattleKind::BonusBoss, {"Enemy084"});
+         return [&g, &s] { PayVictory(g, s.services); };
+     }},
+    {"TakeTheDoubleDrops",
+     [](GameData& g, Panels& s) -> Act {
+         g.cmEntity.clickDoubleCount = 5;
+         g.SaveCountManager();
+         g.player.vipLevel = 8;
+         g.SavePlayerData();
+         // The drops of the fight just won, as its payout records them.
+         for (const auto& dropped : {Piece(g, 202), InBag(g.ringBagEntity, 901), InBag(g.propBagEntity, 1)})
+             g.SetCurrEnemyDrop(std::make_shared<ItemEntity>(*dropped));
+         return [&g, &s] { OnClickShowVidoe(g, s.services); };
+     }},
+    {"WinAgainstTheWorldBoss",
+     [](GameData& g, Panels& s) -> Act {
+         g.dam = 100000000;
+         WonWave(g, BattleKind::WorldBoss, {"Enemy090"});
+         return [&g, &s] { PayVictory(g, s.services); };
      }},
 };
 

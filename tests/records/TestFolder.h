@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dt::testing {
 
@@ -53,6 +55,36 @@ public:
 private:
     bool wasRoot_;
     bool dropped_ = false;
+};
+
+// While alive, no write into the folder or below it succeeds, as on a full or read-only disk,
+// also when this process runs as root. The folders open again at the end.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& root) {
+        namespace fs = std::filesystem;
+        folders_.push_back(root);
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_directory()) folders_.push_back(entry.path());
+        for (const auto& folder : folders_)
+            fs::permissions(folder, kWrite, fs::perm_options::remove);
+        user_.emplace();
+    }
+    ~FullDisk() {
+        user_.reset();
+        for (const auto& folder : folders_)
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    bool Works() const { return user_->Works(); }
+
+private:
+    static constexpr auto kWrite = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write;
+    std::vector<std::filesystem::path> folders_;
+    std::optional<WithoutPrivileges> user_;
 };
 
 }  // namespace dt::testing
