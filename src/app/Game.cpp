@@ -245,27 +245,28 @@ void AddGameScene(Engine& engine, const std::shared_ptr<Session>& session) {
             AddServerScreens(scene, game, *session->server, shell);
         }
         // The objects behind the screens live as long as the scene's start routine holds them.
-        scene.OnStart(
-            [shell, &scene, &game, &engine, &card, kills, sale, services, entry, ranking]() mutable {
-                if (!CloudSave::Recover(engine.DataFolder())) {
-                    shell.message.ShowMessage("存档恢复未完成, 请重新启动游戏");
-                    return;
-                }
-                // A record or a packaged data file that cannot be read names its file on the panel
-                // that quits; nothing in the folder is written.
-                if (const std::optional<StartFailure> failure = game.Start()) {
-                    shell.message.ShowMessage(
-                        failure->packaged
-                            ? fmt::format("游戏数据损坏 : {} , 请重新安装游戏", failure->file)
-                            : fmt::format("存档读取失败 : {} , 请关闭游戏后检查存档", failure->file));
-                    return;
-                }
-                EquipRules(game).DropWornFromBag();
-                card.services = std::make_unique<GrowthServices>(engine, game, card, build::kAdPlacementId);
-                shell.menu.Register(MenuEntry::Bonus, scene.Add<BonusPanel>(card.services->bonuses));
-                shell.Start(game);
-                DrawItemIconsAhead();
-            });
+        scene.OnStart([shell, &scene, &game, &engine, &card, kills, sale, services, entry,
+                       ranking]() mutable {
+            if (!CloudSave::Recover(engine.DataFolder())) {
+                shell.message.ShowMessage("存档恢复未完成, 请重新启动游戏");
+                return;
+            }
+            // A record or a packaged data file that cannot be read names its file on the panel
+            // that quits; nothing in the folder is written.
+            if (const std::optional<StartFailure> failure = game.Start()) {
+                shell.message.ShowMessage(
+                    failure->packaged
+                        ? fmt::format("游戏数据损坏 : {} , 请重新安装游戏", failure->file)
+                        : fmt::format("存档读取失败 : {} , 请关闭游戏后检查存档", failure->file));
+                return;
+            }
+            EquipRules(game).DropWornFromBag();
+            const VideoApp app{.id = build::kAdAppId, .key = build::kAdAppKey};
+            card.services = std::make_unique<GrowthServices>(engine, game, card, build::kAdPlacementId, app);
+            shell.menu.Register(MenuEntry::Bonus, scene.Add<BonusPanel>(card.services->bonuses));
+            shell.Start(game);
+            DrawItemIconsAhead();
+        });
     });
 }
 

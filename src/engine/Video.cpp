@@ -1,5 +1,6 @@
 #include "engine/Video.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -7,6 +8,23 @@
 #include "base/Log.h"
 
 namespace dt {
+namespace {
+
+bool IsLowerHex(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Why a service would refuse to start with this id and key; empty when it takes them.
+std::string_view Refusal(const VideoApp& app) {
+    if (app.id.empty() && app.key.empty()) return {};
+    if (app.id.size() != 14 || app.id[0] < 'a' || app.id[0] > 'z' || !IsLowerHex(app.id.substr(1)))
+        return "应用 id 格式不对";
+    if (app.key.size() != 32 || !IsLowerHex(app.key)) return "应用密钥格式不对";
+    return {};
+}
+
+}  // namespace
 
 RewardedVideo::RewardedVideo() : Screen("engine/VideoCard") {}
 
@@ -19,12 +37,19 @@ void RewardedVideo::Created() {
     });
 }
 
+void RewardedVideo::Initialise(const VideoApp& app) {
+    loadRefusal_ = Refusal(app);
+    if (!loadRefusal_.empty()) return LogWarning("视频服务拒绝初始化: {}", loadRefusal_);
+    LogInfo("视频服务已初始化: 应用 id {} , {}", app.id.empty() ? std::string_view("未设置") : app.id,
+            app.key.empty() ? "未给出密钥" : "已给出密钥");
+}
+
 void RewardedVideo::Load(const std::string& placement, const Extras& /*extras*/) {
-    LogInfo("视频位 {} 开始加载", placement);
+    if (debugLog_) LogInfo("视频位 {} 开始加载", placement);
     if (state_ == State::Playing) return;
-    if (failLoads_) {
+    if (!loadRefusal_.empty() || failLoads_) {
         state_ = State::None;
-        StartRoutine(DeliverFailure(true, "没有可用的视频"));
+        StartRoutine(DeliverFailure(true, loadRefusal_.empty() ? "没有可用的视频" : loadRefusal_));
         return;
     }
     state_ = State::Loading;

@@ -1,11 +1,13 @@
 #pragma once
-// A rewarded video of our own, in place of an advertising service: loading, a readiness test and
-// showing, with the eight events such a service sends. The video is a card that counts down five
-// seconds of game time and has a close button; closing it early earns nothing. It fetches
-// nothing and shows no advertisement. Every event is delivered on the main thread, one frame
-// after the call that causes it, or from the frame in which the countdown ends.
+// A rewarded video of our own, in place of an advertising service: starting with the
+// application's id and key, loading, a readiness test and showing, with the eight events such a
+// service sends. The video is a card that counts down five seconds of game time and has a close
+// button; closing it early earns nothing. It fetches nothing and shows no advertisement. Every
+// event is delivered on the main thread, one frame after the call that causes it, or from the
+// frame in which the countdown ends.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,13 @@ public:
     virtual void showVideo() = 0;
 };
 
+// The application's id and key with the video service, from the build settings: both empty in a
+// development build.
+struct VideoApp {
+    std::string_view id;
+    std::string_view key;
+};
+
 class RewardedVideo : public Screen {
 public:
     using Extras = std::vector<std::pair<std::string, std::string>>;
@@ -47,6 +56,12 @@ public:
     RewardedVideo();
 
     void SetListener(VideoListener* listener) { listener_ = listener; }
+    // Until the service has started, and after an id or key that it refuses, every load fails. It
+    // takes a well-formed pair (the id a lowercase letter and 13 hexadecimal digits, the key 32
+    // lowercase hexadecimal digits) or, for development, none. The key is only checked, never kept.
+    void Initialise(const VideoApp& app);
+    // Whether the video writes its own event lines to the log.
+    void SetDebugLog(bool on) { debugLog_ = on; }
     void Load(const std::string& placement, const Extras& extras);
     bool IsReady(const std::string& placement) const;
     // "ready", "loading", "playing" or "none".
@@ -72,6 +87,9 @@ private:
 
     VideoListener* listener_ = nullptr;
     State state_ = State::None;
+    // Why loads fail before any video is looked at; empty once the service has started.
+    std::string loadRefusal_ = "视频服务未初始化";
+    bool debugLog_ = false;
     bool failLoads_ = false;
     bool failPlays_ = false;
     bool rewarded_ = false;

@@ -6,10 +6,12 @@
 
 namespace dt {
 
-GrowthServices::GrowthServices(Engine& engine, GameData& game, RewardedVideo& card, std::string placement)
+GrowthServices::GrowthServices(Engine& engine, GameData& game, RewardedVideo& card, std::string placement,
+                               const VideoApp& app)
     : video(game, card, std::move(placement)), bonuses(game, video), engine_(engine), game_(game) {
     game_.timers = &bonuses;
     if (skills::SyncInUse(game_)) game_.SavePlayerData();
+    video.InitATK(app);
     video.loadVideo();
     StartRoutine(CountDown());
 }

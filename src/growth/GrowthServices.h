@@ -1,8 +1,8 @@
 #pragma once
 // What the growth screens share across the game scene: the rewarded video and the timed
 // bonuses, which count down every frame, also while none of their screens is shown. Made when the
-// game scene starts, and goes before the video card and the game; it also brings the in-use
-// skills up to their records.
+// game scene starts, and goes before the video card and the game; it starts the video service and
+// loads the first video, and brings the in-use skills up to their records.
 
 #include <string>
 
@@ -18,7 +18,8 @@ class RewardedVideo;
 
 class GrowthServices : public RoutineOwner {
 public:
-    GrowthServices(Engine& engine, GameData& game, RewardedVideo& card, std::string placement);
+    GrowthServices(Engine& engine, GameData& game, RewardedVideo& card, std::string placement,
+                   const VideoApp& app);
     ~GrowthServices() override;
     GrowthServices(const GrowthServices&) = delete;
     GrowthServices& operator=(const GrowthServices&) = delete;

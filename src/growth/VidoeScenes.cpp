@@ -16,6 +16,11 @@ VidoeScenes::~VidoeScenes() {
     video_.SetListener(nullptr);
 }
 
+void VidoeScenes::InitATK(const VideoApp& app) {
+    video_.Initialise(app);
+    video_.SetDebugLog(true);
+}
+
 void VidoeScenes::loadVideo() {
     video_.Load(placement_, {{"UserId", "test_user_id"}, {"UserExtraData", "test_user_extra_daa"}});
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The game's side of the rewarded video: it keeps one video loaded, tells whether one is ready,
-// shows it, and on its reward grants what the caller chose beforehand in GameData's `clickType`.
+// The game's side of the rewarded video: it starts the video service, keeps one video loaded,
+// tells whether one is ready, shows it, and on its reward grants what the caller chose beforehand
+// in GameData's `clickType`.
 // Load and play failures are shown as toasts; the close and end events load the next video.
 
 #include <string>
@@ -21,6 +22,8 @@ public:
     VidoeScenes(const VidoeScenes&) = delete;
     VidoeScenes& operator=(const VidoeScenes&) = delete;
 
+    // Starts the video service with the application's id and key and turns its event lines on.
+    void InitATK(const VideoApp& app);
     void loadVideo();
     bool isReady() const override;
     void showVideo() override;

@@ -20,7 +20,8 @@ protected:
         counts.clickCount = 5;
         Open([this](Scene& scene) {
             card = &scene.Add<RewardedVideo>();
-            services = std::make_unique<GrowthServices>(*Engine::Current(), Game(), *card, "b0123456789abc");
+            services = std::make_unique<GrowthServices>(*Engine::Current(), Game(), *card, "b0123456789abc",
+                                                        VideoApp{});
             panel = &scene.Add<BonusPanel>(services->bonuses);
             const auto lookup = [](std::string_view key) { return "<" + std::string(key) + ">"; };
             gift = &scene.Add<HelpPanel>(Game(), HelpPanel::Gift::Fragment, services->video, lookup);

@@ -1,11 +1,22 @@
 #include "engine/Video.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "growth/GrowthFixture.h"
 #include "growth/GrowthServices.h"
 #include "support/GameDriver.h"
 
 namespace dt::testing {
 namespace {
+
+constexpr const char* kPlacement = "b0123456789abc";
+constexpr VideoApp kApp{.id = "a0123456789abc", .key = "0123456789abcdef0123456789abcdef"};
+
+bool Logged(const LogCapture& log, std::string_view part) {
+    return std::any_of(log.lines.begin(), log.lines.end(),
+                       [part](const std::string& line) { return line.find(part) != std::string::npos; });
+}
 
 // The video card in a running engine, with the bonuses of a started game.
 class VideoTest : public GrowthFixture {
@@ -16,7 +27,10 @@ protected:
             engine.AddScene(0, [this](Scene& scene) { card = &scene.Add<RewardedVideo>(); });
             engine.StartScene(0);
         });
-        services = std::make_unique<GrowthServices>(driver->Game(), Game(), *card, "b0123456789abc");
+    }
+    // What the game scene does once the game has loaded.
+    void Start() {
+        services = std::make_unique<GrowthServices>(driver->Game(), Game(), *card, kPlacement, kApp);
         driver->Frames(1);
     }
     void TearDown() override {
@@ -29,6 +43,7 @@ protected:
 };
 
 TEST_F(VideoTest, AWatchedVideoGrantsTheBonusAndLoadsTheNext) {
+    Start();
     ASSERT_TRUE(services->video.isReady());
     const float before = Game().tmpExp;
     Game().cmEntity.buff1 = 15;
@@ -50,6 +65,7 @@ TEST_F(VideoTest, AWatchedVideoGrantsTheBonusAndLoadsTheNext) {
 }
 
 TEST_F(VideoTest, ClosingEarlyEarnsNothing) {
+    Start();
     Game().clickType = static_cast<int>(RewardKind::Gold);
     const std::int64_t gold = Game().player.glod;
     services->video.showVideo();
@@ -61,6 +77,7 @@ TEST_F(VideoTest, ClosingEarlyEarnsNothing) {
 }
 
 TEST_F(VideoTest, FailuresToLoadOrPlayAreToasted) {
+    Start();
     card->SetFailPlays(true);
     services->video.showVideo();
     driver->Frames(1);
@@ -74,6 +91,60 @@ TEST_F(VideoTest, FailuresToLoadOrPlayAreToasted) {
     Game().cmEntity.buff4 = 15;
     services->bonuses.OnClickBonus(BonusKind::Hp);
     EXPECT_EQ(LastToast(), "广告未准备好 , 请稍后再试!");
+}
+
+TEST_F(VideoTest, OnlyAServiceStartedWithAWellFormedIdAndKeyLoads) {
+    struct Case {
+        std::optional<VideoApp> app;    // none: not started
+        const char* refusal = nullptr;  // none: it loads
+    };
+    const std::string_view goodId = kApp.id;
+    const std::string_view goodKey = kApp.key;
+    const Case cases[] = {
+        {std::nullopt, "视频服务未初始化"},
+        {kApp, nullptr},
+        {VideoApp{"0123456789abcd", goodKey}, "应用 id 格式不对"},  // a digit first
+        {VideoApp{"a0123456789ABC", goodKey}, "应用 id 格式不对"},
+        {VideoApp{"a0123456789abcd", goodKey}, "应用 id 格式不对"},
+        {VideoApp{"", goodKey}, "应用 id 格式不对"},
+        {VideoApp{goodId, "0123456789abcdef0123456789abcde"}, "应用密钥格式不对"},
+        {VideoApp{goodId, "0123456789abcdef0123456789abcdeg"}, "应用密钥格式不对"},
+        {VideoApp{goodId, ""}, "应用密钥格式不对"},
+        {VideoApp{}, nullptr},  // a development build
+    };
+    VidoeScenes video(Game(), *card, kPlacement);
+    for (const Case& c : cases) {
+        const std::string row =
+            c.app ? std::string(c.app->id) + " / " + std::string(c.app->key) : "not started";
+        LogCapture log;
+        if (c.app) card->Initialise(*c.app);
+        toasts.clear();
+        video.loadVideo();
+        driver->Frames(1);
+        EXPECT_EQ(video.isReady(), c.refusal == nullptr) << row;
+        if (c.refusal == nullptr) continue;
+        EXPECT_EQ(LastToast(), RewardVideo::kNotReady) << row;
+        EXPECT_TRUE(Logged(log, std::string("广告加载失败 code:1 msg:") + c.refusal)) << row;
+    }
+}
+
+TEST_F(VideoTest, TheDebugSwitchDecidesTheEventLinesAndTheKeyIsNeverLogged) {
+    LogCapture log;
+    Start();
+    EXPECT_TRUE(Logged(log, "视频服务已初始化: 应用 id a0123456789abc , 已给出密钥"));
+    EXPECT_TRUE(Logged(log, "视频位 b0123456789abc 开始加载")) << "switched on at the start";
+    Game().clickType = static_cast<int>(RewardKind::Gold);
+    services->video.showVideo();
+    driver->Wait(RewardedVideo::kLength + 1);
+    driver->Tap("closeBtn");
+    driver->Frames(2);
+    EXPECT_FALSE(Logged(log, kApp.key));
+    log.lines.clear();
+    card->SetDebugLog(false);
+    services->video.loadVideo();
+    driver->Frames(1);
+    EXPECT_FALSE(Logged(log, "开始加载"));
+    EXPECT_TRUE(Logged(log, "广告加载成功")) << "the game's own lines stay";
 }
 
 }  // namespace
