@@ -161,7 +161,7 @@ void MainScript::SetUp() {
     setup.kind = kind;
     setup.vipLevel = game_.player.vipLevel;
     setup.heroPos = playerPos_;
-    setup.enemyOffsetY = GameData::SetEnemyLocaY(0, name);
+    setup.enemyName = name;
     setup.random = &game_.random;
     setup.playerAddHPN = &game_.playerAddHPN;
     setup.enemyAddHPN = &game_.enemyAddHPN;
