@@ -1,5 +1,6 @@
 #include "battle/Fight.h"
 
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "records/Content.h"
+#include "state/GameData.h"
 
 namespace dt {
 
@@ -226,12 +228,12 @@ void PersonObject::Approach(Point aim) {
 
 void PlayerScript::MoveTo() {
     const Point target = Other().pos;
-    Approach({target.x, target.y - fight_.setup_.enemyOffsetY});
+    Approach({target.x, GameData::SetEnemyLocaY1(target.y, fight_.jumpId_)});
 }
 
 void EnemyScript::MoveTo() {
     const Point target = Other().pos;
-    Approach({target.x, target.y + fight_.setup_.enemyOffsetY});
+    Approach({target.x, GameData::SetEnemyLocaY(target.y, fight_.jumpId_)});
 }
 
 void PersonObject::YieldAniFinish(const char* state) {
@@ -355,7 +357,12 @@ Fight::Fight(FightSetup setup, FightEvents* events)
     *setup_.enemyAddHPN = 0;
     // The enemy stands mirrored across the middle, raised by its picture's offset.
     hero_.pos = setup_.heroPos;
-    enemy_.pos = Point{-setup_.heroPos.x, setup_.heroPos.y + setup_.enemyOffsetY};
+    enemy_.pos = Point{-setup_.heroPos.x, GameData::SetEnemyLocaY(setup_.heroPos.y, setup_.enemyName)};
+    // The jumps know the enemy by the first eight characters of its name in lower case, so a
+    // wave's "Enemy…" is jumped at with the offset of the stage enemy of that number.
+    jumpId_ = setup_.enemyName.substr(0, 8);
+    for (char& c : jumpId_)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     hero_.SetPersons();
     enemy_.SetPersons();
     ShowRound();

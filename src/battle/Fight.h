@@ -189,8 +189,8 @@ struct FightSetup {
     std::int32_t kind = 0;  // battle kind; 5 has the round limit
     std::int32_t vipLevel = 0;
     Point heroPos;
-    // The enemy's picture stands this much higher than the hero's line.
-    float enemyOffsetY = 0;
+    // The enemy's name, by which its picture stands off the hero's line and the jumps aim.
+    std::string enemyName;
     Random* random = nullptr;
     // The gauge that the hero, resp. the enemy, receives when its action hands over.
     MInt* playerAddHPN = nullptr;
@@ -255,6 +255,8 @@ private:
     bool isEnd_ = false;
     long long frame_ = 0;
     std::string roundLabel_;
+    // The enemy's name as both jumps look up its offset.
+    std::string jumpId_;
 };
 
 // A 32-bit float as the labels write it: whole values without a decimal point.

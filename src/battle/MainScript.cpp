@@ -2,6 +2,7 @@
 
 #include "stages/StageRules.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -19,11 +20,11 @@ namespace {
 
 // Canvas units to one unit of the fight's own positions, in which a strike stops 70 short.
 constexpr float kCanvasPerUnit = 2;
-// A flying number rises this far as it appears, and this much more as it fades.
-constexpr float kFlyRiseIn = 8;
-constexpr float kFlyRiseOut = 6;
-// Where a number over a fighter holds when nothing else flies there, above the fighter's top.
-constexpr float kFlyAbove = 12;
+// A flying number rises this far as it appears, and this much more as it fades. These are
+// canvas units, as the toast's and the skill name's flights are: the fight's own unit above
+// scales the fighters' places only.
+constexpr float kFlyRiseIn = 50;
+constexpr float kFlyRiseOut = 50;
 // The least room between two numbers over the same fighter.
 constexpr float kFlyGap = 2;
 
@@ -161,7 +162,7 @@ void MainScript::SetUp() {
     setup.kind = kind;
     setup.vipLevel = game_.player.vipLevel;
     setup.heroPos = playerPos_;
-    setup.enemyOffsetY = GameData::SetEnemyLocaY(0, name);
+    setup.enemyName = name;
     setup.random = &game_.random;
     setup.playerAddHPN = &game_.playerAddHPN;
     setup.enemyAddHPN = &game_.enemyAddHPN;
@@ -289,19 +290,11 @@ TweenHandle MainScript::FlyTo(Widget text, float from, float hold, float to, flo
                     }));
 }
 
-float MainScript::FreeFlyTop(Side over, float top, float height) const {
-    // Each number keeps the band that it passes through from its rising to its fading, and a new
-    // one is lifted over every band that it would touch until it fits in a gap or above them all.
-    bool lifted = true;
-    while (lifted) {
-        lifted = false;
-        for (const FlyBand& band : flying_[static_cast<int>(over)]) {
-            if (top - kFlyRiseOut < band.bottom + kFlyGap && top + height + kFlyRiseIn + kFlyGap > band.top) {
-                top = band.top - kFlyGap - kFlyRiseIn - height;
-                lifted = true;
-            }
-        }
-    }
+float MainScript::FreeFlyTop(Side over, float top) const {
+    // Every number flies the same course, so an older one is always as far along it as a newer
+    // one or further, that is higher up: one that holds below all that still fly never reaches them.
+    for (const FlyBand& band : flying_[static_cast<int>(over)])
+        top = std::max(top, band.bottom + kFlyGap);
     return top;
 }
 
@@ -320,27 +313,28 @@ void MainScript::Fly(Side over, FlyKind kind, const std::string& text) {
     label.Set(text);
     const Widget fighter = FighterWidget(over);
     // Damage, heals and misses over one fighter stand in one column, each clear of those still
-    // shown, so that every one of them can be read while it lasts.
+    // shown, so that every one of them can be read while it lasts. The column fills downwards from
+    // where a number fading out just reaches the fighters' plates, to the fighter's middle.
     std::vector<FlyBand>& bands = flying_[static_cast<int>(over)];
     const float height = made.Height();
-    const float lowest = fighter.Y() - kFlyAbove - height / 2;
-    float top = FreeFlyTop(over, lowest, height);
-    // The column stays below the fighters' plates: a number that would rise over them takes the
-    // oldest one's place, which goes at once.
-    const float plateBottom = heroPlate_.Y() + heroPlate_.Height();
-    while (top - kFlyRiseOut < plateBottom && !bands.empty()) {
-        FlyBand& oldest = bands.front();
-        oldest.tween.Kill();
-        oldest.text.Destroy();
-        bands.erase(bands.begin());
-        top = FreeFlyTop(over, lowest, height);
+    const float highest = heroPlate_.Y() + heroPlate_.Height() + kFlyRiseOut;
+    const float lowest = fighter.Y() + fighter.Height() / 2 - height / 2;
+    float top = FreeFlyTop(over, highest);
+    if (top > lowest) {
+        // A full column makes way at once for the newest number.
+        for (FlyBand& band : bands) {
+            band.tween.Kill();
+            band.text.Destroy();
+        }
+        bands.clear();
+        top = highest;
     }
     const int id = nextFlyId_++;
     made.SetPosition(fighter.X() + fighter.Width() / 2 - made.Width() / 2, top);
     const TweenHandle tween = FlyTo(made, top + kFlyRiseIn, top, top - kFlyRiseOut, 0.5F, [&bands, id] {
         std::erase_if(bands, [id](const FlyBand& band) { return band.id == id; });
     });
-    bands.push_back({id, top - kFlyRiseOut, top + height + kFlyRiseIn, made, tween});
+    bands.push_back({id, top + height, made, tween});
 }
 
 void MainScript::ShowSkillTo(Side caster, const std::string& name) {

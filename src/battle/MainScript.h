@@ -75,8 +75,8 @@ private:
     // Moves `text` from `from` to `hold` as it appears, holds it for a second, and moves it on to
     // `to` as it fades; then destroys it and calls `done`.
     TweenHandle FlyTo(Widget text, float from, float hold, float to, float in, std::function<void()> done);
-    // The nearest top, at `top` or higher up, where a number of `height` touches none over `over`.
-    float FreeFlyTop(Side over, float top, float height) const;
+    // The nearest top, at `top` or lower down, where a number never touches those flying over `over`.
+    float FreeFlyTop(Side over, float top) const;
     // Whether the window is shown: a hidden one draws nothing, so what only moves on screen waits.
     bool WindowShows() const;
     Widget FighterWidget(Side side) const { return side == Side::Hero ? hero_ : enemy_; }
@@ -91,10 +91,9 @@ private:
     bool heroPlaced_ = false;
     Point playerPos_;
     // The flying numbers still shown over the hero, resp. the enemy, oldest first, with the
-    // heights that each passes through.
+    // height of each one's lower edge while it holds.
     struct FlyBand {
         int id = 0;
-        float top = 0;
         float bottom = 0;
         Widget text;
         TweenHandle tween;

@@ -206,9 +206,9 @@ void Payout::MapEnemy() {
 
     const int r = game.random.Range(0, 100);
     const CountManager& counts = game.cmEntity;
-    // Offered only while the day's hidden tasks are not all done.
+    // Offered while the day's done hidden tasks are at most the day's count, so also once it is reached.
     if (progress && services.tasks && r <= 5 && !services.tasks->HasHiddenTask() &&
-        counts.staskDoneCount < counts.staskCount) {
+        counts.staskDoneCount <= counts.staskCount) {
         result.taskOffer = fmt::format("({}/{})恭喜您获得隐藏任务:{}", counts.staskDoneCount.Get(),
                                        counts.staskCount.Get(), services.tasks->OfferHiddenTask());
     }

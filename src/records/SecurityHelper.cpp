@@ -105,9 +105,14 @@ std::string SecurityHelper::ToMD5(std::string_view str) {
     return Digest(str, EVP_md5(), false);
 }
 
-std::string SecurityHelper::SHA1(std::string_view content) {
+std::string SecurityHelper::SHA1(std::string_view content, TextEncoding encode) {
     try {
-        return Digest(content, EVP_sha1(), true);
+        // Texts are held in UTF-8, so their own bytes are that encoding's.
+        switch (encode) {
+            case TextEncoding::Utf8:
+                return Digest(content, EVP_sha1(), true);
+        }
+        throw std::invalid_argument("unknown text encoding");
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("SHA1加密出错：") + e.what());
     }

@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The encodings in which a text is hashed: the one every text of the game is kept in.
+enum class TextEncoding { Utf8 };
+
 class SecurityHelper {
 public:
     // "" for an empty or blank text; else the Base64 of the cipher bytes. The key text must be
@@ -28,8 +31,8 @@ public:
 
     // 32 lower-case hex digits; "" for an empty or blank text.
     static std::string ToMD5(std::string_view str);
-    // 40 upper-case hex digits of the UTF-8 bytes.
-    static std::string SHA1(std::string_view content);
+    // 40 upper-case hex digits of the text's bytes in `encode`.
+    static std::string SHA1(std::string_view content, TextEncoding encode);
     // 32 lower-case hex digits of the stream's remaining bytes.
     static std::string GetMD5HashFromFile(std::istream& stream);
     // 16 characters, each "A" to "Z" or "0" to "9".

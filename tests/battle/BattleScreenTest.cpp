@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <fstream>
 #include <random>
@@ -404,9 +405,21 @@ TEST_F(BattleScreen, FlyingNumbersNeverCoverOneAnother) {
     ASSERT_NE(plate, nullptr);
     const qreal plateBottom = plate->y() + plate->height();
     int mostAtOnce = 0;
+    // Each number's first height and the highest it reached.
+    std::vector<std::tuple<QPointer<QQuickItem>, qreal, qreal>> courses;
     for (int frame = 0; frame < 400 && driver->IsShown("hero"); ++frame) {
         driver->Wait(0.05F);
         std::vector<QRectF> shown;
+        for (QQuickItem* text : effects->childItems()) {
+            if (!text->property("contentWidth").isValid()) continue;
+            const auto course = std::find_if(courses.begin(), courses.end(),
+                                             [text](const auto& c) { return std::get<0>(c) == text; });
+            if (course == courses.end()) {
+                courses.emplace_back(text, text->y(), text->y());
+            } else {
+                std::get<2>(*course) = std::min(std::get<2>(*course), text->y());
+            }
+        }
         for (QQuickItem* text : effects->childItems()) {
             if (!text->isVisible() || text->opacity() < 0.3 || !text->property("contentWidth").isValid())
                 continue;
@@ -425,6 +438,14 @@ TEST_F(BattleScreen, FlyingNumbersNeverCoverOneAnother) {
                     << shown[b].y() << " " << shown[b].width() << "x" << shown[b].height();
     }
     EXPECT_GE(mostAtOnce, 3);
+    // A number rises 50 as it appears and 50 more as it fades; the first look comes up to a frame
+    // after its start.
+    qreal longest = 0;
+    for (const auto& [text, first, highest] : courses) {
+        EXPECT_LE(first - highest, 100.01);
+        longest = std::max(longest, first - highest);
+    }
+    EXPECT_GE(longest, 90);
 }
 
 }  // namespace

@@ -235,6 +235,41 @@ TEST_F(FightFixture, JumpStopsSeventyShortOrStepsBackWhenClose) {
     EXPECT_FLOAT_EQ(far.Hero().pos.x, -150);
 }
 
+// The picture stands by the enemy's name as given, while both jumps aim by its first eight
+// characters in lower case: a wave's "Enemy003" stands on the hero's line, yet is jumped at and
+// jumps 15 off it, as a stage's "enemy003" that stands 15 higher.
+TEST(FightJump, AimsByTheLowerCasedNameAndStandsByTheNameAsGiven) {
+    const struct Case {
+        const char* name;
+        float standsAt;
+        float heroLandsAt;  // a jump of 400 across, aimed 15 off, lands 330 / 400.28 of that off
+        float enemyLandsAt;
+    } cases[] = {
+        {"enemy003", 15, 0, 15},
+        {"Enemy003", 0, -12.3663F, 12.3663F},
+        {"Enemy003(Clone)", 0, -12.3663F, 12.3663F},
+        {"Enemy901", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (const Side side : {Side::Hero, Side::Enemy}) {
+            FightSetup setup;
+            setup.hero = Fighter(1000, 1, 1);
+            setup.enemy = Fighter(1000, 1, 1);
+            setup.heroPos = {-200, 0};
+            setup.enemyName = c.name;
+            Fight fight(std::move(setup));
+            EXPECT_FLOAT_EQ(fight.Enemy().pos.y, c.standsAt) << c.name;
+            if (side == Side::Hero) {
+                fight.Hero().Attack();
+                EXPECT_NEAR(fight.Hero().pos.y, c.heroLandsAt, 1e-3) << c.name;
+            } else {
+                fight.Enemy().Attack();
+                EXPECT_NEAR(fight.Enemy().pos.y, c.enemyLandsAt, 1e-3) << c.name;
+            }
+        }
+    }
+}
+
 TEST_F(FightFixture, AStrikeStillWaitingIsFinishedBeforeTheOtherSideActs) {
     Fight& f = Start();
     f.Hero().Attack();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,8 +176,8 @@ TEST_F(Victory, HiddenEnemiesRollDropsForAllButTheLastOfTheDay) {
 }
 
 // A hidden task is offered after a kill that counts for the stage, on a draw of 5 or less, while
-// none is held and the day's hidden tasks are not all done.
-TEST_F(Victory, HiddenTaskIsOfferedOnACountedKillAndALowDrawBelowTheDaysCount) {
+// none is held and the day's done hidden tasks are at most the day's count.
+TEST_F(Victory, HiddenTaskIsOfferedOnACountedKillAndALowDrawUpToTheDaysCount) {
     const struct Case {
         int enemyLevel;  // 0 is below the stage's quest level: the kill counts for nothing there
         double draw;     // the offer's draw, as a fraction of 100
@@ -185,7 +186,8 @@ TEST_F(Victory, HiddenTaskIsOfferedOnACountedKillAndALowDrawBelowTheDaysCount) {
         bool offered;
     } cases[] = {
         {7, 0.0, false, 2, true},  {7, 0.055, false, 2, true}, {7, 0.065, false, 2, false},
-        {0, 0.0, false, 2, false}, {7, 0.0, true, 2, false},   {7, 0.0, false, 3, false},
+        {0, 0.0, false, 2, false}, {7, 0.0, true, 2, false},   {7, 0.0, false, 3, true},
+        {7, 0.0, false, 4, false},
     };
     GameData& g = Player(10);
     g.cmEntity.staskCount = 3;
@@ -198,7 +200,7 @@ TEST_F(Victory, HiddenTaskIsOfferedOnACountedKillAndALowDrawBelowTheDaysCount) {
         const PayoutResult r = PayVictory(g, services);
         ASSERT_EQ(r.taskOffer.has_value(), c.offered) << c.enemyLevel << " " << c.draw << " " << c.done;
         if (c.offered) {
-            EXPECT_EQ(*r.taskOffer, "(2/3)恭喜您获得隐藏任务:击败 怪1 3 只");
+            EXPECT_EQ(*r.taskOffer, fmt::format("({}/3)恭喜您获得隐藏任务:击败 怪1 3 只", c.done));
         }
     }
 }

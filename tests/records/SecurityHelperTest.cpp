@@ -73,7 +73,14 @@ TEST(SecurityHelper, DamagedCipherOrWrongKeyFails) {
 
 TEST(SecurityHelper, Digests) {
     EXPECT_EQ(SecurityHelper::ToMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(SecurityHelper::SHA1("abc"), "A9993E364706816ABA3E25717850C26C9CD0D89D");
+    EXPECT_EQ(SecurityHelper::SHA1("abc", TextEncoding::Utf8), "A9993E364706816ABA3E25717850C26C9CD0D89D");
+    EXPECT_EQ(SecurityHelper::SHA1("踏梦录", TextEncoding::Utf8), "C594DF77C186D0886B386094F1344ADB28A6FBD0");
+    try {
+        SecurityHelper::SHA1("abc", static_cast<TextEncoding>(7));
+        ADD_FAILURE() << "an unknown encoding was hashed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "SHA1加密出错：unknown text encoding");
+    }
     std::istringstream stream("abc");
     EXPECT_EQ(SecurityHelper::GetMD5HashFromFile(stream), "900150983cd24fb0d6963f7d28e17f72");
 }
