@@ -39,6 +39,10 @@ struct OtherGame {
 };
 
 class CloudSaveTest : public ServerFixture {
+public:
+    // The screens go before the other game and its client.
+    ~CloudSaveTest() override { driver.reset(); }
+
 protected:
     CloudSaveTest() {
         other.identity.SetPlayerName("小月");
@@ -53,8 +57,6 @@ protected:
             return found == stored.end() ? Answer{404, ""} : Answer{200, found->second};
         });
     }
-    // The screens go before the other game and its client.
-    ~CloudSaveTest() override { driver.reset(); }
     // Both account screens in the scene; only the one shown can be tapped.
     test::GameDriver& Screens() {
         return Driver([this](Scene& scene) {
