@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -324,6 +325,43 @@ protected:
         return game ? Records(*game, known) : json();
     }
 
+    // Runs `act` with its writes watched by `run`: counted, or the chosen one failing.
+    static void Watched(Writes& run, const Act& act) {
+        writes = &run;
+        const WriteWatcher previous = WatchWrites(OnWriteStep);
+        act();
+        WatchWrites(previous);
+        writes = nullptr;
+    }
+
+    // The run in which write `failing` of those counted on the folder `stocked` fails: a new copy
+    // of the folder of before, and the writes as the run on it makes them.
+    std::pair<fs::path, Writes> Failing(const Writes& counted, int failing, const fs::path& stocked) {
+        fs::path data = Copy(folder.path(), "run " + std::to_string(failing));
+        Writes run{.folders = counted.folders, .failing = failing};
+        for (fs::path& folderOfWrite : run.folders)
+            folderOfWrite = data / fs::relative(folderOfWrite, stocked);
+        return {data, run};
+    }
+    static std::string FailingText(const Writes& counted, int failing, const fs::path& stocked) {
+        const fs::path& shut = counted.folders[static_cast<std::size_t>(failing - 1)];
+        return "write " + std::to_string(failing) + " of " + std::to_string(counted.ended) + " failing, in " +
+               fs::relative(shut, stocked).string();
+    }
+
+    // Runs `act` on the game as the unprivileged user with the chosen write of `run` failing; what
+    // was told before is forgotten.
+    void RunFailing(GameData& game, Writes& run, const Act& act) {
+        game.fu->writeFailed.Connect([&run](const std::string&) { run.Reopen(); });
+        toasts.clear();
+        Watched(run, [&] {
+            run.ShutBefore(1);
+            WithoutPrivileges user;
+            ASSERT_TRUE(user.Works());
+            act();
+        });
+    }
+
     TestFolder copies;
     Panels screens;
 };
@@ -365,11 +403,7 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         known = {codes.begin(), codes.end()};
         before = Records(*game, known);
         beforeOnFile = RecordsOnFile(Copy(stocked, "ready"), known);
-        writes = &counted;
-        const WriteWatcher previous = WatchWrites(OnWriteStep);
-        act();
-        WatchWrites(previous);
-        writes = nullptr;
+        Watched(counted, act);
         after = Records(*game, known);
         ASSERT_NE(after, before) << "the operation changed nothing";
         screens.Close();
@@ -378,29 +412,12 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
     ASSERT_GT(count, 0) << "the operation wrote nothing";
 
     for (int failing = 1; failing <= count; ++failing) {
-        const fs::path& shut = counted.folders[static_cast<std::size_t>(failing - 1)];
-        SCOPED_TRACE("write " + std::to_string(failing) + " of " + std::to_string(count) + " failing, in " +
-                     fs::relative(shut, stocked).string());
-        const fs::path data = Copy(folder.path(), "run " + std::to_string(failing));
-        Writes run{.folders = counted.folders, .failing = failing};
-        for (fs::path& folderOfWrite : run.folders)
-            folderOfWrite = data / fs::relative(folderOfWrite, stocked);
+        SCOPED_TRACE(FailingText(counted, failing, stocked));
+        auto [data, run] = Failing(counted, failing, stocked);
         ScriptedRandom random{7};
         auto game = Start(data, random);
         ASSERT_TRUE(game);
-        const Act act = operation.ready(*game, screens);
-        game->fu->writeFailed.Connect([&](const std::string&) { run.Reopen(); });
-        toasts.clear();
-        writes = &run;
-        const WriteWatcher previous = WatchWrites(OnWriteStep);
-        run.ShutBefore(1);
-        {
-            WithoutPrivileges user;
-            ASSERT_TRUE(user.Works());
-            act();
-        }
-        WatchWrites(previous);
-        writes = nullptr;
+        RunFailing(*game, run, operation.ready(*game, screens));
         ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
         // The player reads that it could not be saved, and nothing the operation would have told.
         EXPECT_EQ(toasts, std::vector<std::string>{FileUtils::kWriteFailedMessage});
