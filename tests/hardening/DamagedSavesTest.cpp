@@ -597,8 +597,7 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
          0},
         {"the renames", "Player/Player.json", with({{"currSkillsNo", top}, {"glod", 100}}),
          [](GameData& g) {
-             const std::string refusal = account::Rename(g, "新名");
-             return refusal.empty() && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
+             return account::Rename(g, "新名") && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
          },
          top},
         // Four times the day's potion cap from VIP 14.

@@ -31,6 +31,7 @@
 #include "items/ShopRules.h"
 #include "records/Catalogue.h"
 #include "records/ConvertEntity.h"
+#include "server/AccountRules.h"
 #include "server/ServerFixture.h"
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
@@ -694,6 +695,12 @@ const std::vector<Operation> kOperations = {
              s.client->UploadTitleExp({{"userID", "1"}, {"titleID", std::to_string(id)}});
              EXPECT_TRUE(s.settle());
          };
+     }},
+    {"RenameTheHeroForGold",
+     [](GameData& g, Panels&) -> Act {
+         g.player.currSkillsNo = account::kFreeRenames;
+         g.SavePlayerData();
+         return [&g] { account::Rename(g, "新名"); };
      }},
 };
 
