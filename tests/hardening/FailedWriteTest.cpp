@@ -35,6 +35,7 @@
 #include "server/ServerFixture.h"
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
+#include "stages/StageRules.h"
 #include "support/Stock.h"
 
 namespace dt::testing {
@@ -701,6 +702,13 @@ const std::vector<Operation> kOperations = {
          g.player.currSkillsNo = account::kFreeRenames;
          g.SavePlayerData();
          return [&g] { account::Rename(g, "新名"); };
+     }},
+    {"ChooseATier",
+     [](GameData& g, Panels&) -> Act {
+         return [&g] {
+             ChooseTier(g, 3);
+             EXPECT_EQ(g.enemyLevel.Get(), g.player.enemyLevel.Get()) << "the tier in play is the one held";
+         };
      }},
 };
 
