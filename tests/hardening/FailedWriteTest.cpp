@@ -710,6 +710,14 @@ const std::vector<Operation> kOperations = {
              EXPECT_EQ(g.enemyLevel.Get(), g.player.enemyLevel.Get()) << "the tier in play is the one held";
          };
      }},
+    {"ShowTheLadderOnASunday",
+     [](GameData& g, Panels&) -> Act {
+         g.adxEntity.maxLevelFinal = 500;
+         g.adxEntity.isResMax = 0;
+         g.adxEntity.currLevel = 0;
+         g.SaveADXEntityData();
+         return [&g] { PrepareLadder(g, true); };
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
