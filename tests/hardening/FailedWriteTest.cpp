@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -722,6 +723,59 @@ const std::vector<Operation> kOperations = {
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
                          [](const ::testing::TestParamInfo<Operation>& info) { return info.param.name; });
+
+// The purchases answer sets the VIP level that the server reached and grants the items of its
+// steps, each handed out once: the level and the items are saved each as one operation, so that
+// a failed write of the one leaves the other held. Whichever write fails, memory holds what a new
+// start reads.
+TEST_F(FailedWrite, APurchasesAnswerHoldsItsLevelAndItsItemsEachAsAWhole) {
+    Stock();
+    const fs::path stocked = Copy(folder.path(), "stocked");
+    http.Reply("/Qmt/GetBuyItems", {{"isSuccess", true},
+                                    {"user", {{"vipLevel", 5}, {"buyCount", 3}}},
+                                    {"items", json::array({{{"itemID", "22"}, {"itemCount", 2}}})}});
+    const auto buy = [this](GameData& game) {
+        screens.client = std::make_unique<NewWork>(std::string(Content::KEY));
+        screens.client->Attach(&game);
+        screens.settle();
+        screens.client->GetBuyItems({{"UserID", "1"}});
+        EXPECT_TRUE(screens.settle());
+        screens.Close();
+    };
+    Writes counted{.counting = true};
+    std::set<std::int64_t> known;
+    std::int64_t potions = 0;
+    {
+        ScriptedRandom random{7};
+        auto game = Start(stocked, random);
+        ASSERT_TRUE(game);
+        const auto codes = CodesIn(RecordsAsHeld(*game));
+        known = {codes.begin(), codes.end()};
+        potions = InBag(game->propBagEntity, 22)->itemCount;
+        ASSERT_NE(game->player.vipLevel, 5);
+        Watched(counted, [&] { buy(*game); });
+    }
+    ASSERT_GE(counted.ended, 2) << "the level and the items";
+
+    for (int failing = 1; failing <= counted.ended; ++failing) {
+        SCOPED_TRACE(FailingText(counted, failing, stocked));
+        auto [data, run] = Failing(counted, failing, stocked);
+        ScriptedRandom random{7};
+        auto game = Start(data, random);
+        ASSERT_TRUE(game);
+        const std::int32_t level = game->player.vipLevel;
+        RunFailing(*game, run, [&] { buy(*game); });
+        ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+        const bool levelFailed = failing == 1;  // the level is written first
+        EXPECT_EQ(game->player.vipLevel, levelFailed ? level : 5);
+        EXPECT_EQ(InBag(game->propBagEntity, 22)->itemCount, levelFailed ? potions + 2 : potions);
+        const json held = Records(*game, known);
+        game.reset();
+        const json onFile = RecordsOnFile(data, known);
+        EXPECT_TRUE(onFile == held) << "on file, against memory:" << Differences(held, onFile);
+    }
+}
 
 }  // namespace
 }  // namespace dt::testing
