@@ -1,9 +1,12 @@
 #include "growth/Skills.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "base/Text.h"
 #include "records/ConvertEntity.h"
+#include "records/FileUtils.h"
 #include "records/SkillUtils.h"
 #include "state/GameData.h"
 
@@ -30,6 +33,13 @@ int SpendOne(GameData& game, const ItemEntity& item) {
     return result;
 }
 
+// Writes a star effect and keeps it in memory under its file's number, as a start reads it.
+void SaveStarEffect(GameData& game, const SkillDescriptionEntity& effect) {
+    game.SaveSkillDiyDescript(effect);
+    if (const std::optional<int> number = FileUtils::StarEffectNumber(effect.ID))
+        game.skillDIYSDDic.Set(*number, effect);
+}
+
 // Writes a changed custom skill: its stars' files, the skill file, and the player with the
 // in-use copies made again from it.
 void SaveBuilt(GameData& game, SkillEntity& skill, int star) {
@@ -37,10 +47,7 @@ void SaveBuilt(GameData& game, SkillEntity& skill, int star) {
         game.SaveSkillUseCount(*counter);
         game.skillUseCountDic.Set(counter->id, *counter);
     }
-    if (SkillDescriptionEntity* effect = StarEffect(skill, star)) {
-        game.SaveSkillDiyDescript(*effect);
-        game.skillDIYSDDic.Set(effect->ID, *effect);
-    }
+    if (SkillDescriptionEntity* effect = StarEffect(skill, star)) SaveStarEffect(game, *effect);
     game.SaveSkill(skill);
     SyncInUse(game);
     game.SavePlayerData();
@@ -315,8 +322,7 @@ bool Reset(GameData& game, SkillEntity* skill) {
         SkillUseCountEntity* counter = StarCounter(*skill, star);
         if (effect == nullptr || !effect->isAct) continue;
         ClearSkillDescription(*effect);
-        game.SaveSkillDiyDescript(*effect);
-        game.skillDIYSDDic.Set(effect->ID, *effect);
+        SaveStarEffect(game, *effect);
         if (counter == nullptr) continue;
         counter->skillAttrType = 0;
         counter->skillCount = 0;

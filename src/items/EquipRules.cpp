@@ -438,6 +438,11 @@ bool EquipRules::ResetPlayer() {
     player.silver = player.silver - Content::RESET_PLAYER_SER;
     player.isRest = 1;
     player.restLevel = 1;
+    // Rebirth level 1 brings one level's gains, as each later rebirth level does: the stats that
+    // a start computes from the level and the rebirth level.
+    player.hp += player.addLevelHP;
+    player.ak += player.addLevelAK;
+    player.bk += player.addLevelBK;
     player.currexp = 0;
     player.nextExp = ExpControlScript::Tables().GetRestNextLevelExp(1);
     game_.SavePlayerData();

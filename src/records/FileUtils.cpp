@@ -31,7 +31,7 @@ bool FileExists(const std::string& path) {
 // File numbers of the system effects 1..10 and of the star effects 90..98, by id.
 constexpr std::array<const char*, 10> kSystemEffectNumbers = {"01", "11", "21", "31", "41",
                                                               "51", "22", "32", "42", "52"};
-constexpr std::array<const char*, 9> kStarNumbers = {"11", "12", "13", "21", "22", "23", "31", "32", "33"};
+constexpr std::array<int, 9> kStarNumbers = {11, 12, 13, 21, 22, 23, 31, 32, 33};
 
 // A skill file number is one or two digits; anything else names no file.
 bool IsFileNumber(const std::string& no) {
@@ -293,12 +293,15 @@ SkillUseCountEntity FileUtils::ReadSUCByNO(const std::string& no) const {
     return ConvertEntity::Convert2SkillUseCountEntity(ReadRecord<SkillUseCountEntityCom>(path));
 }
 
+std::optional<int> FileUtils::StarEffectNumber(std::int32_t id) {
+    if (id < 90 || id > 98) return std::nullopt;
+    return kStarNumbers[static_cast<std::size_t>(id - 90)];
+}
 bool FileUtils::WriteSkillDiyAttr(const SkillDescriptionEntity& effect) {
-    const std::int32_t id = effect.ID;
-    if (id < 90 || id > 98) return false;
-    return WriteRecord(
-        skillDiyAttrPath + "/DIYSkill" + kStarNumbers[static_cast<std::size_t>(id - 90)] + ".json",
-        ConvertEntity::Convert2SkillDescriptionEntityCom(effect));
+    const std::optional<int> number = StarEffectNumber(effect.ID);
+    if (!number) return false;
+    return WriteRecord(skillDiyAttrPath + "/DIYSkill" + std::to_string(*number) + ".json",
+                       ConvertEntity::Convert2SkillDescriptionEntityCom(effect));
 }
 SkillDescriptionEntity FileUtils::ReadDIYSDByNO(const std::string& no) const {
     const std::string path = skillDiyAttrPath + "/DIYSkill" + no + ".json";

@@ -118,6 +118,9 @@ public:
     bool WriteSkillUseCount(const SkillUseCountEntity& star);
     SkillUseCountEntity ReadSUCByNO(const std::string& no) const;
     bool WriteSkillDiyAttr(const SkillDescriptionEntity& effect);
+    // The number of a star effect's file, and the key that memory holds it by (11, 12, 13, 21,
+    // ... 33), by the effect's id 90..98; none for another id.
+    static std::optional<int> StarEffectNumber(std::int32_t id);
     SkillDescriptionEntity ReadDIYSDByNO(const std::string& no) const;
     // System skills 1..5 and 101, custom skills 6..8; false for any other id.
     bool WriteSkill(const SkillEntity& skill);

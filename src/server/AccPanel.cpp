@@ -117,7 +117,7 @@ void AccPanel::OnConfirm1() {
 // ---- Rename and referral ----
 
 void AccPanel::ReName() {
-    if (std::string refusal = account::Rename(game_, nameTxt_.Get()); !refusal.empty()) return Toast(refusal);
+    if (!account::Rename(game_, nameTxt_.Get())) return;
     const PlayerDataEntity& player = game_.player;
     try {
         server_.ReName({{"UserID", std::to_string(player.id.Get())}, {"UserName", player.objName.Str()}});

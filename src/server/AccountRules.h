@@ -19,8 +19,8 @@ inline constexpr int kMaxNameLength = 5;
 std::string RenameNote();
 
 // Renames the hero to `name`, charging the gold when the free renames are used up, and saves the
-// player. Answers the refusal to show, or empty when the name was taken.
-std::string Rename(GameData& game, const std::string& name);
+// player as one operation. Answers whether the name was taken; a refusal is toasted.
+bool Rename(GameData& game, const std::string& name);
 
 }  // namespace account
 }  // namespace dt

@@ -254,10 +254,15 @@ void NewWork::OnBuyItems(const std::string& text, const ServerBody&) {
         const Reply user = reply.Object("user");
         const std::int32_t vipLevel = Within(user, "vipLevel", 0, GameData::kTopVipLevel);
         const std::int32_t buyCount = Within(user, "buyCount", 0);
-        game.player.vipLevel = vipLevel;
-        game.player.buyCount = buyCount;
-        // The new level is the player's own record: it is saved whatever the list grants.
-        game.SavePlayerData();
+        {
+            // The server hands the level and the items out once: the level is saved as an
+            // operation of its own, which holds whatever the items' writes do, and the other way
+            // round.
+            GameData::Operation operation(game);
+            game.player.vipLevel = vipLevel;
+            game.player.buyCount = buyCount;
+            game.SavePlayerData();
+        }
         game.GetPostItemList(ItemsText(reply));
         return;
     }

@@ -39,7 +39,6 @@ void ADXPanelInit::Shown() {
     updateCount();
     game_.RefRew();
     ShowServerTexts();
-    game_.SaveADXEntityData();
     if (!uploaded_) {
         uploaded_ = true;
         UploadMaxLevel();

@@ -211,6 +211,7 @@ bool IsSunday(const LocalTime& date) {
 }
 
 void PrepareLadder(GameData& game, bool sunday) {
+    GameData::Operation operation(game);
     ADXEntity& ladder = game.adxEntity;
     if (!sunday) {
         ladder.isResMax = 0;
@@ -222,6 +223,7 @@ void PrepareLadder(GameData& game, bool sunday) {
         ladder.currLevel = 1;
         game.CreateADXEntity();
     }
+    game.SaveADXEntityData();
 }
 
 std::string LadderTitle(const ADXEntity& ladder) {

@@ -60,7 +60,7 @@ bool EnterSweep(GameData& game, const MapEntity* stage, SweepRange range, float 
 // The title of the rank band by hero level.
 std::string RankBand(int level);
 // What each showing of the ladder screen does to the record before drawing it: the Sunday reset
-// and the first wave. `sunday` is the device's local date.
+// and the first wave, saved as one operation. `sunday` is the device's local date.
 void PrepareLadder(GameData& game, bool sunday);
 bool IsSunday(const LocalTime& date);
 // "当前最高N关" and the current floor's enemies.

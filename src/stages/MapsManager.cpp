@@ -84,9 +84,10 @@ void MapsManager::OnClickImage000(int stage) {
 }
 
 void MapsManager::EnemyLevelChange(float value) {
-    game_.enemyLevel = SaturateInt(value);
-    game_.player.enemyLevel = game_.enemyLevel.Get();
-    game_.SavePlayerData();
+    const int tier = SaturateInt(value);
+    if (tier == game_.enemyLevel) return;
+    // A tier that could not be saved puts the slider back, which changes nothing more.
+    if (!ChooseTier(game_, tier)) enemyLevelSlider_.SetValue(static_cast<float>(game_.enemyLevel.Get()));
     levelTxt_.Set(game_.GetEnemyLevelText());
     // Every landmark reads its stage record of the new tier, as on a new showing; the map stays
     // shown, so that a drag of the slider goes on.

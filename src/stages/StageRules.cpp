@@ -22,6 +22,19 @@ int StageRecordId(int stage, int tier) {
     return stage + kStagesPerTier * tier - kStagesPerTier;
 }
 
+bool ChooseTier(GameData& game, int tier) {
+    bool held = false;
+    {
+        GameData::Operation operation(game);
+        game.player.enemyLevel = tier;
+        game.SavePlayerData();
+        held = operation.Holds();
+    }
+    // The tier in play follows the player's record, which a failed write has put back.
+    game.enemyLevel = game.player.enemyLevel.Get();
+    return held;
+}
+
 std::string StageBackdrop(int stage) {
     stage = std::clamp(stage, 1, 34);
     return stage <= 17 ? fmt::format("pictures/backdrops/stage{:02d}", stage)

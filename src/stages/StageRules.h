@@ -24,6 +24,9 @@ StageKinds KindsOf(int stage);
 
 // The stage record of stage 1..34 in tier 1..5: 1..170.
 int StageRecordId(int stage, int tier);
+// The tier slider's change: the tier in play becomes `tier`, saved with the player. When the
+// write fails the tier stays as it was and the answer is false.
+bool ChooseTier(GameData& game, int tier);
 // The backdrop of stage 1..34: stages 1 to 17 each have their own place, and stages 18 to 34
 // are those places again, seen from the second dream in its darker palette.
 std::string StageBackdrop(int stage);

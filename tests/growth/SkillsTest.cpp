@@ -1,6 +1,12 @@
 #include "growth/Skills.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "growth/GrowthFixture.h"
+#include "records/ConvertEntity.h"
+#include "records/Json.h"
 
 namespace dt::testing {
 namespace {
@@ -239,6 +245,29 @@ TEST_F(SkillsTest, ResetAddsUpOneFragmentNamedByTwoStars) {
     Game().player.glod = 500;
     ASSERT_TRUE(skills::Reset(Game(), &skill));
     EXPECT_EQ(Held(901), 4);
+}
+
+// The star effects and star counters that memory holds, each as its file would hold it, by key.
+using StarRecords = std::pair<std::map<std::int32_t, std::string>, std::map<std::int32_t, std::string>>;
+StarRecords Stars(GameData& game) {
+    StarRecords held;
+    for (const auto& [key, effect] : game.skillDIYSDDic)
+        held.first[key] = ToJson(ConvertEntity::Convert2SkillDescriptionEntityCom(effect));
+    for (const auto& [key, counter] : game.skillUseCountDic)
+        held.second[key] = ToJson(ConvertEntity::Convert2SkillUseCountEntityCom(counter));
+    return held;
+}
+
+TEST_F(SkillsTest, StarRecordsAreHeldAsANewStartReadsThemAfterABuildAndAReset) {
+    Activate(Custom(2), 2);
+    Give(901, 1);
+    ASSERT_TRUE(Feed(Custom(2), 2, 901));
+    const StarRecords built = Stars(Game());
+    EXPECT_EQ(built, Stars(Restart())) << "after a build";
+    Game().player.glod = 100;
+    ASSERT_TRUE(skills::Reset(Game(), &Custom(2)));
+    const StarRecords reset = Stars(Game());
+    EXPECT_EQ(reset, Stars(Restart())) << "after a reset";
 }
 
 }  // namespace

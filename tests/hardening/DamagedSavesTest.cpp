@@ -636,8 +636,7 @@ TEST_F(DamagedSaves, NumbersAtTheTopOfTheirRangeDoNotWrapRound) {
          0},
         {"the renames", "Player/Player.json", with({{"currSkillsNo", top}, {"glod", 100}}),
          [](GameData& g) {
-             const std::string refusal = account::Rename(g, "新名");
-             return refusal.empty() && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
+             return account::Rename(g, "新名") && g.player.glod == 0 ? g.player.currSkillsNo.Get() : -1;
          },
          top},
         // A piece grown as often as the count holds, then one more growth paid for in full.

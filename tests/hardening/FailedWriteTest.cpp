@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,9 +34,11 @@
 #include "items/ShopRules.h"
 #include "records/Catalogue.h"
 #include "records/ConvertEntity.h"
+#include "server/AccountRules.h"
 #include "server/ServerFixture.h"
 #include "stages/Challenges.h"
 #include "stages/ChapterQuest.h"
+#include "stages/StageRules.h"
 #include "support/Stock.h"
 #include "support/TaskKills.h"
 
@@ -414,6 +418,43 @@ protected:
         return game ? Records(*game, known) : json();
     }
 
+    // Runs `act` with its writes watched by `run`: counted, or the chosen one failing.
+    static void Watched(Writes& run, const Act& act) {
+        writes = &run;
+        const WriteWatcher previous = WatchWrites(OnWriteStep);
+        act();
+        WatchWrites(previous);
+        writes = nullptr;
+    }
+
+    // The run in which write `failing` of those counted on the folder `stocked` fails: a new copy
+    // of the folder of before, and the writes as the run on it makes them.
+    std::pair<fs::path, Writes> Failing(const Writes& counted, int failing, const fs::path& stocked) {
+        fs::path data = Copy(folder.path(), "run " + std::to_string(failing));
+        Writes run{.folders = counted.folders, .failing = failing};
+        for (fs::path& folderOfWrite : run.folders)
+            folderOfWrite = data / fs::relative(folderOfWrite, stocked);
+        return {data, run};
+    }
+    static std::string FailingText(const Writes& counted, int failing, const fs::path& stocked) {
+        const fs::path& shut = counted.folders[static_cast<std::size_t>(failing - 1)];
+        return "write " + std::to_string(failing) + " of " + std::to_string(counted.ended) + " failing, in " +
+               fs::relative(shut, stocked).string();
+    }
+
+    // Runs `act` on the game as the unprivileged user with the chosen write of `run` failing; what
+    // was told before is forgotten.
+    void RunFailing(GameData& game, Writes& run, const Act& act) {
+        game.fu->writeFailed.Connect([&run](const std::string&) { run.Reopen(); });
+        toasts.clear();
+        Watched(run, [&] {
+            run.ShutBefore(1);
+            WithoutPrivileges user;
+            ASSERT_TRUE(user.Works());
+            act();
+        });
+    }
+
     TestFolder copies;
     Panels screens;
 };
@@ -478,11 +519,7 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
         known = {codes.begin(), codes.end()};
         before = InMemory(*game, screens, known);
         beforeOnFile = RecordsOnFile(Copy(stocked, "ready"), known);
-        writes = &counted;
-        const WriteWatcher previous = WatchWrites(OnWriteStep);
-        act();
-        WatchWrites(previous);
-        writes = nullptr;
+        Watched(counted, act);
         after = InMemory(*game, screens, known);
         ASSERT_NE(after, before) << "the operation changed nothing";
         screens.Close();
@@ -491,29 +528,12 @@ TEST_P(FailedWrite, IsRefusedAsAWholeWhicheverWriteFails) {
     ASSERT_GT(count, 0) << "the operation wrote nothing";
 
     for (int failing = 1; failing <= count; ++failing) {
-        const fs::path& shut = counted.folders[static_cast<std::size_t>(failing - 1)];
-        SCOPED_TRACE("write " + std::to_string(failing) + " of " + std::to_string(count) + " failing, in " +
-                     fs::relative(shut, stocked).string());
-        const fs::path data = Copy(folder.path(), "run " + std::to_string(failing));
-        Writes run{.folders = counted.folders, .failing = failing};
-        for (fs::path& folderOfWrite : run.folders)
-            folderOfWrite = data / fs::relative(folderOfWrite, stocked);
+        SCOPED_TRACE(FailingText(counted, failing, stocked));
+        auto [data, run] = Failing(counted, failing, stocked);
         ScriptedRandom random{7};
         auto game = Start(data, random);
         ASSERT_TRUE(game);
-        const Act act = operation.ready(*game, screens);
-        game->fu->writeFailed.Connect([&](const std::string&) { run.Reopen(); });
-        toasts.clear();
-        writes = &run;
-        const WriteWatcher previous = WatchWrites(OnWriteStep);
-        run.ShutBefore(1);
-        {
-            WithoutPrivileges user;
-            ASSERT_TRUE(user.Works());
-            act();
-        }
-        WatchWrites(previous);
-        writes = nullptr;
+        RunFailing(*game, run, operation.ready(*game, screens));
         ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
         // The player reads that it could not be saved, and nothing the operation would have told.
         EXPECT_EQ(toasts, std::vector<std::string>{FileUtils::kWriteFailedMessage});
@@ -923,10 +943,84 @@ const std::vector<Operation> kOperations = {
          WonWave(g, BattleKind::WorldBoss, {"Enemy090"});
          return [&g, &s] { PayVictory(g, s.services); };
      }},
+    {"RenameTheHeroForGold",
+     [](GameData& g, Panels&) -> Act {
+         g.player.currSkillsNo = account::kFreeRenames;
+         g.SavePlayerData();
+         return [&g] { account::Rename(g, "新名"); };
+     }},
+    {"ChooseATier",
+     [](GameData& g, Panels&) -> Act {
+         return [&g] {
+             ChooseTier(g, 3);
+             EXPECT_EQ(g.enemyLevel.Get(), g.player.enemyLevel.Get()) << "the tier in play is the one held";
+         };
+     }},
+    {"ShowTheLadderOnASunday",
+     [](GameData& g, Panels&) -> Act {
+         g.adxEntity.maxLevelFinal = 500;
+         g.adxEntity.isResMax = 0;
+         g.adxEntity.currLevel = 0;
+         g.SaveADXEntityData();
+         return [&g] { PrepareLadder(g, true); };
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
                          [](const ::testing::TestParamInfo<Operation>& info) { return info.param.name; });
+
+// The purchases answer sets the VIP level that the server reached and grants the items of its
+// steps, each handed out once: the level and the items are saved each as one operation, so that
+// a failed write of the one leaves the other held. Whichever write fails, memory holds what a new
+// start reads.
+TEST_F(FailedWrite, APurchasesAnswerHoldsItsLevelAndItsItemsEachAsAWhole) {
+    Stock();
+    const fs::path stocked = Copy(folder.path(), "stocked");
+    http.Reply("/Qmt/GetBuyItems", {{"isSuccess", true},
+                                    {"user", {{"vipLevel", 5}, {"buyCount", 3}}},
+                                    {"items", json::array({{{"itemID", "22"}, {"itemCount", 2}}})}});
+    const auto buy = [this](GameData& game) {
+        screens.client = std::make_unique<NewWork>(std::string(Content::KEY));
+        screens.client->Attach(&game);
+        screens.settle();
+        screens.client->GetBuyItems({{"UserID", "1"}});
+        EXPECT_TRUE(screens.settle());
+        screens.Close();
+    };
+    Writes counted{.counting = true};
+    std::set<std::int64_t> known;
+    std::int64_t potions = 0;
+    {
+        ScriptedRandom random{7};
+        auto game = Start(stocked, random);
+        ASSERT_TRUE(game);
+        const auto codes = CodesIn(RecordsAsHeld(*game));
+        known = {codes.begin(), codes.end()};
+        potions = InBag(game->propBagEntity, 22)->itemCount;
+        ASSERT_NE(game->player.vipLevel, 5);
+        Watched(counted, [&] { buy(*game); });
+    }
+    ASSERT_GE(counted.ended, 2) << "the level and the items";
+
+    for (int failing = 1; failing <= counted.ended; ++failing) {
+        SCOPED_TRACE(FailingText(counted, failing, stocked));
+        auto [data, run] = Failing(counted, failing, stocked);
+        ScriptedRandom random{7};
+        auto game = Start(data, random);
+        ASSERT_TRUE(game);
+        const std::int32_t level = game->player.vipLevel;
+        RunFailing(*game, run, [&] { buy(*game); });
+        ASSERT_EQ(run.failed, 1) << "the chosen write did not fail";
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), FileUtils::kWriteFailedMessage), 1);
+        const bool levelFailed = failing == 1;  // the level is written first
+        EXPECT_EQ(game->player.vipLevel, levelFailed ? level : 5);
+        EXPECT_EQ(InBag(game->propBagEntity, 22)->itemCount, levelFailed ? potions + 2 : potions);
+        const json held = Records(*game, known);
+        game.reset();
+        const json onFile = RecordsOnFile(data, known);
+        EXPECT_TRUE(onFile == held) << "on file, against memory:" << Differences(held, onFile);
+    }
+}
 
 }  // namespace
 }  // namespace dt::testing

@@ -379,13 +379,18 @@ TEST_F(EquipRulesTest, RebirthChecksEveryConditionBeforeTakingThePill) {
     EXPECT_FALSE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "转生需要转生丹 , 请到商店购买");
     AddProps(32, 2);
+    Game().ExceptionCheck();  // the stats of level 100, as a start computes them
     ASSERT_TRUE(Rules().ResetPlayer());
     EXPECT_EQ(LastToast(), "人物转生成功!");
     EXPECT_EQ(Held(32), 1);
+    const PlayerDataEntity reborn = Game().player;
     auto& again = Restart();
     EXPECT_EQ(again.player.silver, 0);
     EXPECT_EQ(again.player.isRest, 1);
     EXPECT_EQ(again.player.restLevel, 1);
+    // Neither gained nor lost by starting again.
+    for (const auto stat : {&PlayerDataEntity::hp, &PlayerDataEntity::ak, &PlayerDataEntity::bk})
+        EXPECT_FLOAT_EQ(again.player.*stat, reborn.*stat);
     EXPECT_FALSE(EquipRules(again).ResetPlayer());
     EXPECT_EQ(LastToast(), "已经进行了转生");
 }
