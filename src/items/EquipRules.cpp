@@ -440,9 +440,7 @@ bool EquipRules::ResetPlayer() {
     player.restLevel = 1;
     // Rebirth level 1 brings one level's gains, as each later rebirth level does: the stats that
     // a start computes from the level and the rebirth level.
-    player.hp += player.addLevelHP;
-    player.ak += player.addLevelAK;
-    player.bk += player.addLevelBK;
+    GameData::AddLevelGains(player);
     player.currexp = 0;
     player.nextExp = ExpControlScript::Tables().GetRestNextLevelExp(1);
     game_.SavePlayerData();

@@ -340,6 +340,8 @@ public:
     void SkyGlodByDay(std::int32_t rank, std::int64_t gold);
     void GetPostItemList(const std::string& list);
     void AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp);
+    // What one level, or one rebirth level, adds to the hero: hit points, attack and defence.
+    static void AddLevelGains(PlayerDataEntity& player);
     // The daily notice's experience bonus kept in `def4`; 0, with a warning, when it is not one
     // that the rules can take.
     float ServerExpBonus() const;

@@ -303,6 +303,12 @@ float GameData::ServerExpBonus() const {
     return bonus ? static_cast<float>(*bonus) : 0.0F;
 }
 
+void GameData::AddLevelGains(PlayerDataEntity& player) {
+    player.hp += player.addLevelHP;
+    player.ak += player.addLevelAK;
+    player.bk += player.addLevelBK;
+}
+
 void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {
     const ExpControlScript& tables = ExpControlScript::Tables();
     const auto companions = {GetAttack1(), GetAttack2(), GetAttack3()};
@@ -326,9 +332,7 @@ void GameData::AddPlayerExp(PlayerDataEntity& myPlayer, std::int64_t cexp) {
     }
     myPlayer.currexp = AddSaturated(myPlayer.currexp, rest);
     if (myPlayer.currexp >= myPlayer.nextExp) {
-        myPlayer.hp += myPlayer.addLevelHP;
-        myPlayer.ak += myPlayer.addLevelAK;
-        myPlayer.bk += myPlayer.addLevelBK;
+        AddLevelGains(myPlayer);
         myPlayer.currexp = 0;
         if (myPlayer.isRest >= 1) {
             myPlayer.restLevel = AddSaturatedInt(myPlayer.restLevel, 1);
