@@ -260,6 +260,9 @@ struct Panels {
         settle();
     }
     void Close() {
+        // Lets a request still on its way be answered: the network's thread would otherwise go on
+        // connecting while the process ends.
+        if (client) settle();
         services.tasks = nullptr;
         tasks.reset();
         wheel.reset();
