@@ -148,7 +148,8 @@ public:
     // all. Once a write of it fails nothing more is written for it; when the outermost operation
     // ends, the records in memory and on file go back to what they were when it began, the top
     // bar and the bag are redrawn, and the player is told once that it could not be saved. One
-    // opened while another is open is part of that one.
+    // left by an exception goes back the same way, untold: the thrower tells. One opened while
+    // another is open is part of that one.
     class Operation {
     public:
         explicit Operation(GameData& game);
@@ -165,6 +166,8 @@ public:
         std::unique_ptr<RecordsBefore> before_;
         std::vector<std::function<void()>> undos_;
         std::vector<std::function<void()>> onceHeld_;
+        // The exceptions on their way when the operation began.
+        int exceptions_;
     };
     // State that no record holds, such as task progress or a bonus timer, goes back with a refused
     // operation through `undo`, which its owner gives just before it changes that state; the undos

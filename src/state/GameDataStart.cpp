@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <exception>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -345,7 +346,7 @@ struct GameData::Operation::RecordsBefore {
     std::tuple<bool, bool, bool> autoSales;
 };
 
-GameData::Operation::Operation(GameData& game) : game_(game) {
+GameData::Operation::Operation(GameData& game) : game_(game), exceptions_(std::uncaught_exceptions()) {
     if (game.operation_ != nullptr || !game.fu) return;
     before_ = std::make_unique<RecordsBefore>(game);
     game.operation_ = this;
@@ -355,7 +356,10 @@ GameData::Operation::Operation(GameData& game) : game_(game) {
 GameData::Operation::~Operation() {
     if (game_.operation_ != this) return;
     game_.operation_ = nullptr;
-    if (!game_.fu->JournalBroken()) {
+    // Left by an exception, as when a server answer proves malformed after some of it was
+    // applied, the operation is undone as after a failed write; whoever threw tells the player.
+    const bool thrown = std::uncaught_exceptions() > exceptions_;
+    if (!game_.fu->JournalBroken() && !thrown) {
         game_.fu->CloseJournal(false);
         for (const auto& action : onceHeld_)
             action();
@@ -367,6 +371,9 @@ GameData::Operation::~Operation() {
     for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo)
         (*undo)();
     if (!game_.fu->CloseJournal(true)) LogError("an undone operation left files to put back later");
+    // The screens are not called while an exception unwinds: what they show is what they showed
+    // before it.
+    if (thrown) return;
     game_.toast(FileUtils::kWriteFailedMessage);
     game_.topBarChanged();
     game_.flashBagPanel();

@@ -58,6 +58,8 @@ TEST_F(NewWorkTest, TransportFailuresAndUnreadableAnswersChangeNothing) {
         {"garbage", {200, "no cipher here"}, nullptr},
         {"not an object", {200, Sealed(json::array())}, nullptr},
         {"isSuccess as 1", {200, Sealed({{"isSuccess", "1"}, {"items", json::array()}})}, nullptr},
+        // Read only after the code is recorded: the code must go back with the rest.
+        {"items that are no list", {200, Sealed({{"isSuccess", true}, {"items", 5}})}, nullptr},
         {"silence past the time-out", {200, "", true}, NewWork::kRequestFailed},
         {"an answer beyond the limit",
          {200, std::string(NewWork::kMaxAnswerBytes + 1, 'A')},
@@ -108,6 +110,10 @@ TEST_F(NewWorkTest, ValuesOutsideWhatTheRulesTakeAreMalformed) {
         user[key] = value;
         return json{{"isSuccess", true}, {"user", user}, {"items", items}};
     };
+    json noList = day("skyCount", 1);
+    noList["items"] = 5;
+    json noNotice = day("skyCount", 1);
+    noNotice.erase("notice");
     struct Case {
         const char* path;
         json answer;
@@ -126,6 +132,9 @@ TEST_F(NewWorkTest, ValuesOutsideWhatTheRulesTakeAreMalformed) {
         {"/Qmt/NewNotice", day("enemyExpPrce", -1.5), ""},
         {"/Qmt/NewNotice", day("skyCount", -1), ""},
         {"/Qmt/NewNotice", day("bossCount", "-3"), ""},
+        // The items and the notice are read after the day is applied, which must go back.
+        {"/Qmt/NewNotice", noList, ""},
+        {"/Qmt/NewNotice", noNotice, ""},
         {"/Qmt/GetBuyItems", bought("vipLevel", 99), ""},
         {"/Qmt/GetBuyItems", bought("vipLevel", 16), ""},
         {"/Qmt/GetBuyItems", bought("vipLevel", -1), ""},
@@ -212,7 +221,7 @@ TEST_F(NewWorkTest, ANoticeWithoutANewDayKeepsTheCounters) {
     EXPECT_EQ(Game().cmEntity.taskDoneCount, 4);
     EXPECT_EQ(Net().notice, "今日无事");
 
-    // A day without its bonus rate stops after the rate's default: nothing else changes.
+    // A day without its bonus rate is malformed: nothing changes, not even the rate's default.
     Game().player.def4 = std::nullopt;
     http.Reply(
         "/Qmt/NewNotice",
@@ -222,7 +231,7 @@ TEST_F(NewWorkTest, ANoticeWithoutANewDayKeepsTheCounters) {
          {"notice", "新的一天"}});
     Net().NewNotice(Summary());
     ASSERT_TRUE(Settled());
-    EXPECT_EQ(Game().player.def4.Str(), "0");
+    EXPECT_TRUE(Game().player.def4.IsNull());
     EXPECT_EQ(Game().cmEntity.taskDoneCount, 4);
     EXPECT_EQ(Net().notice, "今日无事");
 }
