@@ -964,6 +964,7 @@ const std::vector<Operation> kOperations = {
          g.SaveADXEntityData();
          return [&g] { PrepareLadder(g, true); };
      }},
+    {"TakeTheStarterSword", [](GameData& g, Panels&) -> Act { return [&g] { g.GetItem2Bag(200, 1); }; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
