@@ -980,6 +980,14 @@ const std::vector<Operation> kOperations = {
          };
      }},
     {"TakeTheStarterSword", [](GameData& g, Panels&) -> Act { return [&g] { g.GetItem2Bag(200, 1); }; }},
+    {"EnterABossChallenge",
+     [](GameData& g, Panels&) -> Act {
+         test::Give(g, 30, 2);
+         g.cmEntity.bossCount = 3;
+         g.SaveCountManager();
+         return [&g] { EnterBoss(g, kBosses.front()); };
+     }},
+    {"TakeTheLadderRankGold", [](GameData& g, Panels&) -> Act { return [&g] { g.SkyGlodByDay(3, 500); }; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
