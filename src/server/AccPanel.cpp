@@ -145,12 +145,17 @@ std::string AccPanel::PhoneOf(const InputField& field) {
     return phone;
 }
 
+bool AccPanel::StorePhone(const std::string& phone) {
+    GameData::Operation operation(game_);
+    game_.player.phone = phone;
+    game_.SavePlayerData();
+    return operation.Holds();
+}
+
 void AccPanel::Save() {
     if (Busy()) return;
     const std::string phone = PhoneOf(saveTxt_);
-    if (phone.empty()) return;
-    game_.player.phone = phone;
-    game_.SavePlayerData();
+    if (phone.empty() || !StorePhone(phone)) return;
     SetTransfer(Transfer::Save);
     loadPanel_.Show();
     pah_ = DataFolder() + "/" + phone + ".zip";
@@ -164,7 +169,9 @@ void AccPanel::Saved() {
     confirmPanel1_.Hide();
     RemoveFile(pah_);
     SetTransfer(Transfer::None);
+    // The archive is on the server whatever the day's write does.
     Toast(kSaved);
+    GameData::Operation operation(game_);
     game_.player.saveDate = game_.clock.Today();
     game_.SavePlayerData();
 }
@@ -179,11 +186,8 @@ void AccPanel::NoSaved() {
 void AccPanel::DownLoad() {
     if (Busy()) return;
     const std::string phone = PhoneOf(loadTxt_);
-    if (phone.empty()) return;
-    PlayerDataEntity& player = game_.player;
-    player.phone = phone;
-    game_.SavePlayerData();
-    if (const std::string last = player.loadDate.Str(); !last.empty()) {
+    if (phone.empty() || !StorePhone(phone)) return;
+    if (const std::string last = game_.player.loadDate.Str(); !last.empty()) {
         try {
             const int days = Utils::DateDiff(Utils::Convert2Date(last), Utils::DateOf(game_.clock.Local()));
             if (days < kRestoreInterval) return Toast(kTooSoon);

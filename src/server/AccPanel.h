@@ -65,6 +65,8 @@ private:
     void SetTransfer(Transfer transfer);
     // The phone text of a field, or empty (with the toast) when it cannot name an archive.
     std::string PhoneOf(const InputField& field);
+    // Stores the phone in the player as one operation; false, and told, when its write failed.
+    bool StorePhone(const std::string& phone);
     std::string DataFolder() const;
     void Toast(const std::string& text) const;
 

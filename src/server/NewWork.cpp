@@ -146,6 +146,7 @@ void NewWork::GetCode(const RequestBody& body) {
 
 void NewWork::AutoCacl(const RequestBody& settlement) {
     if (flag || closed_) return;
+    if (unsaved_) return KeepSettlement();
     flag = true;
     StartRoutine(
         Settle(Content::SERVERS_URL() + std::string(Content::UPLOAD_AUTOCACL), ToServerBody(settlement)));
@@ -355,14 +356,19 @@ Routine NewWork::Settle(std::string url, ServerBody body) {
     } catch (const std::exception&) {
         // Unreadable: settled all the same.
     }
-    if (!TakenAsDone("AutoCacl", text)) co_return;
+    if (TakenAsDone("AutoCacl", text)) KeepSettlement();
+}
+
+void NewWork::KeepSettlement() {
     // One threshold's worth is settled; what was earned beyond it, also while the answer was on
     // its way, is kept for the next settlement.
     GameData& game = Need();
+    GameData::Operation operation(game);
     game.player.vipexp = std::max(game.player.vipexp.Get() - game.vipExp.Get(), game.initVipExp.Get());
     game.player.nextVexp = game.vipExp.Get();
-    toast("结算成功!");
     game.SavePlayerData();
+    unsaved_ = !operation.Holds();
+    if (!unsaved_) toast("结算成功!");
 }
 
 // ---- File server ----

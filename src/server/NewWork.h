@@ -57,7 +57,8 @@ public:
     void GetBuyItems(const RequestBody& summary);
     void ReName(const RequestBody& body);
     void UploadRedCount(const RequestBody& summary) override;
-    // Sends nothing while a settlement is pending (`flag`).
+    // Sends nothing while a settlement is pending (`flag`). After a settlement that the server
+    // took but whose write failed, it saves that one instead of sending another.
     void AutoCacl(const RequestBody& settlement) override;
     void UploadTitleExp(const RequestBody& progress);
     void GetCode(const RequestBody& body);
@@ -94,6 +95,10 @@ private:
               Handler handler);
     Routine Exchange(std::string what, std::string url, ServerBody body, Failure failure, Handler handler);
     Routine Settle(std::string url, ServerBody body);
+    // Takes the threshold that the server settled off the VIP experience, as one operation. When
+    // its write fails the records keep the experience as the file has it, and `unsaved_` holds
+    // the settlement for the next try.
+    void KeepSettlement();
     Routine Upload(std::string url, std::string pah, std::string fileName, std::function<void(bool)> done);
     Routine Download(std::string url, std::string fileName, std::function<void(float)> progress,
                      std::function<void(bool)> done);
@@ -123,6 +128,9 @@ private:
     std::string key_;
     GameData* game_ = nullptr;
     bool closed_ = false;
+    // A settlement that the server took is not saved yet: sending another would have it booked
+    // twice.
+    bool unsaved_ = false;
     // How many times the transfers were cancelled; a transfer ends when this changes.
     std::uint64_t cancels_ = 0;
 };

@@ -533,7 +533,8 @@ private:
     void AttrAdded(const ItemEntity& item);
     std::shared_ptr<ItemEntity> GetAttack(MaskedText& slot);
     float CompanionValue(const ItemEntity& companion, const std::string& key, bool combined) const;
-    // Stores a new item in its bag and writes it when the bag takes it.
+    // Stores a new item in its bag and writes it when the bag takes it, as one operation: false
+    // when the bag refuses it or its write failed.
     bool StoreNewItem(const std::shared_ptr<ItemEntity>& item);
     void SendRequest(const char* what, void (ServerRequests::*request)(const RequestBody&),
                      RequestBody (GameData::*build)() const);

@@ -81,9 +81,11 @@ std::shared_ptr<ItemEntity> GameData::GetItemByID(int id, int level) {
 bool GameData::StoreNewItem(const std::shared_ptr<ItemEntity>& item) {
     // Equipment and companions are kept by code: one without a code would replace another.
     if ((IsEquipment(*item) || IsCompanion(*item)) && item->itemCode == 0) item->itemCode = CreateEquipCode();
+    // Taken and written together; as part of an operation under way, with the rest of it.
+    Operation operation(*this);
     if (!itemManager.AddItemToBag(item)) return false;
     SaveItem(item);
-    return true;
+    return operation.Holds();
 }
 
 std::shared_ptr<ItemEntity> GameData::GetItemByItemID(int id, std::int64_t count) {

@@ -233,6 +233,8 @@ struct Panels {
     NoVideo video;
     std::unique_ptr<VoidManager> bonuses;
     ScriptedServer* http = nullptr;
+    // Where the client's toasts go, beside the game's.
+    std::vector<std::string>* toasts = nullptr;
     std::unique_ptr<NewWork> client;
     // Starts the engine that runs the client, and runs frames until its requests are answered
     // and applied.
@@ -256,6 +258,7 @@ struct Panels {
     void Client(GameData& game) {
         client = std::make_unique<NewWork>(std::string(Content::KEY));
         client->Attach(&game);
+        client->toast.Connect([this](const std::string& text) { toasts->push_back(text); });
         game.server = client.get();
         settle();
     }
@@ -331,6 +334,7 @@ class FailedWrite : public ServerFixture, public ::testing::WithParamInterface<O
 protected:
     FailedWrite() {
         screens.http = &http;
+        screens.toasts = &toasts;
         screens.settle = [this] {
             Driver();
             return Until([this] { return screens.client->RunningRoutines() == 0; });
@@ -967,6 +971,26 @@ const std::vector<Operation> kOperations = {
          g.SaveADXEntityData();
          return [&g] { PrepareLadder(g, true); };
      }},
+    {"SettleVipExperience",
+     [](GameData& g, Panels& s) -> Act {
+         g.player.vipexp = g.GetVipExp() + 4;
+         g.SavePlayerData();
+         s.http->Reply("/Qmt/AutoCountUpdate", {{"isSuccess", true}});
+         s.Client(g);
+         return [&s] {
+             s.client->AutoCacl({{"userID", "1"}});
+             EXPECT_TRUE(s.settle());
+         };
+     }},
+    {"TakeTheStarterSword", [](GameData& g, Panels&) -> Act { return [&g] { g.GetItem2Bag(200, 1); }; }},
+    {"EnterABossChallenge",
+     [](GameData& g, Panels&) -> Act {
+         test::Give(g, 30, 2);
+         g.cmEntity.bossCount = 3;
+         g.SaveCountManager();
+         return [&g] { EnterBoss(g, kBosses.front()); };
+     }},
+    {"TakeTheLadderRankGold", [](GameData& g, Panels&) -> Act { return [&g] { g.SkyGlodByDay(3, 500); }; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedWrite, ::testing::ValuesIn(kOperations),
@@ -1023,6 +1047,41 @@ TEST_F(FailedWrite, APurchasesAnswerHoldsItsLevelAndItsItemsEachAsAWhole) {
         const json onFile = RecordsOnFile(data, known);
         EXPECT_TRUE(onFile == held) << "on file, against memory:" << Differences(held, onFile);
     }
+}
+
+// A settlement that the server took is booked there once, whatever its write does: when the
+// write fails the experience stays as the file has it, and the next VIP point saves that
+// settlement in place of sending another.
+TEST_F(FailedWrite, ASettlementWhoseWriteFailedIsSavedAtTheNextPointNotSentAgain) {
+    Stock();
+    Game().player.vipexp = Game().GetVipExp() + 4;
+    Game().SavePlayerData();
+    const fs::path data = Copy(folder.path(), "run");
+    http.Reply("/Qmt/AutoCountUpdate", {{"isSuccess", true}});
+    ScriptedRandom random{7};
+    auto game = Start(data, random);
+    ASSERT_TRUE(game);
+    screens.Client(*game);
+    const std::int32_t earned = game->player.vipexp;
+    Writes run{.folders = {data / "Player"}, .failing = 1};
+    RunFailing(*game, run, [&] {
+        screens.client->AutoCacl({{"userID", "1"}});
+        EXPECT_TRUE(screens.settle());
+    });
+    ASSERT_EQ(run.failed, 1) << "the settlement's write did not fail";
+    EXPECT_EQ(game->player.vipexp, earned);
+
+    toasts.clear();
+    game->clickType = static_cast<int>(RewardKind::Gold);
+    game->AddReward();
+    EXPECT_TRUE(screens.settle());
+    EXPECT_EQ(http.HeardAt("/Qmt/AutoCountUpdate").size(), 1U) << "booked twice";
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "结算成功!"), 1);
+    const std::int32_t settled = earned + 1 - game->GetVipExp();
+    EXPECT_EQ(game->player.vipexp, settled);
+    screens.Close();
+    game.reset();
+    EXPECT_EQ(FileUtils(data.string()).ReadPlayerData().vipexp, settled);
 }
 
 }  // namespace

@@ -279,6 +279,53 @@ TEST_F(CloudSaveTest, AFailedUploadKeepsNothingAndOneTransferRunsAtATime) {
     EXPECT_TRUE(http.HeardAt("/src/13800001111.zip").empty());
 }
 
+// The phone that a save or a restore stores first must be kept before anything is sent: the
+// player then reads that it could not be saved, and not what the transfer would have told. The
+// day of a save is kept with its write or not at all; the upload itself was done, and is told.
+TEST_F(CloudSaveTest, NothingIsSentOrKeptPastAFailedWriteOfThePlayer) {
+    Screens();
+    Show(*mine, Game());
+    const std::string phone = Game().player.phone.Str();
+    ASSERT_NE(phone, kPhone);
+    // Only the player's folder refuses writes: the archive, packed beside it, could be made.
+    fs::permissions(folder.path(), fs::perms::others_write, fs::perm_options::add);
+    const fs::path players = folder.path() / "Player";
+    const std::vector<std::string> failed{FileUtils::kWriteFailedMessage};
+    struct Case {
+        const char* field;
+        void (AccPanel::*start)();
+    };
+    for (const auto& [field, start] :
+         {Case{"saveTxt", &AccPanel::Save}, Case{"loadTxt", &AccPanel::DownLoad}}) {
+        toasts.clear();
+        InputField(driver->Find(field)).Set(kPhone);
+        {
+            FullDisk full(players);
+            ASSERT_TRUE(full.Works());
+            (mine->*start)();
+            Until([this] { return !mine->Busy(); }, 1000);
+        }
+        EXPECT_EQ(toasts, failed) << field;
+        EXPECT_FALSE(mine->Busy()) << field;
+        EXPECT_EQ(http.Count(), 0U) << field;
+        EXPECT_EQ(Game().player.phone.Str(), phone) << field;
+        EXPECT_EQ(SavedPlayer().phone.Str(), phone) << field;
+    }
+
+    toasts.clear();
+    InputField(driver->Find("saveTxt")).Set(kPhone);
+    mine->Save();
+    {
+        FullDisk full(players);
+        ASSERT_TRUE(Until([this] { return !mine->Busy(); }));
+    }
+    EXPECT_EQ(toasts, (std::vector<std::string>{AccPanel::kSaved, FileUtils::kWriteFailedMessage}));
+    EXPECT_EQ(http.HeardAt("/Home/FileUpload").size(), 1U);
+    EXPECT_EQ(Game().player.saveDate.Str(), "");
+    EXPECT_EQ(SavedPlayer().saveDate.Str(), "");
+    EXPECT_EQ(SavedPlayer().phone.Str(), kPhone);
+}
+
 TEST_F(CloudSaveTest, APhoneMustNameOneFile) {
     Screens();
     Show(*mine, Game());
