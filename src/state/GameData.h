@@ -527,6 +527,9 @@ private:
     void LoadDIYSkill();
     void LoadSYSSkill();
     void LoadAllItems();
+    // The forge and the shops read their recipes and offers when they open; at start one of each
+    // is read, so that the catalogue reads both files whole and a damaged one stops the start.
+    void CheckRecipesAndOffers() const;
     void InitLevelItems();
     void initCheckDic();
     void CheckEquipingAttr();

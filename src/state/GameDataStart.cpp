@@ -128,6 +128,7 @@ void GameData::ReadRecords() {
     LoadDIYSkill();
     LoadSYSSkill();
     LoadAllItems();
+    CheckRecipesAndOffers();
     BoundRecords();
 }
 
@@ -253,6 +254,12 @@ void GameData::LoadAllItems() {
     allItems.clear();
     for (int id = 0; id <= 999; ++id)
         if (auto item = GetItemByID(id)) allItems.emplace(id, *item);
+}
+
+void GameData::CheckRecipesAndOffers() const {
+    if (!sources_.resources) return;
+    (void)sources_.resources("Make/Make1");
+    (void)sources_.resources("Shop/Shop1");
 }
 
 // ---- Saving ----

@@ -139,7 +139,8 @@ TEST_F(DamagedSaves, EachKindOfFileDamagedEachWayIsNamedAndNothingIsWritten) {
 }
 
 // Data that comes with the game, damaged, met by a start over a sound save: like a damaged save
-// file, the start stops with the file's name and nothing written.
+// file, the start stops with the file's name and nothing written, also for the files that only
+// the forge and the shops read.
 TEST_F(DamagedSaves, DamagedPackagedDataIsNamedAndNothingIsWritten) {
     Stock();
     const std::string drops =
@@ -152,6 +153,10 @@ TEST_F(DamagedSaves, DamagedPackagedDataIsNamedAndNothingIsWritten) {
         {"enemies.json", R"({"Enemy001":)"},
         {"enemies.json", "7"},
         {"items.json", "[1]"},
+        {"recipes.json", R"([{"makeId":1,)"},
+        {"recipes.json", R"([{"makeId":"one"}])"},
+        {"offers.json", R"({"Shop1":)"},
+        {"offers.json", "7"},
     };
     for (const auto& damage : damages) {
         const std::string& file = damage.first;
