@@ -121,11 +121,16 @@ void TaskManager::CheckZTask(const EnemyData& enemy) {
     if (zTask && CountKill(*zTask, enemy)) game_.toast("Z 姐连环任务完成!");
 }
 
+namespace {
+std::string HiddenDoneText(const Task& task) {
+    return fmt::format("经验:{} + 额外1%经验  银币:{}  金币:{}  任务积分:{}", task.resExp, task.resSilver,
+                       task.resGlod, task.resMark);
+}
+}  // namespace
+
 void TaskManager::CheckSTask(const EnemyData& enemy) {
     if (!sTask || !CountKill(*sTask, enemy)) return;
-    game_.WhenHeld(
-        [this, text = fmt::format("经验:{} + 额外1%经验  银币:{}  金币:{}  任务积分:{}", sTask->resExp,
-                                  sTask->resSilver, sTask->resGlod, sTask->resMark)] { hiddenDone(text); });
+    game_.WhenHeld([this, text = HiddenDoneText(*sTask)] { hiddenDone(text); });
     game_.cmEntity.staskDoneCount = AddSaturatedInt(game_.cmEntity.staskDoneCount, 1);
     game_.SaveCountManager();
 }
@@ -196,6 +201,10 @@ bool TaskManager::OnSTaskDone() {
     sTask.reset();
     hiddenClosed();
     return true;
+}
+
+void TaskManager::ShowHiddenDone() {
+    if (sTask && sTask->isDone) hiddenDone(HiddenDoneText(*sTask));
 }
 
 void TaskManager::PayChainReward(const Task& task, int i) {

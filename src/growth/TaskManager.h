@@ -60,6 +60,9 @@ public:
     // Accepting the offered hidden task, and handing in the done one.
     void GetSTask();
     bool OnSTaskDone();
+    // The done hidden task's panel again, while its reward waits to be taken (after a hand-in that
+    // could not be saved); nothing otherwise.
+    void ShowHiddenDone();
 
     // Z姐's reward for the done chained task, the day's i-th.
     void PayChainReward(const Task& task, int i);

@@ -23,6 +23,8 @@ void TaskPanel::Shown() {
     for (int row = 0; row < TaskManager::kMaxDayTasks; ++row)
         DrawRow(row);
     Find("emptyTxt").SetActive(list.empty());
+    // A done hidden task whose hand-in could not be saved is not lost when its panel is left.
+    tasks_->ShowHiddenDone();
 }
 
 void TaskPanel::DrawRow(int row) {

@@ -176,6 +176,39 @@ TEST_F(TaskScreenTest, EveryWayOutOfTheDoneHiddenTaskPaysItOnceAndLetsTheNextOff
     EXPECT_EQ(Restart().player.glod, gold) << "saved as paid";
 }
 
+// A hand-in that could not be saved leaves the done task held, and leaving its panel then does not
+// strand it: the task screen brings the panel back, and the reward is taken once the write holds.
+TEST_F(TaskScreenTest, ADoneHiddenTaskWhoseHandInFailedComesBackWithTheTaskScreen) {
+    tasks->Show();
+    tasks->Hide();
+    WinAnOffer();
+    driver->Tap("acceptBtn");
+    Win(*TaskManager::tm->sTask);
+    ASSERT_TRUE(driver->IsShown("handInBtn"));
+    const std::int64_t gold = Game().player.glod;
+    {
+        testing::FullDisk full(Game().fu->persistDataPath);
+        driver->PressKey(Qt::Key_Back);
+        driver->Frames(1);
+    }
+    EXPECT_FALSE(driver->IsShown("hiddenTxt"));
+    EXPECT_EQ(Game().player.glod, gold);
+    ASSERT_TRUE(TaskManager::tm->sTask);
+
+    tasks->Show();
+    driver->Frames(1);
+    ASSERT_TRUE(driver->IsShown("handInBtn"));
+    driver->Tap("handInBtn");
+    driver->Frames(1);
+    EXPECT_FALSE(TaskManager::tm->sTask);
+    EXPECT_EQ(Game().player.glod, gold + 5);
+    // Handed in, it does not come back.
+    tasks->Hide();
+    tasks->Show();
+    driver->Frames(1);
+    EXPECT_FALSE(driver->IsShown("hiddenTxt"));
+}
+
 TEST_F(TaskScreenTest, TheBackKeyTakesZJiesLinesOnAsATapDoes) {
     tasks->Show();
     tasks->Hide();
