@@ -215,6 +215,8 @@ TEST_F(CloudSaveTest, ACancelledOrSilentDownloadEndsAndReplacesNothing) {
     driver->Tap("loadOkBtn");
     ASSERT_TRUE(Until([&] { return http.HeardAt(path).size() == 1; }));
     driver->Tap("loadCancelBtn");
+    // The download stops at once, while the file server still holds the archive back.
+    EXPECT_TRUE(Until([this] { return other.net.RunningRoutines() == 0; }));
     gate.set_value();
     ASSERT_TRUE(Until([this] { return other.net.RunningRoutines() == 0; }));
     EXPECT_FALSE(driver->IsShown("confirmPanel"));
