@@ -75,13 +75,6 @@ constexpr SkillUpgrade kUpgrades[] = {
 // Level -> system skill 2..5 that it unlocks.
 constexpr std::pair<int, int> kUnlocks[] = {{10, 2}, {17, 3}, {24, 4}, {31, 5}};
 
-void StartCompanion(ItemEntity& companion) {
-    companion.itemCount = 1;
-    companion.itemLevel = 1;
-    companion.itemSale = 0;
-    companion.itemResolve = 100;
-}
-
 }  // namespace
 
 // ---- Rewards ----
@@ -173,8 +166,7 @@ void GameData::ClickDoubleReward() {
                 EquipUtils::CreateEquipAttr(*item, false, random);
             }
         } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
-            item->itemCode = CreateEquipCode();
-            StartCompanion(*item);
+            itemManager.StartCompanion(*item);
         }
         StoreNewItem(item);
     }
@@ -283,8 +275,7 @@ void GameData::GetPostItemList(const std::string& list) {
             item->itemLevel = static_cast<std::int32_t>(quality);
             if (item->itemID < 700) EquipUtils::CreateEquipAttr(*item, false, random);
         } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
-            item->itemCode = CreateEquipCode();
-            StartCompanion(*item);
+            itemManager.StartCompanion(*item);
         }
         // A prop joins its stack and then carries the stack's total: keep what this entry gives.
         const std::int64_t received = item->itemCount;

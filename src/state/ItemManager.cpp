@@ -17,15 +17,6 @@ std::int64_t KeyIn(std::string_view bagName, const ItemEntity& item) {
     return bagName == "Equip" ? item.itemCode.Get() : static_cast<std::int64_t>(item.itemID.Get());
 }
 
-// A new companion: one piece, kept by a code of its own, at level 1 with 0 of 100 experience.
-void StartCompanion(ItemEntity& companion, GameData& game) {
-    companion.itemCount = 1;
-    companion.itemCode = game.CreateEquipCode();
-    companion.itemLevel = 1;
-    companion.itemSale = 0;
-    companion.itemResolve = 100;
-}
-
 }  // namespace
 
 std::shared_ptr<ItemEntity> ItemManager::GetItemByID(int id) const {
@@ -45,7 +36,7 @@ std::shared_ptr<ItemEntity> ItemManager::AddItemByID(int id, std::int64_t count)
             EquipUtils::CreateEquipAttr(*item, true, game_.random);
         }
     } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
-        StartCompanion(*item, game_);
+        StartCompanion(*item);
     }
     return item;
 }
@@ -63,9 +54,17 @@ std::shared_ptr<ItemEntity> ItemManager::AddItemByName(const std::string& name, 
         item->itemCode = game_.CreateEquipCode();
         EquipUtils::CreateEquipAttr(*item, true, game_.random);
     } else if (item->itemType == static_cast<int>(ItemKind::Companion)) {
-        StartCompanion(*item, game_);
+        StartCompanion(*item);
     }
     return item;
+}
+
+void ItemManager::StartCompanion(ItemEntity& companion) {
+    companion.itemCount = 1;
+    companion.itemCode = game_.CreateEquipCode();
+    companion.itemLevel = 1;
+    companion.itemSale = 0;
+    companion.itemResolve = 100;
 }
 
 bool ItemManager::AddItemToBag(const std::shared_ptr<ItemEntity>& item) {

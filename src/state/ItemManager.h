@@ -32,6 +32,8 @@ public:
     // prizes: equipment gets a new code and rolled attributes but no affix, the wings too; a
     // companion starts at level 1 as AddItemByID starts it. Null when no template has the name.
     std::shared_ptr<ItemEntity> AddItemByName(const std::string& name, std::int64_t count);
+    // A new companion: one piece, kept by a code of its own, at level 1 with 0 of 100 experience.
+    void StartCompanion(ItemEntity& companion);
     // False when the equipment or companion bag is already full. A prop or fragment joins the
     // entry of its id, and the passed item then carries the stack's total.
     bool AddItemToBag(const std::shared_ptr<ItemEntity>& item);
