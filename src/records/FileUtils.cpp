@@ -107,7 +107,7 @@ bool FileUtils::Store(const std::string& path, std::string_view json) {
     std::string error;
     if (ReplaceFileContent(path, SecurityHelper::AESEncrypt(json, key_), &error)) {
         // The record's own write has made the file match memory again.
-        std::erase_if(notPutBack_, [&](const KeptFile& file) { return file.path == path; });
+        ForgetPutBack(path);
         return true;
     }
     LogError("save write failed: {}", error);
@@ -175,6 +175,10 @@ bool FileUtils::PutBack(const KeptFile& kept) {
     return true;
 }
 
+void FileUtils::ForgetPutBack(const std::string& path) {
+    std::erase_if(notPutBack_, [&](const KeptFile& file) { return file.path == path; });
+}
+
 void FileUtils::OpenJournal() {
     std::erase_if(notPutBack_, PutBack);
     journal_.emplace();
@@ -191,7 +195,7 @@ bool FileUtils::CloseJournal(bool undo) {
     for (auto file = kept.rbegin(); file != kept.rend(); ++file) {
         if (PutBack(*file)) continue;
         whole = false;
-        std::erase_if(notPutBack_, [&](const KeptFile& other) { return other.path == file->path; });
+        ForgetPutBack(file->path);
         notPutBack_.push_back(std::move(*file));
     }
     return whole;
@@ -489,7 +493,7 @@ bool FileUtils::DelFileByItem(const ItemEntity& item) {
         writeFailed(path);
         return false;
     }
-    std::erase_if(notPutBack_, [&](const KeptFile& file) { return file.path == path; });
+    ForgetPutBack(path);
     TellWriteStep(WriteStep::Removed, path);
     return true;
 }

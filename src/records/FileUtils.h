@@ -212,6 +212,8 @@ private:
     bool Journal(const std::string& path);
     // Replaces the file with the kept bytes, or removes it when it did not exist.
     static bool PutBack(const KeptFile& kept);
+    // Drops what an earlier undo left to put back into the file.
+    void ForgetPutBack(const std::string& path);
     // A change that failed breaks the open journal; the bytes kept for it, when that change was
     // the file's first, are dropped, since the file still holds them.
     void JournalFailed(std::size_t keptBefore);
