@@ -497,6 +497,12 @@ Task Finished(Task task) {
     return task;
 }
 
+// Runs the wheel's frames until its draw has stopped, for at most `frames` of them.
+void TurnUntilStopped(LotteryWheel& wheel, int frames) {
+    for (int frame = 0; frame < frames && wheel.IsOnClickPlaying(); ++frame)
+        wheel.Tick(0.02F);
+}
+
 // A wave of `kind` whose enemies were fought in turn, the last of them just won.
 void WonWave(GameData& game, BattleKind kind, std::vector<std::string> names) {
     const auto count = static_cast<int>(names.size());
@@ -690,8 +696,7 @@ const std::vector<Operation> kOperations = {
          s.wheel = std::make_unique<LotteryWheel>(g);
          return [&s] {
              s.wheel->OnClickDrawFun(false);
-             for (int frame = 0; frame < 3000 && s.wheel->IsOnClickPlaying(); ++frame)
-                 s.wheel->Tick(0.02F);
+             TurnUntilStopped(*s.wheel, 3000);
          };
      }},
     {"HandInATask",
@@ -765,8 +770,7 @@ const std::vector<Operation> kOperations = {
          s.wheel = std::make_unique<LotteryWheel>(g);
          return [&s] {
              s.wheel->OnClickDrawFunThree(false);
-             for (int frame = 0; frame < 6000 && s.wheel->IsOnClickPlaying(); ++frame)
-                 s.wheel->Tick(0.02F);
+             TurnUntilStopped(*s.wheel, 6000);
          };
      }},
     {"Unlock",
